@@ -1,0 +1,1 @@
+# Third-party libraries of the engine's modules. Each module appends its own lines.
