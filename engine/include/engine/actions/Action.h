@@ -32,10 +32,15 @@ public:
 protected:
     Action() = default;
 
+    // Changes with every start and stop. A composite action compares it before and after calling
+    // into a child: a callback may stop the composite, or stop and start it again, mid-step.
+    unsigned getRunToken() const { return runToken_; }
+
     Node* target_ = nullptr;  // not retained: the action manager retains it
 
 private:
     int tag_ = kActionTagInvalid;
+    unsigned runToken_ = 0;
 };
 
 // An action with a known length in seconds (0 for instant ones).

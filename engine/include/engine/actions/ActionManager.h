@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -53,11 +54,15 @@ private:
     Element* find(const Node* target) const;
     // Stops the action in slot `index` of `element` and releases it now or after the walk.
     void removeAt(Element& element, size_t index);
+    // Forgets `element` when it has no actions left (outside a walk).
+    void dropIfEmpty(Element* element);
     void dropEmptyElements();
+    void releaseTarget(Node* target);
 
     std::vector<std::unique_ptr<Element>> elements_;  // in order of first action
     std::unordered_map<const Node*, Element*> byTarget_;
-    std::vector<Ref*> deferredReleases_;
+    std::vector<Ref*> deferredReleases_;  // actions and targets dropped during the walk
+    uint64_t frame_ = 0;                  // counts updates; marks actions added during one
     bool updating_ = false;
 };
 
