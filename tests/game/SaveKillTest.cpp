@@ -28,34 +28,41 @@ constexpr int kChildReportFd = 3;
     GameInfo::load();
     for (;;) {
         int next = 0;
-        while (next < 120 && GameInfo::levels[next / 4].solved[next % 4]) ++next;
+        while (next < 120 && GameInfo::levels[next / 4].solved[next % 4])
+            ++next;
         if (next == 120) {
             for (Level& level : GameInfo::levels) {
-                for (bool& flag : level.solved) flag = false;
+                for (bool& flag : level.solved)
+                    flag = false;
             }
             next = 0;
         }
         GameInfo::solve(next / 4, next % 4);
         const char byte = 1;
-        if (::write(kChildReportFd, &byte, 1) != 1) std::_Exit(0);
+        if (::write(kChildReportFd, &byte, 1) != 1)
+            std::_Exit(0);
     }
 }
 
 const bool childStarted = [] {
-    if (const char* folder = std::getenv(kChildFolderVariable)) runSolvingChild(folder);
+    if (const char* folder = std::getenv(kChildFolderVariable))
+        runSolvingChild(folder);
     return false;
 }();
 
 // Counts the ones of a file of the form "1 1 ... 0 0 ", or -1 when it is not of that form.
 int solvedPrefixLength(const std::string& file) {
-    if (file.size() != 240) return -1;
+    if (file.size() != 240)
+        return -1;
     int ones = 0;
     bool inZeros = false;
     for (size_t token = 0; token < 120; ++token) {
         const char digit = file[2 * token];
-        if (file[2 * token + 1] != ' ' || (digit != '0' && digit != '1')) return -1;
+        if (file[2 * token + 1] != ' ' || (digit != '0' && digit != '1'))
+            return -1;
         if (digit == '1') {
-            if (inZeros) return -1;
+            if (inZeros)
+                return -1;
             ++ones;
         } else {
             inZeros = true;
@@ -68,7 +75,8 @@ TEST(SaveKill, FileIsAlwaysCompleteAfterAKill) {
     GameTestFolders folders;
     const std::string variable = std::string(kChildFolderVariable) + "=" + folders.writable();
     std::vector<char*> environment;
-    for (char** e = environ; *e; ++e) environment.push_back(*e);
+    for (char** e = environ; *e; ++e)
+        environment.push_back(*e);
     environment.push_back(const_cast<char*>(variable.c_str()));
     environment.push_back(nullptr);
 
@@ -103,7 +111,8 @@ TEST(SaveKill, FileIsAlwaysCompleteAfterAKill) {
             reported += int(n);
         }
         volatile unsigned spin = std::uniform_int_distribution<unsigned>(0, 400000)(random);
-        while (spin > 0) spin = spin - 1;
+        while (spin > 0)
+            spin = spin - 1;
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -115,7 +124,8 @@ TEST(SaveKill, FileIsAlwaysCompleteAfterAKill) {
         const int ones = solvedPrefixLength(*file);
         ASSERT_GE(ones, 1) << "round " << round << ": damaged save.dat '" << *file << "'";
         // Progress only moves forward, except when the child ran through all 120 and began again.
-        if (ones < previousOnes) ++wraps;
+        if (ones < previousOnes)
+            ++wraps;
         EXPECT_TRUE(ones >= previousOnes + 1 || ones < previousOnes) << round;
         previousOnes = ones;
     }
