@@ -1,0 +1,74 @@
+// Every texture the game loads by path, shared and kept until removed. Asynchronous loads decode
+// on one loader thread and hand the texture over on the main thread, through MainThreadQueue,
+// during the next frame: once per image that loaded, never for one that did not.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    ~TextureCache();
+
+    // Decodes now; the cached texture (owned by the cache) or null, logged.
+    Texture2D* addImage(const std::string& path);
+    // Makes a texture of an already decoded image under `key` (a URL, say). The texture keeps its
+    // pixels so that it can be restored after a context loss.
+    Texture2D* addImage(const Image* image, const std::string& key);
+    // `callback` runs on the main thread with the cached texture. An image already in the cache
+    // is handed over at the next drain too, never from inside this call.
+    void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback);
+
+    // `key` is the path given to addImage (asset-relative or full) or the key of an image.
+    Texture2D* getTextureForKey(const std::string& key) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+    size_t getTextureCount() const { return textures_.size(); }
+
+    // After the graphics context was lost: every texture must be uploaded again, and those that
+    // had let their pixels go are decoded again from their files.
+    void reloadAllTextures();
+
+    // Blocks until every asynchronous load asked for so far has been decoded and its completion
+    // posted to MainThreadQueue (the callbacks run at the next drain). False on timeout.
+    bool waitForPendingLoads(double timeoutSeconds = 10.0);
+
+private:
+    TextureCache() = default;
+
+    struct Request {
+        std::string key;  // full path
+        std::function<void(Texture2D*)> callback;
+    };
+
+    std::string keyFor(const std::string& path) const;
+    void startLoaderLocked();
+    void loaderMain();
+    void deliver(Request request, std::vector<uint8_t> pixels, int width, int height);
+
+    std::unordered_map<std::string, Texture2D*> textures_;  // retained; main thread only
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Request> queue_;
+    size_t busy_ = 0;  // requests taken by the loader and not yet posted
+    bool stopping_ = false;
+    std::thread loader_;
+};
+
+}  // namespace engine

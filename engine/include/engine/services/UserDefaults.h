@@ -1,0 +1,56 @@
+// The settings store: typed values by key, kept in one file in the writable folder. Every change
+// is written through crash-safely (temporary file, flushed, renamed over the old one), so a
+// process killed at any moment leaves the last complete state on disk.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+class UserDefaults {
+public:
+    static UserDefaults* getInstance();
+
+    // The store's file name inside the writable folder.
+    static constexpr const char* kFileName = "settings.dat";
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntForKey(const std::string& key, int defaultValue = 0);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key);
+    void removeKey(const std::string& key);
+
+    // Writes the values out now (fsync'ed); false when the file could not be written.
+    bool flush();
+    // Forgets what is in memory and reads the file of the current writable folder again.
+    void reload();
+    // The file the store reads and writes.
+    std::string filePath();
+
+private:
+    UserDefaults() = default;
+    void ensureLoadedLocked();
+    void loadLocked();
+    void setRawLocked(const std::string& key, std::string value);
+    bool writeLocked();
+    const std::string* findLocked(const std::string& key);
+
+    std::mutex mutex_;
+    bool loaded_ = false;
+    bool dirty_ = false;
+    std::string path_;
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace engine

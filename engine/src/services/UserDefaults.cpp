@@ -1,0 +1,376 @@
+// The settings store's file: a header line, one escaped "key=value" line per value and an end
+// line with the value count and a checksum, so a torn or foreign file is recognised as damaged.
+#include "engine/services/UserDefaults.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/services/FileUtils.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kHeader = "IRONMEADOW-SETTINGS 1\n";
+
+uint64_t fnv1a(const std::string& data, size_t length) {
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < length; ++i) {
+        hash ^= static_cast<unsigned char>(data[i]);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+void appendEscaped(std::string& out, const std::string& text, bool isKey) {
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '=':
+                if (isKey) {
+                    out += "\\=";
+                } else {
+                    out += c;
+                }
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+// Splits one escaped line into key and value; false on a malformed line.
+bool parseLine(const std::string& line, std::string& key, std::string& value) {
+    key.clear();
+    value.clear();
+    std::string* target = &key;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '\\') {
+            if (++i == line.size())
+                return false;
+            switch (line[i]) {
+                case '\\':
+                    *target += '\\';
+                    break;
+                case 'n':
+                    *target += '\n';
+                    break;
+                case 'r':
+                    *target += '\r';
+                    break;
+                case '=':
+                    *target += '=';
+                    break;
+                default:
+                    return false;
+            }
+        } else if (c == '=' && target == &key) {
+            target = &value;
+        } else {
+            *target += c;
+        }
+    }
+    return target == &value && !key.empty();
+}
+
+// Parses the whole file; nothing when it is damaged.
+std::optional<std::map<std::string, std::string>> parseFile(const std::string& data) {
+    const size_t headerLength = std::strlen(kHeader);
+    if (data.compare(0, headerLength, kHeader) != 0)
+        return std::nullopt;
+    // The end line is the last line: "END <count> <hash>\n".
+    if (data.size() < headerLength + 1 || data.back() != '\n')
+        return std::nullopt;
+    const size_t endStart = data.rfind('\n', data.size() - 2);
+    if (endStart == std::string::npos || endStart + 1 < headerLength)
+        return std::nullopt;
+    const std::string endLine = data.substr(endStart + 1, data.size() - endStart - 2);
+    size_t count = 0;
+    uint64_t hash = 0;
+    if (endLine.compare(0, 4, "END ") != 0)
+        return std::nullopt;
+    const char* p = endLine.data() + 4;
+    const char* end = endLine.data() + endLine.size();
+    auto r1 = std::from_chars(p, end, count);
+    if (r1.ec != std::errc() || r1.ptr == end || *r1.ptr != ' ')
+        return std::nullopt;
+    auto r2 = std::from_chars(r1.ptr + 1, end, hash, 16);
+    if (r2.ec != std::errc() || r2.ptr != end)
+        return std::nullopt;
+    if (fnv1a(data, endStart + 1) != hash)
+        return std::nullopt;
+
+    std::map<std::string, std::string> values;
+    size_t pos = headerLength;
+    while (pos < endStart + 1) {
+        const size_t newline = data.find('\n', pos);
+        std::string key, value;
+        if (!parseLine(data.substr(pos, newline - pos), key, value))
+            return std::nullopt;
+        values[key] = std::move(value);
+        pos = newline + 1;
+    }
+    if (values.size() != count)
+        return std::nullopt;
+    return values;
+}
+
+// A free name beside `path` for a damaged file: "<path>.damaged", then ".damaged.1", ...
+std::string asideName(const std::string& path) {
+    std::error_code ec;
+    std::string candidate = path + ".damaged";
+    for (int i = 1; std::filesystem::exists(candidate, ec) && i < 1000; ++i) {
+        candidate = path + ".damaged." + std::to_string(i);
+    }
+    return candidate;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+template <typename T>
+std::string numberText(T value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+template <typename T>
+T parseNumber(const std::string* text, T fallback) {
+    if (!text || text->empty())
+        return fallback;
+    T value{};
+    auto result = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (result.ec != std::errc() || result.ptr != text->data() + text->size())
+        return fallback;
+    return value;
+}
+
+}  // namespace
+
+UserDefaults* UserDefaults::getInstance() {
+    static UserDefaults instance;
+    return &instance;
+}
+
+std::string UserDefaults::filePath() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureLoadedLocked();
+    return path_;
+}
+
+void UserDefaults::reload() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    loaded_ = false;
+    ensureLoadedLocked();
+}
+
+void UserDefaults::ensureLoadedLocked() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    dirty_ = false;
+    values_.clear();
+    path_ = FileUtils::getInstance()->getWritablePath() + kFileName;
+    loadLocked();
+}
+
+void UserDefaults::loadLocked() {
+    std::FILE* file = std::fopen(path_.c_str(), "rb");
+    if (!file) {
+        if (errno == ENOENT)
+            return;  // first start
+        ENGINE_LOG_ERROR("UserDefaults: cannot read '%s': %s", path_.c_str(), std::strerror(errno));
+    } else {
+        std::string data;
+        char buffer[16 * 1024];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            data.append(buffer, n);
+        const bool readFailed = std::ferror(file) != 0;
+        std::fclose(file);
+        if (!readFailed) {
+            if (auto parsed = parseFile(data)) {
+                values_ = std::move(*parsed);
+                return;
+            }
+        }
+        ENGINE_LOG_ERROR("UserDefaults: '%s' is damaged; using defaults", path_.c_str());
+    }
+    const std::string aside = asideName(path_);
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+        ENGINE_LOG_WARN("UserDefaults: the damaged file was kept as '%s'", aside.c_str());
+    } else {
+        ENGINE_LOG_ERROR("UserDefaults: cannot move '%s' aside: %s", path_.c_str(),
+                         std::strerror(errno));
+    }
+}
+
+bool UserDefaults::writeLocked() {
+    std::string data = kHeader;
+    for (const auto& [key, value] : values_) {
+        appendEscaped(data, key, true);
+        data += '=';
+        appendEscaped(data, value, false);
+        data += '\n';
+    }
+    char endLine[64];
+    std::snprintf(endLine, sizeof endLine, "END %zu %" PRIx64 "\n", values_.size(),
+                  fnv1a(data, data.size()));
+    data += endLine;
+
+    const std::string temporary = path_ + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ENGINE_LOG_ERROR("UserDefaults: cannot write '%s': %s", temporary.c_str(),
+                         std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temporary.c_str(), path_.c_str()) != 0)
+        ok = false;
+    if (!ok) {
+        ENGINE_LOG_ERROR("UserDefaults: saving '%s' failed: %s", path_.c_str(),
+                         std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself is made durable by syncing the folder.
+    const std::string folder = std::filesystem::path(path_).parent_path().string();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    dirty_ = false;
+    return true;
+}
+
+const std::string* UserDefaults::findLocked(const std::string& key) {
+    ensureLoadedLocked();
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void UserDefaults::setRawLocked(const std::string& key, std::string value) {
+    ensureLoadedLocked();
+    if (key.empty()) {
+        ENGINE_LOG_WARN("UserDefaults: empty key ignored");
+        return;
+    }
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value && !dirty_)
+        return;
+    values_[key] = std::move(value);
+    dirty_ = true;
+    writeLocked();
+}
+
+bool UserDefaults::getBoolForKey(const std::string& key, bool defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string* text = findLocked(key);
+    if (!text)
+        return defaultValue;
+    if (*text == "true" || *text == "1")
+        return true;
+    if (*text == "false" || *text == "0")
+        return false;
+    return defaultValue;
+}
+
+int UserDefaults::getIntForKey(const std::string& key, int defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return parseNumber<int>(findLocked(key), defaultValue);
+}
+
+float UserDefaults::getFloatForKey(const std::string& key, float defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return parseNumber<float>(findLocked(key), defaultValue);
+}
+
+double UserDefaults::getDoubleForKey(const std::string& key, double defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return parseNumber<double>(findLocked(key), defaultValue);
+}
+
+std::string UserDefaults::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string* text = findLocked(key);
+    return text ? *text : defaultValue;
+}
+
+void UserDefaults::setBoolForKey(const std::string& key, bool value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    setRawLocked(key, value ? "true" : "false");
+}
+
+void UserDefaults::setIntForKey(const std::string& key, int value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    setRawLocked(key, numberText(value));
+}
+
+void UserDefaults::setFloatForKey(const std::string& key, float value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    setRawLocked(key, numberText(value));
+}
+
+void UserDefaults::setDoubleForKey(const std::string& key, double value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    setRawLocked(key, numberText(value));
+}
+
+void UserDefaults::setStringForKey(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    setRawLocked(key, value);
+}
+
+bool UserDefaults::hasKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return findLocked(key) != nullptr;
+}
+
+void UserDefaults::removeKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureLoadedLocked();
+    if (values_.erase(key) > 0) {
+        dirty_ = true;
+        writeLocked();
+    }
+}
+
+bool UserDefaults::flush() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureLoadedLocked();
+    return writeLocked();
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// The HTTP client against a real server on 127.0.0.1: every outcome arrives once, on the main
+// thread, at a drain of MainThreadQueue.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <thread>
+
+#include "TestHttpServer.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/services/HttpClient.h"
+
+namespace {
+
+using engine::HttpClient;
+using engine::HttpResponse;
+using engine::MainThreadQueue;
+
+constexpr size_t kOverCap = HttpClient::kDefaultMaxBodyBytes + 1024 * 1024;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.started());
+        client_->setTimeouts(2.0, 0.5);
+        client_->setMaxBodyBytes(HttpClient::kDefaultMaxBodyBytes);
+        MainThreadQueue::instance().drain();
+    }
+    void TearDown() override { client_->setTimeouts(10.0, 30.0); }
+
+    // Issues one GET and returns what the main thread got; nothing if no response came.
+    std::vector<HttpResponse> fetch(const std::string& url) {
+        std::vector<HttpResponse> got;
+        const auto mainThread = std::this_thread::get_id();
+        client_->get(url, [&](const HttpResponse& response) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            got.push_back(response);
+        });
+        EXPECT_TRUE(client_->waitForPendingRequests(20.0));
+        EXPECT_TRUE(got.empty()) << "delivered before the main thread drained the queue";
+        MainThreadQueue::instance().drain();
+        return got;
+    }
+
+    TestHttpServer server_{kOverCap};
+    HttpClient* client_ = HttpClient::getInstance();
+};
+
+TEST_F(HttpClientTest, EachOutcomeArrivesOnceWithStatusBodyAndError) {
+    struct Case {
+        const char* path;
+        bool succeeded;
+        long status;
+        const char* body;       // exact body, or null to skip
+        const char* errorPart;  // a part of the error text, "" for none
+    };
+    const Case cases[] = {
+        {"/ok", true, 200, "hello", ""},
+        {"/redirect", true, 200, "hello", ""},
+        {"/missing", false, 404, "not found", "404"},
+        {"/big", false, 200, nullptr, "larger than"},
+        {"/big-stream", false, 200, nullptr, "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto got = fetch(server_.url(c.path));
+        ASSERT_EQ(got.size(), 1u);
+        const HttpResponse& r = got[0];
+        EXPECT_EQ(r.url, server_.url(c.path));
+        EXPECT_EQ(r.succeeded, c.succeeded);
+        EXPECT_EQ(r.status, c.status);
+        if (c.body) {
+            EXPECT_EQ(r.body, c.body);
+        }
+        EXPECT_LE(r.body.size(), HttpClient::kDefaultMaxBodyBytes);
+        if (c.errorPart[0]) {
+            EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << r.error;
+        } else {
+            EXPECT_EQ(r.error, "");
+        }
+    }
+}
+
+TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOut) {
+    auto got = fetch(server_.url("/silent"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_FALSE(got[0].succeeded);
+    EXPECT_EQ(got[0].status, 0);
+    EXPECT_NE(got[0].error, "");
+    ASSERT_FALSE(server_.requests().empty());
+    EXPECT_EQ(server_.requests().back(), "GET /silent HTTP/1.1");
+}
+
+TEST_F(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
+    const std::string refused[] = {
+        "ftp://127.0.0.1/x", "file:///etc/hostname", "gopher://a/", "", "127.0.0.1/ok", "http:/"};
+    for (const std::string& url : refused) {
+        SCOPED_TRACE(url);
+        auto got = fetch(url);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_FALSE(got[0].succeeded);
+        EXPECT_EQ(got[0].status, 0);
+        EXPECT_NE(got[0].error, "");
+    }
+    // A redirect may not lead to another scheme either.
+    auto redirected = fetch(server_.url("/redirect-file"));
+    ASSERT_EQ(redirected.size(), 1u);
+    EXPECT_FALSE(redirected[0].succeeded);
+    EXPECT_EQ(redirected[0].body, "");
+    // Upper-case schemes are the same schemes.
+    auto upper = fetch("HTTP" + server_.url("/ok").substr(4));
+    ASSERT_EQ(upper.size(), 1u);
+    EXPECT_TRUE(upper[0].succeeded);
+}
+
+TEST_F(HttpClientTest, ResponsesOfQueuedRequestsKeepTheirOwnCallbacks) {
+    std::vector<std::string> order;
+    for (const char* path : {"/ok", "/missing", "/ok"}) {
+        client_->get(server_.url(path), [&order, path](const HttpResponse& r) {
+            order.push_back(std::string(path) + ":" + std::to_string(r.status));
+        });
+    }
+    ASSERT_TRUE(client_->waitForPendingRequests(20.0));
+    MainThreadQueue::instance().drain();
+    EXPECT_EQ(order, (std::vector<std::string>{"/ok:200", "/missing:404", "/ok:200"}));
+}
+
+}  // namespace
