@@ -1,0 +1,74 @@
+// A textured rectangle: the whole texture or a part of it (the texture rectangle, in pixels with
+// the origin at the texture's top-left), flipped on either axis, tinted by its displayed colour
+// and opacity, with its own blend function and shader program. A sprite without a texture draws
+// nothing. Frame animations play on it through FrameDisplay.
+#pragma once
+
+#include <string>
+
+#include "engine/render/FrameDisplay.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture2D;
+class ShaderProgram;
+
+class Sprite : public Node, public FrameDisplay {
+public:
+    static Sprite* create();
+    // Through the texture cache; null (logged) when the picture cannot be loaded.
+    static Sprite* create(const std::string& path);
+    static Sprite* create(const std::string& path, const Rect& rect);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
+
+    Sprite();
+    ~Sprite() override;
+    bool init() override;
+    bool initWithFile(const std::string& path);
+    bool initWithFile(const std::string& path, const Rect& rect);
+    bool initWithTexture(Texture2D* texture);
+    bool initWithTexture(Texture2D* texture, const Rect& rect);
+
+    // Replaces the texture and keeps the texture rectangle (callers that want the whole new
+    // texture set the rectangle too). Null leaves the sprite blank.
+    virtual void setTexture(Texture2D* texture);
+    void setTexture(const std::string& path);
+    Texture2D* getTexture() const { return texture_; }
+    // Also sets the content size to the rectangle's size.
+    virtual void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return textureRect_; }
+
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedY() const { return flippedY_; }
+
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+    // Null means the renderer's default program. Retained.
+    void setShaderProgram(ShaderProgram* program);
+    ShaderProgram* getShaderProgram() const { return program_; }
+
+    // Shows the whole of `frame` (the texture rectangle follows the frame's size).
+    void setDisplayFrame(Texture2D* frame) override;
+    bool isFrameDisplayed(const Texture2D* frame) const { return texture_ == frame; }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+    // The quad the sprite draws, in the space `toWorld` maps to.
+    Quad makeQuad(const AffineTransform& toWorld) const;
+
+private:
+    Texture2D* texture_ = nullptr;      // retained
+    ShaderProgram* program_ = nullptr;  // retained
+    Rect textureRect_;
+    BlendFunc blend_;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    Quad quad_;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// The OpenGL ES 2.0 renderer. Quads that follow one another in tree order and share texture,
+// program, blend function and clip rectangle are collected into one vertex stream and go out in
+// one draw call; anything that differs starts a new batch. Textures are uploaded from their
+// premultiplied pixels the first time they are drawn. It also renders into textures (render
+// targets), reads the frame back to an image, and rebuilds its GL objects after a context loss.
+//
+// Needs a current GL ES 2.0 context for init() and every call after it; the host owns the context.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Image;
+
+class GLRenderer : public Renderer {
+public:
+    // Quads per draw call at most (16-bit indices).
+    static constexpr size_t kMaxQuadsPerBatch = 8192;
+
+    GLRenderer();
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // Creates the buffers, the white texture and the default programs. False (logged) when the
+    // context cannot give them.
+    bool init();
+    bool isInitialized() const { return initialized_; }
+    // The context was lost and a new one is current: every texture is uploaded again (those that
+    // had let their pixels go are re-read by the texture cache), every program is rebuilt at its
+    // next use, and the renderer's own objects are made anew.
+    void handleContextLost();
+
+    // The renderer the director draws with, when it is a GLRenderer.
+    static GLRenderer* current();
+
+    void beginFrame(const Size& framePixels, const Size& designSize) override;
+    void clear(const Color4F& color) override;
+    void drawQuads(const QuadCommand& command) override;
+    void drawTriangles(const TriangleCommand& command) override;
+    void pushClipRect(const Rect& designRect) override;
+    void popClipRect() override;
+    void endFrame() override;
+    size_t drawCallCount() const override { return lastDrawCalls_; }
+    size_t quadCount() const override { return lastQuads_; }
+    // Figures of the frame in progress.
+    size_t currentDrawCalls() const { return drawCalls_; }
+
+    // Sends what is batched so far.
+    void flush();
+
+    // Draws into a framebuffer of `pixels` size whose points are its pixels, origin bottom-left,
+    // until the matching pop. Nested targets work; the clip stack is the target's own.
+    void pushRenderTarget(uint32_t framebuffer, const Size& pixels);
+    void popRenderTarget();
+
+    // Reads the current framebuffer (after endFrame, before the host swaps) into a straight-alpha
+    // RGBA image, rows from the top. Null (logged) on failure.
+    Image* readPixels();
+    bool saveFrameToPng(const std::string& path);
+
+    // The GL name of `texture`, uploading it first when needed; the white 1x1 texture for null.
+    uint32_t bindableTexture(Texture2D* texture);
+    // Seconds given to the u_time uniform.
+    void setTime(float seconds) { time_ = seconds; }
+
+private:
+    enum class Kind { Quads, Triangles };
+    struct Target {
+        uint32_t framebuffer = 0;
+        Size pixels;
+        Size design;
+        std::vector<Rect> clips;  // design rectangles, already intersected
+    };
+
+    void applyTarget();
+    void applyScissor();
+    void prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program, const BlendFunc& blend);
+    void createObjects();
+    uint32_t uploadTexture(Texture2D* texture);
+
+    bool initialized_ = false;
+    uint32_t vertexBuffer_ = 0;
+    uint32_t indexBuffer_ = 0;
+    uint32_t whiteTexture_ = 0;
+    float time_ = 0;
+
+    std::vector<Target> targets_;  // [0] is the window's framebuffer
+    // The batch being collected.
+    Kind kind_ = Kind::Quads;
+    uint32_t texture_ = 0;  // GL name
+    ShaderProgram* program_ = nullptr;
+    BlendFunc blend_;
+    std::vector<QuadVertex> vertices_;
+    size_t batchItems_ = 0;  // quads or triangles
+
+    size_t drawCalls_ = 0;
+    size_t quads_ = 0;
+    size_t lastDrawCalls_ = 0;
+    size_t lastQuads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,378 @@
+// The batched quad renderer over OpenGL ES 2.0: batching, texture upload, render targets, scissor
+// clipping, read-back and context-loss recovery.
+#include "engine/render/GLRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture2D.h"
+#include "engine/services/Image.h"
+#include "engine/services/TextureCache.h"
+
+namespace engine {
+
+// Quad and triangle vertices share one vertex layout, so both go through the same buffer.
+static_assert(sizeof(QuadVertex) == 20 && sizeof(TriangleVertex) == 20);
+static_assert(offsetof(QuadVertex, color) == 8 && offsetof(QuadVertex, u) == 12);
+static_assert(offsetof(TriangleVertex, color) == 8 && offsetof(TriangleVertex, u) == 12);
+
+GLRenderer::GLRenderer() {
+    targets_.push_back({});
+}
+
+GLRenderer::~GLRenderer() {
+    if (!initialized_)
+        return;
+    Texture2D::setNameDeleter({});
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteTextures(1, &whiteTexture_);
+}
+
+GLRenderer* GLRenderer::current() {
+    Director* director = Director::peekInstance();
+    return director ? dynamic_cast<GLRenderer*>(director->getRenderer()) : nullptr;
+}
+
+bool GLRenderer::init() {
+    if (initialized_)
+        return true;
+    const GLubyte* version = glGetString(GL_VERSION);
+    if (!version) {
+        ENGINE_LOG_ERROR("GLRenderer: no current GL context");
+        return false;
+    }
+    createObjects();
+    ShaderProgram* program = ShaderCache::getInstance()->getProgram(ShaderCache::kTextureColor);
+    if (!program || !program->build()) {
+        ENGINE_LOG_ERROR("GLRenderer: the default program does not build");
+        return false;
+    }
+    Texture2D::setNameDeleter([](uint32_t name) {
+        GLuint n = name;
+        glDeleteTextures(1, &n);
+    });
+    initialized_ = true;
+    ENGINE_LOG_INFO("GLRenderer: %s, %s", version, glGetString(GL_RENDERER));
+    return true;
+}
+
+void GLRenderer::createObjects() {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    std::vector<GLushort> indices(kMaxQuadsPerBatch * 6);
+    for (size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
+        // Corners come as bl, br, tl, tr.
+        const auto base = static_cast<GLushort>(q * 4);
+        GLushort* i = &indices[q * 6];
+        i[0] = base;
+        i[1] = base + 1;
+        i[2] = base + 2;
+        i[3] = base + 2;
+        i[4] = base + 1;
+        i[5] = base + 3;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+
+    const GLubyte white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+}
+
+void GLRenderer::handleContextLost() {
+    // The old handles belong to a context that is gone: forget them, never delete them.
+    vertices_.clear();
+    batchItems_ = 0;
+    vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
+    Texture2D::markAllTexturesLost();
+    TextureCache::getInstance()->reloadAllTextures();
+    ShaderCache::getInstance()->markAllProgramsLost();
+    initialized_ = false;
+    targets_.resize(1);
+    init();
+}
+
+void GLRenderer::beginFrame(const Size& framePixels, const Size& designSize) {
+    flush();
+    targets_.resize(1);
+    targets_[0] = Target{0, framePixels, designSize, {}};
+    drawCalls_ = 0;
+    quads_ = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    applyTarget();
+}
+
+void GLRenderer::clear(const Color4F& color) {
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    applyScissor();
+}
+
+void GLRenderer::applyTarget() {
+    const Target& t = targets_.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, GLsizei(t.pixels.width), GLsizei(t.pixels.height));
+    applyScissor();
+}
+
+void GLRenderer::applyScissor() {
+    const Target& t = targets_.back();
+    if (t.clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& r = t.clips.back();
+    const float sx = t.design.width > 0 ? t.pixels.width / t.design.width : 1;
+    const float sy = t.design.height > 0 ? t.pixels.height / t.design.height : 1;
+    const auto x0 = GLint(std::lround(r.getMinX() * sx));
+    const auto y0 = GLint(std::lround(r.getMinY() * sy));
+    const auto x1 = GLint(std::lround(r.getMaxX() * sx));
+    const auto y1 = GLint(std::lround(r.getMaxY() * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void GLRenderer::pushClipRect(const Rect& designRect) {
+    flush();
+    Target& t = targets_.back();
+    Rect r = designRect;
+    if (!t.clips.empty()) {
+        r = t.clips.back().intersection(designRect);
+        if (!t.clips.back().intersectsRect(designRect))
+            r = Rect(r.origin, Size(0, 0));
+    }
+    r.size.width = std::max(0.0f, r.size.width);
+    r.size.height = std::max(0.0f, r.size.height);
+    t.clips.push_back(r);
+    applyScissor();
+}
+
+void GLRenderer::popClipRect() {
+    flush();
+    Target& t = targets_.back();
+    if (t.clips.empty()) {
+        ENGINE_LOG_WARN("GLRenderer: popClipRect without a clip");
+        return;
+    }
+    t.clips.pop_back();
+    applyScissor();
+}
+
+void GLRenderer::pushRenderTarget(uint32_t framebuffer, const Size& pixels) {
+    flush();
+    targets_.push_back(Target{framebuffer, pixels, pixels, {}});
+    applyTarget();
+}
+
+void GLRenderer::popRenderTarget() {
+    flush();
+    if (targets_.size() <= 1) {
+        ENGINE_LOG_WARN("GLRenderer: popRenderTarget without a target");
+        return;
+    }
+    targets_.pop_back();
+    applyTarget();
+}
+
+void GLRenderer::endFrame() {
+    flush();
+    while (targets_.size() > 1)
+        popRenderTarget();
+    targets_[0].clips.clear();
+    glDisable(GL_SCISSOR_TEST);
+    lastDrawCalls_ = drawCalls_;
+    lastQuads_ = quads_;
+}
+
+uint32_t GLRenderer::uploadTexture(Texture2D* texture) {
+    const uint8_t* pixels = texture->pixelData();
+    if (!pixels)
+        return 0;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    texture->setName(name);
+    // Only pixels that can be decoded again from their file may go; the others are the only copy
+    // a context loss would leave.
+    if (!texture->keepsPixelData() && !texture->getSourcePath().empty())
+        texture->releasePixelData();
+    return name;
+}
+
+uint32_t GLRenderer::bindableTexture(Texture2D* texture) {
+    if (!texture)
+        return whiteTexture_;
+    if (texture->getName() != 0)
+        return texture->getName();
+    return uploadTexture(texture);
+}
+
+void GLRenderer::prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program,
+                              const BlendFunc& blend) {
+    if (batchItems_ > 0 &&
+        (kind != kind_ || texture != texture_ || program != program_ || blend != blend_))
+        flush();
+    kind_ = kind;
+    texture_ = texture;
+    program_ = program;
+    blend_ = blend;
+}
+
+void GLRenderer::drawQuads(const QuadCommand& command) {
+    if (!initialized_ || command.quadCount == 0 || !command.quads)
+        return;
+    // A texture with neither a GPU copy nor pixels (lost and not reloaded) is not drawn.
+    const uint32_t texture = bindableTexture(command.texture);
+    if (texture == 0)
+        return;
+    prepareBatch(Kind::Quads, texture, command.program, command.blend);
+    for (size_t i = 0; i < command.quadCount; ++i) {
+        if (batchItems_ == kMaxQuadsPerBatch)
+            flush();
+        const Quad& q = command.quads[i];
+        vertices_.push_back(q.bl);
+        vertices_.push_back(q.br);
+        vertices_.push_back(q.tl);
+        vertices_.push_back(q.tr);
+        ++batchItems_;
+    }
+    quads_ += command.quadCount;
+}
+
+void GLRenderer::drawTriangles(const TriangleCommand& command) {
+    if (!initialized_ || command.vertexCount < 3 || !command.vertices)
+        return;
+    prepareBatch(Kind::Triangles, whiteTexture_, command.program, command.blend);
+    const size_t triangles = command.vertexCount / 3;
+    for (size_t i = 0; i < triangles * 3; ++i) {
+        const TriangleVertex& t = command.vertices[i];
+        vertices_.push_back(QuadVertex{t.position, t.color, t.u, t.v});
+    }
+    batchItems_ += triangles;
+}
+
+void GLRenderer::flush() {
+    if (batchItems_ == 0 || !initialized_) {
+        vertices_.clear();
+        batchItems_ = 0;
+        return;
+    }
+    ShaderCache* cache = ShaderCache::getInstance();
+    ShaderProgram* program = program_;
+    if (!program || !program->use()) {
+        program = cache->getProgram(kind_ == Kind::Quads ? ShaderCache::kTextureColor
+                                                         : ShaderCache::kColor);
+        if (!program || !program->use()) {
+            vertices_.clear();
+            batchItems_ = 0;
+            return;
+        }
+    }
+    const Target& t = targets_.back();
+    const float w = t.design.width > 0 ? t.design.width : 1;
+    const float h = t.design.height > 0 ? t.design.height : 1;
+    const float mvp[16] = {2 / w, 0, 0, 0, 0, 2 / h, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    program->setStandardUniforms(mvp, time_);
+
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (blend_ == BlendFunc::disabled()) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(blend_.src, blend_.dst);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(QuadVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    const auto stride = GLsizei(sizeof(QuadVertex));
+    glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
+    glEnableVertexAttribArray(ShaderProgram::kAttribColor);
+    glEnableVertexAttribArray(ShaderProgram::kAttribTexCoord);
+    glVertexAttribPointer(ShaderProgram::kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+    glVertexAttribPointer(ShaderProgram::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+    glVertexAttribPointer(ShaderProgram::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+    if (kind_ == Kind::Quads) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glDrawElements(GL_TRIANGLES, GLsizei(batchItems_ * 6), GL_UNSIGNED_SHORT, nullptr);
+    } else {
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(batchItems_ * 3));
+    }
+    ++drawCalls_;
+    vertices_.clear();
+    batchItems_ = 0;
+}
+
+Image* GLRenderer::readPixels() {
+    flush();
+    const Target& t = targets_.back();
+    const int w = int(t.pixels.width);
+    const int h = int(t.pixels.height);
+    if (w <= 0 || h <= 0) {
+        ENGINE_LOG_ERROR("GLRenderer: nothing to read back (no frame yet)");
+        return nullptr;
+    }
+    std::vector<uint8_t> raw(size_t(w) * size_t(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL rows start at the bottom and hold premultiplied colour; images are top-down, straight.
+    std::vector<uint8_t> rows(raw.size());
+    const size_t stride = size_t(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = &raw[size_t(h - 1 - y) * stride];
+        uint8_t* dst = &rows[size_t(y) * stride];
+        for (size_t x = 0; x < stride; x += 4) {
+            const unsigned a = src[x + 3];
+            for (int c = 0; c < 3; ++c) {
+                const unsigned v = src[x + c];
+                dst[x + c] =
+                    (a == 255 || a == 0) ? uint8_t(v) : uint8_t(std::min(255u, v * 255 / a));
+            }
+            dst[x + 3] = uint8_t(a);
+        }
+    }
+    Image* image = Image::create();
+    if (!image || !image->initWithRawData(std::move(rows), w, h)) {
+        ENGINE_LOG_ERROR("GLRenderer: read-back of %dx%d failed", w, h);
+        return nullptr;
+    }
+    return image;
+}
+
+bool GLRenderer::saveFrameToPng(const std::string& path) {
+    Image* image = readPixels();
+    if (!image)
+        return false;
+    if (!image->saveToPng(path)) {
+        ENGINE_LOG_ERROR("GLRenderer: cannot write \"%s\"", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

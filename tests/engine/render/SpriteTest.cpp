@@ -1,0 +1,163 @@
+// Sprites on real GL: placement by anchor, flips, texture rectangles, colour and opacity,
+// coloured layers, lazy upload and survival of a context loss.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "GLTestContext.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
+
+using engine::Color3B;
+using engine::Color4B;
+using engine::Rect;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace render_test {
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+class SpriteRender : public GLTestContext {};
+
+TEST_F(SpriteRender, AnchorPlacesTheSpriteAroundItsPosition) {
+    struct Case {
+        Vec2 anchor;
+        int minX, minY;  // lower-left corner expected for a 16x16 sprite at (32, 32)
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, 24, 24}, {{0, 0}, 32, 32}, {{1, 1}, 16, 16}, {{0, 1}, 32, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "anchor " << c.anchor.x << "," << c.anchor.y);
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(16, 16, kRed));
+        sprite->setAnchorPoint(c.anchor);
+        sprite->setPosition(32, 32);
+        render(sprite);
+        EXPECT_TRUE(near(pixel(c.minX + 1, c.minY + 1), kRed));
+        EXPECT_TRUE(near(pixel(c.minX + 14, c.minY + 14), kRed));
+        EXPECT_TRUE(near(pixel(c.minX - 1, c.minY + 8), kBlack));
+        EXPECT_TRUE(near(pixel(c.minX + 16, c.minY + 8), kBlack));
+        EXPECT_TRUE(near(pixel(c.minX + 8, c.minY + 16), kBlack));
+    }
+}
+
+TEST_F(SpriteRender, FlipsMirrorTheImage) {
+    struct Case {
+        bool flipX, flipY;
+        Color4B topLeft, bottomRight;
+    };
+    const Case cases[] = {{false, false, kRed, kWhite},
+                          {true, false, kGreen, kBlue},
+                          {false, true, kBlue, kGreen},
+                          {true, true, kWhite, kRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flip " << c.flipX << c.flipY);
+        Sprite* sprite = Sprite::createWithTexture(quadrantTexture(32));
+        sprite->setPosition(32, 32);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        render(sprite);
+        EXPECT_TRUE(near(pixel(20, 44), c.topLeft));
+        EXPECT_TRUE(near(pixel(44, 20), c.bottomRight));
+    }
+}
+
+TEST_F(SpriteRender, TextureRectShowsOnlyThatPartAndSizesTheSprite) {
+    // The top-right quadrant of the texture, pixels measured from the texture's top-left.
+    Sprite* sprite = Sprite::createWithTexture(quadrantTexture(32), Rect(16, 0, 16, 16));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(16, 16));
+    sprite->setPosition(32, 32);
+    render(sprite);
+    EXPECT_TRUE(near(pixel(25, 25), kGreen));
+    EXPECT_TRUE(near(pixel(38, 38), kGreen));
+    EXPECT_TRUE(near(pixel(42, 32), kBlack));
+}
+
+TEST_F(SpriteRender, ColourAndOpacityTintOverTheBackground) {
+    struct Case {
+        Color3B color;
+        uint8_t opacity;
+        engine::Color4F background;
+        Color4B expected;
+    };
+    const Case cases[] = {
+        {Color3B::WHITE, 255, {0, 0, 0, 1}, kWhite},
+        {Color3B::WHITE, 128, {0, 0, 0, 1}, {128, 128, 128, 255}},
+        {Color3B::RED, 255, {0, 0, 0, 1}, kRed},
+        {Color3B(0, 0, 255), 128, {1, 1, 1, 1}, {127, 127, 255, 255}},
+        {Color3B::WHITE, 0, {0, 0, 1, 1}, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "opacity " << int(c.opacity));
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(16, 16, kWhite));
+        sprite->setPosition(32, 32);
+        sprite->setColor(c.color);
+        sprite->setOpacity(c.opacity);
+        render(sprite, c.background);
+        EXPECT_TRUE(near(pixel(32, 32), c.expected));
+    }
+}
+
+TEST_F(SpriteRender, TranslucentTexelsBlendAsPremultiplied) {
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(16, 16, {255, 0, 0, 128}));
+    sprite->setPosition(32, 32);
+    render(sprite, {0, 0, 1, 1});
+    EXPECT_TRUE(near(pixel(32, 32), {128, 0, 127, 255}));
+}
+
+TEST_F(SpriteRender, ColorLayerDrawsItsColourWithoutATexture) {
+    engine::ColorLayer* layer = engine::ColorLayer::create(Color4B(0, 255, 0, 255), 32, 16);
+    ASSERT_NE(layer, nullptr);
+    layer->setPosition(8, 8);
+    render(layer);
+    EXPECT_TRUE(near(pixel(10, 10), kGreen));
+    EXPECT_TRUE(near(pixel(38, 22), kGreen));
+    EXPECT_TRUE(near(pixel(41, 10), kBlack));
+    EXPECT_TRUE(near(pixel(10, 25), kBlack));
+}
+
+TEST_F(SpriteRender, TextureUploadsAtFirstDrawAndSurvivesContextLoss) {
+    engine::Texture2D* texture = solidTexture(8, 8, kRed);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(32, 32);
+    EXPECT_EQ(texture->getName(), 0u);
+    render(sprite);
+    EXPECT_NE(texture->getName(), 0u);
+    EXPECT_TRUE(near(pixel(32, 32), kRed));
+
+    recreateContext();
+    EXPECT_EQ(texture->getName(), 0u);
+    render(sprite);
+    EXPECT_TRUE(near(pixel(32, 32), kRed));
+}
+
+TEST_F(SpriteRender, FrameSavesToPngAndReadsBack) {
+    Sprite* sprite = Sprite::createWithTexture(quadrantTexture(32));
+    sprite->setPosition(32, 32);
+    render(sprite);
+    engine::FileUtils::getInstance()->setWritablePath(testing::TempDir());
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "readback.png";
+    ASSERT_TRUE(renderer()->saveFrameToPng(path));
+    engine::Image* image = engine::Image::create();
+    ASSERT_TRUE(image->initWithImageFile(path));
+    EXPECT_EQ(image->getWidth(), kFrameWidth);
+    EXPECT_EQ(image->getHeight(), kFrameHeight);
+    // Image rows run from the top: the red quadrant is at the top-left.
+    EXPECT_TRUE(near(image->getPixel(20, 20), kRed));
+    EXPECT_TRUE(near(image->getPixel(44, 44), kWhite));
+    EXPECT_TRUE(near(image->getPixel(2, 2), kBlack));
+    std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace render_test
