@@ -1,0 +1,198 @@
+// BMFont generation: FreeType rendering, shelf packing into one power-of-two page, text output.
+#include "fonts/BitmapFontWriter.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "ui/UiCanvas.h"
+
+namespace contentgen::fonts {
+
+namespace {
+
+struct Glyph {
+    char32_t id = 0;
+    int width = 0, height = 0;
+    int xoffset = 0, yoffset = 0, xadvance = 0;
+    int x = 0, y = 0;
+    std::vector<unsigned char> coverage;  // width * height, 0..255
+};
+
+constexpr int kSpacing = 2;  // empty pixels between glyphs, so filtering never bleeds
+
+// Places glyphs on shelves, tallest first; returns the page height used for a given width.
+int packShelves(std::vector<Glyph*>& order, int pageWidth) {
+    std::sort(order.begin(), order.end(), [](const Glyph* a, const Glyph* b) {
+        if (a->height != b->height)
+            return a->height > b->height;
+        return a->id < b->id;
+    });
+    int x = kSpacing, y = kSpacing, shelf = 0;
+    for (Glyph* g : order) {
+        if (x + g->width + kSpacing > pageWidth) {
+            x = kSpacing;
+            y += shelf + kSpacing;
+            shelf = 0;
+        }
+        g->x = x;
+        g->y = y;
+        x += g->width + kSpacing;
+        shelf = std::max(shelf, g->height);
+    }
+    return y + shelf + kSpacing;
+}
+
+int nextPowerOfTwo(int v) {
+    int p = 1;
+    while (p < v)
+        p <<= 1;
+    return p;
+}
+
+}  // namespace
+
+std::vector<char32_t> textCodepoints() {
+    std::vector<char32_t> cps;
+    for (char32_t c = 32; c < 127; ++c)
+        cps.push_back(c);
+    for (char32_t c : {U'\u00A0', U'\u00A9', U'\u00B0', U'\u00D7', U'\u2013', U'\u2014', U'\u2018',
+                       U'\u2019', U'\u201C', U'\u201D', U'\u2026', U'\u2022'})
+        cps.push_back(c);
+    return cps;
+}
+
+std::vector<char32_t> numberCodepoints() {
+    std::vector<char32_t> cps = {U' ', U':', U'.', U',', U'+', U'-', U'/', U'%', U'x', U'\u00D7'};
+    for (char32_t c = U'0'; c <= U'9'; ++c)
+        cps.push_back(c);
+    return cps;
+}
+
+BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out) {
+    BitmapFontResult result;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return result;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, spec.ttf.c_str(), 0, &face) != 0 ||
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixelSize)) != 0) {
+        std::fprintf(stderr, "contentgen: cannot load font %s\n", spec.ttf.c_str());
+        if (face)
+            FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        return result;
+    }
+    const int base = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+    const int lineHeight = static_cast<int>((face->size->metrics.height + 63) >> 6);
+
+    std::vector<Glyph> glyphs;
+    glyphs.reserve(spec.codepoints.size());
+    for (char32_t cp : spec.codepoints) {
+        FT_UInt index = FT_Get_Char_Index(face, cp);
+        if (index == 0 && cp != U' ')
+            continue;  // the face lacks it: leave it out, no box glyph
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+            continue;
+        FT_GlyphSlot slot = face->glyph;
+        Glyph g;
+        g.id = cp;
+        g.width = static_cast<int>(slot->bitmap.width);
+        g.height = static_cast<int>(slot->bitmap.rows);
+        g.xoffset = slot->bitmap_left;
+        g.yoffset = base - slot->bitmap_top;
+        g.xadvance = static_cast<int>((slot->advance.x + 32) >> 6);
+        g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+        for (int row = 0; row < g.height; ++row)
+            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, g.width,
+                        g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
+        glyphs.push_back(std::move(g));
+    }
+
+    std::vector<Glyph*> order;
+    for (Glyph& g : glyphs)
+        order.push_back(&g);
+    int pageWidth = 256;
+    int usedHeight = packShelves(order, pageWidth);
+    while (usedHeight > pageWidth && pageWidth < 4096) {
+        pageWidth *= 2;
+        usedHeight = packShelves(order, pageWidth);
+    }
+    const int pageHeight = nextPowerOfTwo(usedHeight);
+
+    ui::UiCanvas page(pageWidth, pageHeight);
+    cairo_surface_flush(page.surface());
+    unsigned char* data = cairo_image_surface_get_data(page.surface());
+    const int stride = cairo_image_surface_get_stride(page.surface());
+    for (const Glyph& g : glyphs)
+        for (int row = 0; row < g.height; ++row)
+            for (int col = 0; col < g.width; ++col) {
+                unsigned char a = g.coverage[static_cast<size_t>(row) * g.width + col];
+                unsigned char* p = data + (g.y + row) * stride + (g.x + col) * 4;
+                p[0] = p[1] = p[2] = p[3] = a;  // premultiplied white
+            }
+    cairo_surface_mark_dirty(page.surface());
+
+    std::filesystem::path fnt(spec.file);
+    std::string pageFile = fnt.stem().string() + ".png";
+    std::string pagePath = (fnt.parent_path() / pageFile).generic_string();
+
+    // Kerning pairs from the face's kern table, where it has one.
+    std::ostringstream kern;
+    int kernCount = 0;
+    if (FT_HAS_KERNING(face)) {
+        for (const Glyph& a : glyphs)
+            for (const Glyph& b : glyphs) {
+                FT_Vector delta;
+                if (FT_Get_Kerning(face, FT_Get_Char_Index(face, a.id),
+                                   FT_Get_Char_Index(face, b.id), FT_KERNING_DEFAULT, &delta) != 0)
+                    continue;
+                int amount = static_cast<int>(delta.x >> 6);
+                if (amount == 0)
+                    continue;
+                kern << "kerning first=" << static_cast<uint32_t>(a.id)
+                     << " second=" << static_cast<uint32_t>(b.id) << " amount=" << amount << "\n";
+                ++kernCount;
+            }
+    }
+
+    std::ostringstream fntText;
+    fntText << "info face=\"" << spec.faceName << "\" size=" << spec.pixelSize
+            << " bold=" << (spec.bold ? 1 : 0)
+            << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0"
+            << " spacing=" << kSpacing << "," << kSpacing << " outline=0\n";
+    fntText << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << pageWidth
+            << " scaleH=" << pageHeight << " pages=1 packed=0 alphaChnl=0 redChnl=4 greenChnl=4"
+            << " blueChnl=4\n";
+    fntText << "page id=0 file=\"" << pageFile << "\"\n";
+    std::vector<const Glyph*> byId;
+    for (const Glyph& g : glyphs)
+        byId.push_back(&g);
+    std::sort(byId.begin(), byId.end(),
+              [](const Glyph* a, const Glyph* b) { return a->id < b->id; });
+    fntText << "chars count=" << byId.size() << "\n";
+    for (const Glyph* g : byId) {
+        fntText << "char id=" << static_cast<uint32_t>(g->id) << " x=" << g->x << " y=" << g->y
+                << " width=" << g->width << " height=" << g->height << " xoffset=" << g->xoffset
+                << " yoffset=" << g->yoffset << " xadvance=" << g->xadvance << " page=0 chnl=15\n";
+    }
+    fntText << "kernings count=" << kernCount << "\n" << kern.str();
+
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+
+    bool ok = out.png(pagePath, page);
+    ok = out.text(spec.file, fntText.str()) && ok;
+    result.ok = ok;
+    result.glyphs = static_cast<int>(glyphs.size());
+    result.kernings = kernCount;
+    result.pageWidth = pageWidth;
+    result.pageHeight = pageHeight;
+    return result;
+}
+
+}  // namespace contentgen::fonts

@@ -1,0 +1,38 @@
+// Which face, size and glyph set each of the game's bitmap fonts is made from.
+#include "fonts/FontContent.h"
+
+#include <cstdio>
+
+#include "fonts/BitmapFontWriter.h"
+
+namespace contentgen::fonts {
+
+namespace {
+const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+}
+
+bool generateFonts(ui::AssetSink& out) {
+    const std::string dir = kDejaVu;
+    const BitmapFontSpec specs[] = {
+        {"fonts/korinna-30.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 30, true,
+         textCodepoints()},
+        {"fonts/korinna-46.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 46, true,
+         textCodepoints()},
+        {"fonts/ubuntu-32-mono.fnt", dir + "DejaVuSansMono.ttf", "DejaVu Sans Mono", 32, false,
+         textCodepoints()},
+        {"fonts/ubuntu-32-mono-nums.fnt", dir + "DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono Bold",
+         32, true, numberCodepoints()},
+        {"fonts/ubuntu-nums-100.fnt", dir + "DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono Bold", 100,
+         true, numberCodepoints()},
+    };
+    bool ok = true;
+    for (const BitmapFontSpec& spec : specs) {
+        BitmapFontResult r = writeBitmapFont(spec, out);
+        std::printf("contentgen: %s: %d glyphs, %d kernings, page %dx%d\n", spec.file.c_str(),
+                    r.glyphs, r.kernings, r.pageWidth, r.pageHeight);
+        ok = ok && r.ok && r.glyphs == static_cast<int>(spec.codepoints.size());
+    }
+    return ok;
+}
+
+}  // namespace contentgen::fonts

@@ -1,0 +1,12 @@
+// The game's five bitmap fonts: two serif display sizes for titles and texts, three monospaced
+// ones for logs, clocks and big numbers.
+#pragma once
+
+#include "ui/AssetSink.h"
+
+namespace contentgen::fonts {
+
+// Writes every .fnt with its page PNG; returns false when any of them failed.
+bool generateFonts(ui::AssetSink& out);
+
+}  // namespace contentgen::fonts

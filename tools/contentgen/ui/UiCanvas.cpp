@@ -1,0 +1,468 @@
+// Cairo painting helpers for the UI pictures, plus the PNG/JPEG output of a finished canvas.
+// Fonts come from the DejaVu TTF files through FreeType, so no font configuration is needed.
+#include "ui/UiCanvas.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace contentgen::ui {
+
+namespace {
+
+const char* fontFile(FontFace face) {
+    switch (face) {
+        case FontFace::Serif:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+        case FontFace::SerifBold:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+        case FontFace::Sans:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        case FontFace::SansBold:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        case FontFace::Mono:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+        case FontFace::MonoBold:
+            return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+    }
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+// FreeType faces and their Cairo wrappers live for the whole run.
+cairo_font_face_t* cairoFace(FontFace face) {
+    static std::mutex mutex;
+    static FT_Library library = nullptr;
+    static std::map<FontFace, cairo_font_face_t*> faces;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = faces.find(face);
+    if (it != faces.end())
+        return it->second;
+    if (!library && FT_Init_FreeType(&library) != 0)
+        return nullptr;
+    FT_Face ftFace = nullptr;
+    if (FT_New_Face(library, fontFile(face), 0, &ftFace) != 0) {
+        std::fprintf(stderr, "contentgen: cannot open font %s\n", fontFile(face));
+        faces[face] = nullptr;
+        return nullptr;
+    }
+    cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
+    faces[face] = cf;
+    return cf;
+}
+
+struct Rng {
+    uint64_t state;
+    explicit Rng(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    uint64_t next() {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double unit() { return static_cast<double>(next() >> 11) / 9007199254740992.0; }
+    double range(double a, double b) { return a + (b - a) * unit(); }
+};
+
+// Three box-blur passes approximate a Gaussian of the given radius.
+void blurAlpha(std::vector<float>& a, int w, int h, int radius) {
+    if (radius <= 0)
+        return;
+    std::vector<float> tmp(a.size());
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            float sum = 0;
+            const float* row = &a[static_cast<size_t>(y) * w];
+            for (int x = -radius; x <= radius; ++x)
+                sum += row[std::clamp(x, 0, w - 1)];
+            for (int x = 0; x < w; ++x) {
+                tmp[static_cast<size_t>(y) * w + x] = sum / (2 * radius + 1);
+                sum += row[std::min(x + radius + 1, w - 1)] - row[std::max(x - radius, 0)];
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int y = -radius; y <= radius; ++y)
+                sum += tmp[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + x];
+            for (int y = 0; y < h; ++y) {
+                a[static_cast<size_t>(y) * w + x] = sum / (2 * radius + 1);
+                sum += tmp[static_cast<size_t>(std::min(y + radius + 1, h - 1)) * w + x] -
+                       tmp[static_cast<size_t>(std::max(y - radius, 0)) * w + x];
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Rgb mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb shade(Rgb c, double factor) {
+    if (factor <= 1.0)
+        return {c.r * factor, c.g * factor, c.b * factor};
+    return mix(c, {1, 1, 1}, std::min(1.0, factor - 1.0));
+}
+
+uint32_t hashSeed(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+UiCanvas::UiCanvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
+}
+
+UiCanvas::~UiCanvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void UiCanvas::roundedRect(double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr_);
+}
+
+void UiCanvas::star(double cx, double cy, double outer, double inner, int points, double rotation) {
+    cairo_new_sub_path(cr_);
+    for (int i = 0; i < points * 2; ++i) {
+        double a = rotation - M_PI / 2 + i * M_PI / points;
+        double r = (i % 2 == 0) ? outer : inner;
+        if (i == 0)
+            cairo_move_to(cr_, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr_, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr_);
+}
+
+void UiCanvas::setColor(Rgb c, double alpha) {
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
+}
+
+void UiCanvas::fillVertical(double y0, double y1, Rgb top, Rgb bottom, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
+    cairo_set_source(cr_, p);
+    cairo_fill_preserve(cr_);
+    cairo_pattern_destroy(p);
+}
+
+void UiCanvas::fillRadial(double cx, double cy, double r, Rgb inner, Rgb outer, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, alpha);
+    cairo_set_source(cr_, p);
+    cairo_fill_preserve(cr_);
+    cairo_pattern_destroy(p);
+}
+
+void UiCanvas::woodGrain(Rgb base, uint32_t seed, bool horizontal) {
+    Rng rng(seed);
+    double x1, y1, x2, y2;
+    cairo_fill_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_save(cr_);
+    cairo_clip_preserve(cr_);
+    setColor(base);
+    cairo_paint(cr_);
+    double span = horizontal ? (y2 - y1) : (x2 - x1);
+    double len = horizontal ? (x2 - x1) : (y2 - y1);
+    int lines = std::max(6, static_cast<int>(span / 2.2));
+    for (int i = 0; i < lines; ++i) {
+        double pos = rng.range(0, span);
+        double amp = rng.range(0.5, 3.0);
+        double freq = rng.range(0.01, 0.04);
+        double phase = rng.range(0, 6.28);
+        bool dark = rng.unit() < 0.6;
+        Rgb c = dark ? shade(base, rng.range(0.55, 0.85)) : shade(base, rng.range(1.05, 1.2));
+        setColor(c, rng.range(0.25, 0.6));
+        cairo_set_line_width(cr_, rng.range(0.6, 2.2));
+        for (double t = 0; t <= len; t += 6) {
+            double off = pos + amp * std::sin(t * freq + phase) + 1.5 * std::sin(t * 0.11 + i);
+            double px = horizontal ? x1 + t : x1 + off;
+            double py = horizontal ? y1 + off : y1 + t;
+            if (t == 0)
+                cairo_move_to(cr_, px, py);
+            else
+                cairo_line_to(cr_, px, py);
+        }
+        cairo_stroke(cr_);
+    }
+    // A knot or two for life.
+    int knots = static_cast<int>(len * span / 40000.0);
+    for (int k = 0; k < knots; ++k) {
+        double kx = rng.range(x1, x2), ky = rng.range(y1, y2);
+        for (int ring = 5; ring >= 1; --ring) {
+            cairo_save(cr_);
+            cairo_translate(cr_, kx, ky);
+            if (horizontal)
+                cairo_scale(cr_, 2.4, 1.0);
+            else
+                cairo_scale(cr_, 1.0, 2.4);
+            cairo_arc(cr_, 0, 0, ring * 1.6, 0, 2 * M_PI);
+            cairo_restore(cr_);
+            setColor(shade(base, 0.6), 0.35);
+            cairo_set_line_width(cr_, 0.8);
+            cairo_stroke(cr_);
+        }
+    }
+    cairo_restore(cr_);
+}
+
+void UiCanvas::parchment(Rgb base, uint32_t seed) {
+    Rng rng(seed);
+    double x1, y1, x2, y2;
+    cairo_fill_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_save(cr_);
+    cairo_clip_preserve(cr_);
+    setColor(base);
+    cairo_paint(cr_);
+    int blots = static_cast<int>((x2 - x1) * (y2 - y1) / 900.0) + 8;
+    for (int i = 0; i < blots; ++i) {
+        double cx = rng.range(x1, x2), cy = rng.range(y1, y2), r = rng.range(6, 40);
+        Rgb c = rng.unit() < 0.5 ? shade(base, 0.88) : shade(base, 1.08);
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.35);
+        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.0);
+        cairo_set_source(cr_, p);
+        cairo_paint(cr_);
+        cairo_pattern_destroy(p);
+    }
+    // Darkened, burnt-looking edges.
+    double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    double r = std::hypot(x2 - x1, y2 - y1) / 2;
+    cairo_pattern_t* v = cairo_pattern_create_radial(cx, cy, r * 0.55, cx, cy, r);
+    Rgb edge = shade(base, 0.62);
+    cairo_pattern_add_color_stop_rgba(v, 0, edge.r, edge.g, edge.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(v, 1, edge.r, edge.g, edge.b, 0.55);
+    cairo_set_source(cr_, v);
+    cairo_paint(cr_);
+    cairo_pattern_destroy(v);
+    cairo_restore(cr_);
+}
+
+void UiCanvas::gloss(double y0, double y1, double alpha) {
+    cairo_save(cr_);
+    cairo_clip_preserve(cr_);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr_, p);
+    cairo_rectangle(cr_, 0, y0, width_, y1 - y0);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr_);
+}
+
+void UiCanvas::dropShadow(double dx, double dy, int radius, double alpha) {
+    cairo_surface_flush(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    std::vector<float> a(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            a[static_cast<size_t>(y) * width_ + x] = data[y * stride + x * 4 + 3] / 255.0f;
+    blurAlpha(a, width_, height_, radius);
+
+    cairo_surface_t* shadow = cairo_image_surface_create(CAIRO_FORMAT_A8, width_, height_);
+    cairo_surface_flush(shadow);
+    unsigned char* sd = cairo_image_surface_get_data(shadow);
+    const int ss = cairo_image_surface_get_stride(shadow);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            sd[y * ss + x] = static_cast<unsigned char>(
+                std::clamp(a[static_cast<size_t>(y) * width_ + x] * alpha * 255.0, 0.0, 255.0));
+    cairo_surface_mark_dirty(shadow);
+
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cairo_t* c = cairo_create(copy);
+    cairo_set_source_rgb(c, 0.08, 0.04, 0.02);
+    cairo_mask_surface(c, shadow, dx, dy);
+    cairo_set_source_surface(c, surface_, 0, 0);
+    cairo_paint(c);
+    cairo_destroy(c);
+
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr_, copy, 0, 0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    cairo_surface_destroy(copy);
+    cairo_surface_destroy(shadow);
+}
+
+double UiCanvas::textWidth(const std::string& utf8, double size, FontFace face) {
+    cairo_font_face_t* f = cairoFace(face);
+    if (!f)
+        return 0;
+    cairo_save(cr_);
+    cairo_set_font_face(cr_, f);
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, utf8.c_str(), &ext);
+    cairo_restore(cr_);
+    return ext.x_advance;
+}
+
+void UiCanvas::text(const std::string& utf8, double cx, double cy, double size, FontFace face,
+                    Rgb fill, double outline, Rgb outlineColor, double shadow) {
+    cairo_font_face_t* f = cairoFace(face);
+    if (!f)
+        return;
+    cairo_save(cr_);
+    cairo_set_font_face(cr_, f);
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, utf8.c_str(), &ext);
+    double x = cx - ext.x_advance / 2;
+    double y = cy - (ext.y_bearing + ext.height / 2);
+    cairo_new_path(cr_);
+    if (shadow > 0) {
+        cairo_move_to(cr_, x + shadow * 0.6, y + shadow);
+        cairo_text_path(cr_, utf8.c_str());
+        cairo_set_source_rgba(cr_, 0, 0, 0, 0.45);
+        cairo_fill(cr_);
+    }
+    cairo_move_to(cr_, x, y);
+    cairo_text_path(cr_, utf8.c_str());
+    if (outline > 0) {
+        setColor(outlineColor);
+        cairo_set_line_width(cr_, outline * 2);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr_);
+    }
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y + ext.y_bearing, 0, y);
+    Rgb top = shade(fill, 1.25);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, fill.r, fill.g, fill.b);
+    cairo_set_source(cr_, p);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr_);
+}
+
+void UiCanvas::multiplyAlpha(double factor) {
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_ * 4; ++x)
+            data[y * stride + x] = static_cast<unsigned char>(data[y * stride + x] * factor);
+    cairo_surface_mark_dirty(surface_);
+}
+
+void UiCanvas::desaturate(double amount) {
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            unsigned char* p = data + y * stride + x * 4;
+            double grey = 0.114 * p[0] + 0.587 * p[1] + 0.299 * p[2];
+            for (int k = 0; k < 3; ++k)
+                p[k] = static_cast<unsigned char>(p[k] + (grey - p[k]) * amount);
+        }
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
+bool UiCanvas::savePng(const std::filesystem::path& file) const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    // Cairo keeps premultiplied BGRA; PNG wants straight RGBA.
+    std::vector<unsigned char> rgba(static_cast<size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const unsigned char* s = data + y * stride + x * 4;
+            unsigned char* d = &rgba[(static_cast<size_t>(y) * width_ + x) * 4];
+            unsigned a = s[3];
+            if (a == 0) {
+                d[0] = d[1] = d[2] = d[3] = 0;
+                continue;
+            }
+            d[0] = static_cast<unsigned char>(std::min(255u, (s[2] * 255u + a / 2) / a));
+            d[1] = static_cast<unsigned char>(std::min(255u, (s[1] * 255u + a / 2) / a));
+            d[2] = static_cast<unsigned char>(std::min(255u, (s[0] * 255u + a / 2) / a));
+            d[3] = static_cast<unsigned char>(a);
+        }
+    }
+    std::filesystem::create_directories(file.parent_path());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, rgba.data(), width_ * 4, nullptr)) {
+        std::fprintf(stderr, "contentgen: cannot write %s: %s\n", file.c_str(), image.message);
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+bool UiCanvas::saveJpeg(const std::filesystem::path& file, int quality) const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    std::filesystem::create_directories(file.parent_path());
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        std::fprintf(stderr, "contentgen: cannot write %s\n", file.c_str());
+        return false;
+    }
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = static_cast<JDIMENSION>(width_);
+    cinfo.image_height = static_cast<JDIMENSION>(height_);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width_) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const unsigned char* s = data + cinfo.next_scanline * stride;
+        // JPEG has no alpha: a transparent pixel becomes black (pictures saved as JPEG are opaque).
+        for (int x = 0; x < width_; ++x) {
+            row[x * 3 + 0] = s[x * 4 + 2];
+            row[x * 3 + 1] = s[x * 4 + 1];
+            row[x * 3 + 2] = s[x * 4 + 0];
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(out);
+    return true;
+}
+
+}  // namespace contentgen::ui
