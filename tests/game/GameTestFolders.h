@@ -61,3 +61,16 @@ private:
     std::string writable_;
     std::string assets_;
 };
+
+#include "engine/services/Image.h"
+
+// A plain opaque PNG of the given size in the asset root, as the level folders hold them.
+inline void writeAssetPng(const GameTestFolders& folders, const std::string& relative, int width,
+                          int height) {
+    std::filesystem::create_directories(
+        std::filesystem::path(folders.assets() + relative).parent_path());
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(std::vector<uint8_t>(size_t(width) * size_t(height) * 4, 200),
+                                      width, height));
+    ASSERT_TRUE(image.saveToPng(folders.assets() + relative));
+}
