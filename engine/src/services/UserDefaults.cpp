@@ -193,13 +193,16 @@ void UserDefaults::reload() {
     ensureLoadedLocked();
 }
 
+// The store follows the writable folder: when the host (or a test) moves it, the file there is
+// the store from then on.
 void UserDefaults::ensureLoadedLocked() {
-    if (loaded_)
+    const std::string path = FileUtils::getInstance()->getWritablePath() + kFileName;
+    if (loaded_ && path == path_)
         return;
     loaded_ = true;
     dirty_ = false;
     values_.clear();
-    path_ = FileUtils::getInstance()->getWritablePath() + kFileName;
+    path_ = path;
     loadLocked();
 }
 

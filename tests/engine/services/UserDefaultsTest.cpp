@@ -11,6 +11,7 @@
 
 #include "ServiceFixtures.h"
 #include "engine/base/Log.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/UserDefaults.h"
 
 namespace {
@@ -63,6 +64,15 @@ TEST_F(UserDefaultsTest, ValuesOfEveryTypeSurviveAReload) {
     EXPECT_EQ(store_->getStringForKey("KEY_EMPTY", "default"), "");
     EXPECT_EQ(store_->getStringForKey("key=with\nodd\\chars"), "v");
     EXPECT_TRUE(damagedCopies().empty());
+
+    // Another writable folder is another store; coming back finds the values again.
+    {
+        TempRoot other;
+        EXPECT_EQ(store_->getIntForKey("KEY_BEST", -1), -1);
+        EXPECT_EQ(store_->filePath(), other.file(UserDefaults::kFileName));
+        engine::FileUtils::getInstance()->setWritablePath(root_.path());
+    }
+    EXPECT_EQ(store_->getIntForKey("KEY_BEST"), 2147483647);
 }
 
 TEST_F(UserDefaultsTest, MissingOrUnreadableValuesGiveTheDefault) {

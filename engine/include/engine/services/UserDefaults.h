@@ -33,9 +33,10 @@ public:
 
     // Writes the values out now (fsync'ed); false when the file could not be written.
     bool flush();
-    // Forgets what is in memory and reads the file of the current writable folder again.
+    // Forgets what is in memory and reads the file again. A change of the writable folder is
+    // picked up by itself.
     void reload();
-    // The file the store reads and writes.
+    // The file the store reads and writes: kFileName in the current writable folder.
     std::string filePath();
 
 private:
