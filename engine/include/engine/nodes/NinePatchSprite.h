@@ -1,0 +1,48 @@
+// A stretchable picture: the cap insets cut the texture rectangle into nine parts; corners keep
+// their size, edges stretch along one axis and the centre along both, to fill the preferred size
+// (the content size). Zero insets mean the default centre area, the middle third on each axis.
+// When the preferred size is smaller than the two caps together, the caps shrink to fit.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture2D;
+
+class NinePatchSprite : public Node {
+public:
+    // Through the texture cache; null (logged) when the picture cannot be loaded.
+    static NinePatchSprite* create(const std::string& path, const Rect& capInsets = Rect());
+    static NinePatchSprite* createWithTexture(Texture2D* texture, const Rect& capInsets = Rect());
+    NinePatchSprite();
+    ~NinePatchSprite() override;
+    bool initWithFile(const std::string& path, const Rect& capInsets);
+    bool initWithTexture(Texture2D* texture, const Rect& textureRect, const Rect& capInsets);
+
+    // Insets as a rectangle inside the texture rectangle (origin top-left): the centre part.
+    void setCapInsets(const Rect& capInsets);
+    const Rect& getCapInsets() const { return capInsets_; }
+    void setPreferredSize(const Size& size) { setContentSize(size); }
+    const Size& getPreferredSize() const { return getContentSize(); }
+    // The size of the untouched picture (its texture rectangle).
+    Size getOriginalSize() const { return textureRect_.size; }
+    Texture2D* getTexture() const { return texture_; }
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+private:
+    Rect centre() const;
+    Texture2D* texture_ = nullptr;  // retained
+    Rect textureRect_;
+    Rect capInsets_;
+    BlendFunc blend_;
+    Quad quads_[9];
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// Bitmap-font labels on real GL: line breaks, word wrap, alignment, kerning, content size, colour;
+// and the font reader's handling of damaged files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GLTestContext.h"
+#include "engine/nodes/BitmapFont.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
+
+using engine::BitmapLabel;
+using engine::Color4B;
+using engine::Size;
+using engine::TextAlignment;
+
+namespace render_test {
+namespace {
+
+// 'A' is an 8x8 block advancing 8, 'B' a 4x8 block advancing 4, a space advances 4; "AB" kerns
+// by -2. Lines are 10 high and glyphs sit 1 below the line's top.
+constexpr const char* kFont =
+    "info face=\"Blocks\" size=10 bold=0 italic=0\n"
+    "common lineHeight=10 base=8 scaleW=16 scaleH=8 pages=1\n"
+    "page id=0 file=\"blocks.png\"\n"
+    "chars count=3\n"
+    "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=1 xadvance=8 page=0 chnl=15\n"
+    "char id=66 x=8 y=0 width=4 height=8 xoffset=0 yoffset=1 xadvance=4 page=0 chnl=15\n"
+    "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=4 page=0 chnl=15\n"
+    "kernings count=1\n"
+    "kerning first=65 second=66 amount=-2\n";
+
+class Text : public GLTestContext {
+protected:
+    void SetUp() override {
+        GLTestContext::SetUp();
+        engine::BitmapFont::purgeCache();
+        dir_ = testing::TempDir();
+        engine::FileUtils::getInstance()->setWritablePath(dir_);
+        dir_ = engine::FileUtils::getInstance()->getWritablePath();
+        std::vector<uint8_t> white(16 * 8 * 4, 255);
+        engine::Image* page = engine::Image::create();
+        ASSERT_TRUE(page->initWithRawData(white.data(), 16, 8));
+        ASSERT_TRUE(page->saveToPng(dir_ + "blocks.png"));
+        write("blocks.fnt", kFont);
+    }
+    void TearDown() override {
+        engine::BitmapFont::purgeCache();
+        GLTestContext::TearDown();
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ + name, std::ios::binary) << text;
+    }
+    std::string font() const { return dir_ + "blocks.fnt"; }
+    std::string dir_;
+};
+
+TEST_F(Text, LayoutGivesLinesAndContentSize) {
+    struct Case {
+        const char* text;
+        float lineWidth;
+        size_t lines;
+        Size size;
+    };
+    const Case cases[] = {
+        {"AA", 0, 1, {16, 10}},           {"AA\nA", 0, 2, {16, 20}},
+        {"AA AA AA", 20, 3, {20, 30}},     // each word wraps onto its own line
+        {"AA AA", 40, 1, {40, 10}},        // fits; the line width is the label's width
+        {"AAAAA", 20, 3, {20, 30}},        // a word wider than the line breaks between letters
+        {"AB", 0, 1, {10, 10}},            // kerning pulls B 2 closer
+        {"A \xC3\xA9 A", 0, 1, {24, 10}},  // a glyph the font lacks takes no room
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BitmapLabel* label = BitmapLabel::create(c.text, font(), c.lineWidth);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getLineCount(), c.lines);
+        EXPECT_EQ(label->getContentSize(), c.size);
+    }
+}
+
+TEST_F(Text, LinesAlignWithinTheLabel) {
+    // "A" over "AAA": the short top line sits left, centred or right above the 24-wide bottom.
+    struct Case {
+        TextAlignment alignment;
+        int litX;
+    };
+    const Case cases[] = {
+        {TextAlignment::Left, 4}, {TextAlignment::Center, 12}, {TextAlignment::Right, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.litX);
+        BitmapLabel* label = BitmapLabel::create("A\nAAA", font(), 0, c.alignment);
+        label->setAnchorPoint({0, 0});
+        label->setPosition(0, 0);
+        render(label);
+        for (int x : {4, 12, 20})
+            EXPECT_TRUE(near(pixel(x, 15),
+                             x == c.litX ? Color4B(255, 255, 255, 255) : Color4B(0, 0, 0, 255)))
+                << "x " << x;
+        EXPECT_TRUE(near(pixel(20, 5), {255, 255, 255, 255}));  // bottom line is full
+    }
+}
+
+TEST_F(Text, WrappedWordsAreDrawnOnTheirLines) {
+    BitmapLabel* label = BitmapLabel::create("AA BB", font(), 20);
+    label->setAnchorPoint({0, 0});
+    label->setColor(engine::Color3B::RED);
+    label->setOpacity(255);
+    render(label);
+    EXPECT_TRUE(near(pixel(4, 15), {255, 0, 0, 255}));  // "AA" on the top line
+    EXPECT_TRUE(near(pixel(4, 5), {255, 0, 0, 255}));   // "BB" below
+    EXPECT_TRUE(near(pixel(10, 5), {0, 0, 0, 255}));    // BB is only 8 wide
+}
+
+TEST_F(Text, DamagedFontsAreRefused) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no common line", "page id=0 file=\"blocks.png\"\nchar id=65 x=0 y=0 width=8 height=8\n"},
+        {"no page", "common lineHeight=10 base=8\nchar id=65 x=0 y=0 width=8 height=8\n"},
+        {"missing page file",
+         "common lineHeight=10\npage id=0 file=\"none.png\"\n"
+         "char id=65 x=0 y=0 width=8 height=8\n"},
+        {"glyph on an unknown page",
+         "common lineHeight=10\npage id=0 file=\"blocks.png\"\n"
+         "char id=65 x=0 y=0 width=8 height=8 page=3\n"},
+        {"line height out of range",
+         "common lineHeight=99999999999\npage id=0 file=\"blocks.png\"\n"
+         "char id=65 x=0 y=0 width=8 height=8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("bad.fnt", c.text);
+        engine::BitmapFont::purgeCache();
+        EXPECT_EQ(BitmapLabel::create("A", dir_ + "bad.fnt"), nullptr);
+    }
+    EXPECT_EQ(BitmapLabel::create("A", dir_ + "absent.fnt"), nullptr);
+}
+
+}  // namespace
+}  // namespace render_test
