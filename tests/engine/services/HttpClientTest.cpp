@@ -93,6 +93,7 @@ TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOut) {
 TEST_F(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
     const std::string refused[] = {
         "ftp://127.0.0.1/x", "file:///etc/hostname", "gopher://a/", "", "127.0.0.1/ok", "http:/"};
+    std::string refusedError;
     for (const std::string& url : refused) {
         SCOPED_TRACE(url);
         auto got = fetch(url);
@@ -100,12 +101,21 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
         EXPECT_FALSE(got[0].succeeded);
         EXPECT_EQ(got[0].status, 0);
         EXPECT_NE(got[0].error, "");
+        refusedError = got[0].error;
     }
+    EXPECT_TRUE(server_.requests().empty()) << "a refused URL reached the server";
     // A redirect may not lead to another scheme either.
     auto redirected = fetch(server_.url("/redirect-file"));
     ASSERT_EQ(redirected.size(), 1u);
     EXPECT_FALSE(redirected[0].succeeded);
     EXPECT_EQ(redirected[0].body, "");
+    // https is fetched, with the peer checked: a plain server on the other end is an error of
+    // the transfer, not a refusal.
+    auto tls = fetch("https" + server_.url("/ok").substr(4));
+    ASSERT_EQ(tls.size(), 1u);
+    EXPECT_FALSE(tls[0].succeeded);
+    EXPECT_NE(tls[0].error, "");
+    EXPECT_NE(tls[0].error, refusedError);
     // Upper-case schemes are the same schemes.
     auto upper = fetch("HTTP" + server_.url("/ok").substr(4));
     ASSERT_EQ(upper.size(), 1u);

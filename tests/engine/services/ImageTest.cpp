@@ -1,6 +1,7 @@
 // Image decoding of real PNG and JPEG files, the size limit taken from the header, damaged data,
 // and the PNG writer used for screenshots.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdlib>
 
@@ -51,6 +52,39 @@ TEST(ImageTest, JpegDecodesToOpaqueRgba) {
         EXPECT_NEAR(p.g, want[1], 12) << x << "," << y;
         EXPECT_NEAR(p.b, want[2], 12) << x << "," << y;
         EXPECT_EQ(p.a, 255);
+    }
+}
+
+TEST(ImageTest, EveryStoredLayoutBecomesRgba) {
+    // One 2x1 picture per layout a painter's tool may write: bytes as stored, then the RGBA of
+    // both pixels after decoding.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Color4B first, second;
+        bool alpha;
+    };
+    const Case cases[] = {
+        {"grey png", testfiles::encodePng({10, 250}, 2, 1, PNG_FORMAT_GRAY),
+         Color4B(10, 10, 10, 255), Color4B(250, 250, 250, 255), false},
+        {"grey+alpha png", testfiles::encodePng({10, 0, 250, 128}, 2, 1, PNG_FORMAT_GA),
+         Color4B(10, 10, 10, 0), Color4B(250, 250, 250, 128), true},
+        {"rgb png", testfiles::encodePng({1, 2, 3, 200, 100, 50}, 2, 1, PNG_FORMAT_RGB),
+         Color4B(1, 2, 3, 255), Color4B(200, 100, 50, 255), false},
+        {"bgra png", testfiles::encodePng({3, 2, 1, 9, 50, 100, 200, 255}, 2, 1, PNG_FORMAT_BGRA),
+         Color4B(1, 2, 3, 9), Color4B(200, 100, 50, 255), true},
+        {"grey jpeg", testfiles::encodeJpeg({128, 128}, 2, 1, 100, 1), Color4B(128, 128, 128, 255),
+         Color4B(128, 128, 128, 255), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty());
+        Image image;
+        ASSERT_TRUE(decodeInto(image, c.bytes)) << image.getLastError();
+        ASSERT_EQ(image.getDataLength(), 8u);
+        EXPECT_EQ(image.getPixel(0, 0), c.first);
+        EXPECT_EQ(image.getPixel(1, 0), c.second);
+        EXPECT_EQ(image.hasAlpha(), c.alpha);
     }
 }
 

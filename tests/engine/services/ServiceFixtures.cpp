@@ -53,12 +53,12 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
-std::string encodePng(const std::vector<uint8_t>& rgba, int width, int height) {
+std::string encodePng(const std::vector<uint8_t>& rgba, int width, int height, unsigned pngFormat) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
+    image.format = pngFormat;
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr))
         return "";
@@ -70,7 +70,8 @@ std::string encodePng(const std::vector<uint8_t>& rgba, int width, int height) {
     return out;
 }
 
-std::string encodeJpeg(const std::vector<uint8_t>& rgba, int width, int height, int quality) {
+std::string encodeJpeg(const std::vector<uint8_t>& rgba, int width, int height, int quality,
+                       int jpegComponents) {
     jpeg_compress_struct info;
     jpeg_error_mgr error;
     info.err = jpeg_std_error(&error);
@@ -80,13 +81,14 @@ std::string encodeJpeg(const std::vector<uint8_t>& rgba, int width, int height, 
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
-    info.input_components = 4;
-    info.in_color_space = JCS_EXT_RGBA;
+    info.input_components = jpegComponents;
+    info.in_color_space = jpegComponents == 1 ? JCS_GRAYSCALE : JCS_EXT_RGBA;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(&rgba[size_t(info.next_scanline) * size_t(width) * 4]);
+        JSAMPROW row = const_cast<uint8_t*>(
+            &rgba[size_t(info.next_scanline) * size_t(width) * size_t(jpegComponents)]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
