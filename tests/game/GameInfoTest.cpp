@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "GameTestFolders.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/UserDefaults.h"
 #include "game/GameInfo.h"
 
@@ -276,6 +278,17 @@ TEST_F(GameInfoTest, NickNameRefusesEmptyAndAnyCaseOfPlayer) {
         EXPECT_EQ(GameInfo::setNickName(c.name), c.accepted);
         EXPECT_EQ(GameInfo::getNickName(), c.accepted ? c.name : "before");
     }
+}
+
+TEST_F(GameInfoTest, InitPreloadsTheSoundsAndReloadsTheFile) {
+    engine::RecordingAudioBackend audio;
+    engine::AudioEngine::getInstance()->setBackend(&audio);
+    writeSaveFile("1 1 0 0 1 ");
+    GameInfo::init();
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    EXPECT_EQ(audio.callsOf(engine::RecordingAudioBackend::Kind::PreloadEffect).size(), 11u);
+    EXPECT_EQ(solvedCount(), 3);
+    EXPECT_EQ(GameInfo::getLastUnlockedLevel(), 2);
 }
 
 }  // namespace
