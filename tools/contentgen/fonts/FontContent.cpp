@@ -28,8 +28,10 @@ bool generateFonts(ui::AssetSink& out) {
     bool ok = true;
     for (const BitmapFontSpec& spec : specs) {
         BitmapFontResult r = writeBitmapFont(spec, out);
-        std::printf("contentgen: %s: %d glyphs, %d kernings, page %dx%d\n", spec.file.c_str(),
-                    r.glyphs, r.kernings, r.pageWidth, r.pageHeight);
+        char line[200];
+        std::snprintf(line, sizeof line, "ui: %s: %d glyphs, %d kernings, page %dx%d",
+                      spec.file.c_str(), r.glyphs, r.kernings, r.pageWidth, r.pageHeight);
+        out.context().progress(line);
         ok = ok && r.ok && r.glyphs == static_cast<int>(spec.codepoints.size());
     }
     return ok;

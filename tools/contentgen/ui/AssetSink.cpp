@@ -1,9 +1,10 @@
-// File output of the UI-side generators; failures are logged and counted, never fatal.
+// File output of the UI-side painters through the run's writers; a failed write is logged,
+// counted and recorded, never fatal.
 #include "ui/AssetSink.h"
 
 #include <cstdio>
-#include <fstream>
 
+#include "common/ImageWriter.h"
 #include "ui/UiCanvas.h"
 
 namespace contentgen::ui {
@@ -19,27 +20,19 @@ bool AssetSink::finish(const std::string& relative, bool ok) {
 }
 
 bool AssetSink::png(const std::string& relative, const UiCanvas& canvas) {
-    return finish(relative, canvas.savePng(fullPath(relative)));
+    return finish(relative, savePng(ctx_, relative, canvas.surface()));
 }
 
 bool AssetSink::jpeg(const std::string& relative, const UiCanvas& canvas, int quality) {
-    return finish(relative, canvas.saveJpeg(fullPath(relative), quality));
+    return finish(relative, saveJpeg(ctx_, relative, canvas.surface(), quality));
 }
 
 bool AssetSink::text(const std::string& relative, const std::string& content) {
-    std::vector<uint8_t> bytes(content.begin(), content.end());
-    return binary(relative, bytes);
+    return finish(relative, ctx_.writeText(relative, content));
 }
 
 bool AssetSink::binary(const std::string& relative, const std::vector<uint8_t>& bytes) {
-    std::filesystem::path file = fullPath(relative);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    return finish(relative, static_cast<bool>(out));
+    return finish(relative, ctx_.writeBinary(relative, bytes));
 }
 
 }  // namespace contentgen::ui

@@ -1,12 +1,12 @@
-// Cairo painting helpers for the UI pictures, plus the PNG/JPEG output of a finished canvas.
+// Cairo painting helpers for the UI pictures.
 // Fonts come from the DejaVu TTF files through FreeType, so no font configuration is needed.
 #include "ui/UiCanvas.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
+
+#include "common/Canvas.h"
 #include FT_FREETYPE_H
-#include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,35 +72,6 @@ struct Rng {
     double unit() { return static_cast<double>(next() >> 11) / 9007199254740992.0; }
     double range(double a, double b) { return a + (b - a) * unit(); }
 };
-
-// Three box-blur passes approximate a Gaussian of the given radius.
-void blurAlpha(std::vector<float>& a, int w, int h, int radius) {
-    if (radius <= 0)
-        return;
-    std::vector<float> tmp(a.size());
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) {
-            float sum = 0;
-            const float* row = &a[static_cast<size_t>(y) * w];
-            for (int x = -radius; x <= radius; ++x)
-                sum += row[std::clamp(x, 0, w - 1)];
-            for (int x = 0; x < w; ++x) {
-                tmp[static_cast<size_t>(y) * w + x] = sum / (2 * radius + 1);
-                sum += row[std::min(x + radius + 1, w - 1)] - row[std::max(x - radius, 0)];
-            }
-        }
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int y = -radius; y <= radius; ++y)
-                sum += tmp[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + x];
-            for (int y = 0; y < h; ++y) {
-                a[static_cast<size_t>(y) * w + x] = sum / (2 * radius + 1);
-                sum += tmp[static_cast<size_t>(std::min(y + radius + 1, h - 1)) * w + x] -
-                       tmp[static_cast<size_t>(std::max(y - radius, 0)) * w + x];
-            }
-        }
-    }
-}
 
 }  // namespace
 
@@ -280,28 +251,16 @@ void UiCanvas::gloss(double y0, double y1, double alpha) {
 
 void UiCanvas::dropShadow(double dx, double dy, int radius, double alpha) {
     cairo_surface_flush(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    unsigned char* data = cairo_image_surface_get_data(surface_);
-    std::vector<float> a(static_cast<size_t>(width_) * height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            a[static_cast<size_t>(y) * width_ + x] = data[y * stride + x * 4 + 3] / 255.0f;
-    blurAlpha(a, width_, height_, radius);
-
-    cairo_surface_t* shadow = cairo_image_surface_create(CAIRO_FORMAT_A8, width_, height_);
-    cairo_surface_flush(shadow);
-    unsigned char* sd = cairo_image_surface_get_data(shadow);
-    const int ss = cairo_image_surface_get_stride(shadow);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            sd[y * ss + x] = static_cast<unsigned char>(
-                std::clamp(a[static_cast<size_t>(y) * width_ + x] * alpha * 255.0, 0.0, 255.0));
-    cairo_surface_mark_dirty(shadow);
+    Canvas blurred(width_, height_);
+    cairo_set_source_surface(blurred.cr(), surface_, 0, 0);
+    cairo_paint(blurred.cr());
+    blurred.blur(radius);
+    blurred.flush();
 
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cairo_t* c = cairo_create(copy);
-    cairo_set_source_rgb(c, 0.08, 0.04, 0.02);
-    cairo_mask_surface(c, shadow, dx, dy);
+    cairo_set_source_rgba(c, 0.08, 0.04, 0.02, alpha);
+    cairo_mask_surface(c, blurred.surface(), dx, dy);
     cairo_set_source_surface(c, surface_, 0, 0);
     cairo_paint(c);
     cairo_destroy(c);
@@ -312,7 +271,6 @@ void UiCanvas::dropShadow(double dx, double dy, int radius, double alpha) {
     cairo_paint(cr_);
     cairo_restore(cr_);
     cairo_surface_destroy(copy);
-    cairo_surface_destroy(shadow);
 }
 
 double UiCanvas::textWidth(const std::string& utf8, double size, FontFace face) {
@@ -388,81 +346,6 @@ void UiCanvas::desaturate(double amount) {
         }
     }
     cairo_surface_mark_dirty(surface_);
-}
-
-bool UiCanvas::savePng(const std::filesystem::path& file) const {
-    cairo_surface_flush(surface_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    // Cairo keeps premultiplied BGRA; PNG wants straight RGBA.
-    std::vector<unsigned char> rgba(static_cast<size_t>(width_) * height_ * 4);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const unsigned char* s = data + y * stride + x * 4;
-            unsigned char* d = &rgba[(static_cast<size_t>(y) * width_ + x) * 4];
-            unsigned a = s[3];
-            if (a == 0) {
-                d[0] = d[1] = d[2] = d[3] = 0;
-                continue;
-            }
-            d[0] = static_cast<unsigned char>(std::min(255u, (s[2] * 255u + a / 2) / a));
-            d[1] = static_cast<unsigned char>(std::min(255u, (s[1] * 255u + a / 2) / a));
-            d[2] = static_cast<unsigned char>(std::min(255u, (s[0] * 255u + a / 2) / a));
-            d[3] = static_cast<unsigned char>(a);
-        }
-    }
-    std::filesystem::create_directories(file.parent_path());
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, file.c_str(), 0, rgba.data(), width_ * 4, nullptr)) {
-        std::fprintf(stderr, "contentgen: cannot write %s: %s\n", file.c_str(), image.message);
-        png_image_free(&image);
-        return false;
-    }
-    return true;
-}
-
-bool UiCanvas::saveJpeg(const std::filesystem::path& file, int quality) const {
-    cairo_surface_flush(surface_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    std::filesystem::create_directories(file.parent_path());
-    FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) {
-        std::fprintf(stderr, "contentgen: cannot write %s\n", file.c_str());
-        return false;
-    }
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, out);
-    cinfo.image_width = static_cast<JDIMENSION>(width_);
-    cinfo.image_height = static_cast<JDIMENSION>(height_);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width_) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const unsigned char* s = data + cinfo.next_scanline * stride;
-        // JPEG has no alpha: a transparent pixel becomes black (pictures saved as JPEG are opaque).
-        for (int x = 0; x < width_; ++x) {
-            row[x * 3 + 0] = s[x * 4 + 2];
-            row[x * 3 + 1] = s[x * 4 + 1];
-            row[x * 3 + 2] = s[x * 4 + 0];
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::fclose(out);
-    return true;
 }
 
 }  // namespace contentgen::ui

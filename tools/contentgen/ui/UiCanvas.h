@@ -1,12 +1,11 @@
 // A Cairo drawing surface with the painted-UI vocabulary the game's pictures share: rounded
 // plates, wood grain, brass rims, soft shadows, glossy highlights and serif lettering. Every UI
-// picture, effect frame and particle texture is drawn on one of these and saved as PNG or JPEG.
+// picture, effect frame and particle texture is drawn on one of these; AssetSink saves it.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace contentgen::ui {
@@ -86,16 +85,13 @@ public:
     // Greys the picture (used for disabled states), keeping alpha.
     void desaturate(double amount);
 
-    bool savePng(const std::filesystem::path& file) const;
-    bool saveJpeg(const std::filesystem::path& file, int quality = 88) const;
-
 private:
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
 
-// Fills the whole of a canvas with deterministic noise-based strokes; seed helpers.
+// A stable seed from a name, so each picture keeps its own grain from run to run.
 uint32_t hashSeed(const std::string& name);
 
 }  // namespace contentgen::ui

@@ -1,11 +1,51 @@
-// Placeholder until the interface painters are wired in: the owner of ui/ replaces this file
-// with the real generateUiContent, which calls the painters, fonts, sounds and particles.
+// The interface content of one run: every UI picture family, the bitmap fonts, the sounds and
+// the particle files, as independent jobs spread over the run's worker threads (they write
+// distinct files; the sounds are the longest job, so they start first).
 #include "ui/UiContent.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "common/Parallel.h"
+#include "fonts/FontContent.h"
+#include "particles/ParticleContent.h"
+#include "sounds/SoundContent.h"
+#include "ui/AssetSink.h"
+#include "ui/UiArt.h"
 
 namespace contentgen {
 
 void generateUiContent(Context& ctx) {
-    ctx.progress("ui: nothing to make yet");
+    struct Job {
+        const char* name;
+        std::function<void(ui::AssetSink&)> run;
+    };
+    const Job jobs[] = {
+        {"sounds", [](ui::AssetSink& out) { sounds::generateSounds(out); }},
+        {"menu pictures", ui::paintMenuArt},
+        {"dialog pictures", ui::paintDialogArt},
+        {"play-screen pictures", ui::paintGameArt},
+        {"map pictures", ui::paintMapArt},
+        {"effect frames", ui::paintEffectArt},
+        {"logo", ui::paintLogoArt},
+        {"fonts", [](ui::AssetSink& out) { fonts::generateFonts(out); }},
+        {"particles", [](ui::AssetSink& out) { particles::generateParticles(out); }},
+    };
+    const int count = static_cast<int>(sizeof jobs / sizeof jobs[0]);
+    parallelFor(count, ctx.threads(), [&](int i) {
+        const auto start = std::chrono::steady_clock::now();
+        ui::AssetSink out(ctx);
+        jobs[i].run(out);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        char line[160];
+        std::snprintf(line, sizeof line, "ui: %s: %zu files in %.0f ms%s", jobs[i].name,
+                      out.written().size(), ms, out.failures() ? " (with failures)" : "");
+        ctx.progress(line);
+    });
 }
 
 }  // namespace contentgen
