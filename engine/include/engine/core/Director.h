@@ -34,6 +34,8 @@ class TransitionScene;
 class Director {
 public:
     static Director* getInstance();
+    // The director if one exists, without building one (for destructors that run late).
+    static Director* peekInstance();
     // Tears the director down (scene, scheduler, actions, dispatchers, pending releases); the next
     // getInstance builds a fresh one. For tests and for process shutdown.
     static void reset();
@@ -120,6 +122,8 @@ private:
     uint64_t totalFrames_ = 0;
     bool paused_ = false;
     bool ended_ = false;
+    bool finishingTransition_ = false;
+    bool inMainLoop_ = false;
 };
 
 }  // namespace engine

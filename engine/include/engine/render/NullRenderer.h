@@ -10,8 +10,10 @@ namespace engine {
 
 class NullRenderer : public Renderer {
 public:
+    // `node` may be gone once the frame is over; `tag` is copied at draw time.
     struct QuadRecord {
         const Node* node = nullptr;
+        int tag = -1;
         Texture2D* texture = nullptr;
         ShaderProgram* program = nullptr;
         BlendFunc blend;
@@ -21,6 +23,7 @@ public:
     };
     struct TriangleRecord {
         const Node* node = nullptr;
+        int tag = -1;
         std::vector<TriangleVertex> vertices;
         int clipDepth = 0;
     };
@@ -41,6 +44,8 @@ public:
     const std::vector<TriangleRecord>& triangles() const { return triangleRecords_; }
     // The nodes of the quad records, in draw order.
     std::vector<const Node*> drawnNodes() const;
+    // The tags of the nodes of the quad records, in draw order.
+    std::vector<int> drawnTags() const;
     // The first quad record of `node`, or null.
     const QuadRecord* findQuad(const Node* node) const;
     const std::vector<Rect>& clipRects() const { return clipStack_; }

@@ -57,8 +57,8 @@ class TiledFadeTransition : public TransitionScene {
 public:
     enum class Direction { TowardBottomLeft, TowardTopRight };
 
-    // Draws the outgoing scene in tiles; installed by the GL renderer. Without one the outgoing
-    // scene is drawn whole, faded by the mean tile opacity.
+    // Draws the outgoing scene in tiles; installed by the GL renderer. Without one (the null
+    // renderer) the outgoing scene is drawn whole over the incoming one until the end.
     using OutSceneDrawer = std::function<void(Renderer&, const TiledFadeTransition&, Scene* out)>;
     static void setOutSceneDrawer(OutSceneDrawer drawer);
 

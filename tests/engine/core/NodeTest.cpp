@@ -1,0 +1,271 @@
+// The scene graph: draw order, transforms between spaces, cascaded opacity and colour, tree
+// changes while drawing, and bad input that must be logged rather than crash.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "support/LogCapture.h"
+#include "support/TestDirector.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+using testing_support::TestDirector;
+
+namespace {
+
+// A node that draws one empty quad so the null renderer records when it was drawn.
+class Marker : public Node {
+public:
+    static Marker* create(int tag) {
+        return createWith<Marker>([&](Marker* m) {
+            m->setTag(tag);
+            return m->init();
+        });
+    }
+    void draw(Renderer& renderer, const AffineTransform&) override {
+        QuadCommand command;
+        command.node = this;
+        command.opacity = getDisplayedOpacity();
+        renderer.drawQuads(command);
+    }
+};
+
+std::vector<int> drawnTags(const NullRenderer& renderer) {
+    return renderer.drawnTags();
+}
+
+void expectNear(const Vec2& actual, const Vec2& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+}  // namespace
+
+TEST(NodeOrderTest, ChildrenDrawByZOrderThenArrival) {
+    struct Case {
+        const char* name;
+        std::vector<int> zOrders;  // tag i gets zOrders[i], added in tag order
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"equal z keeps arrival", {0, 0, 0}, {0, 1, 2}},
+        {"lower z first", {3, 1, 2}, {1, 2, 0}},
+        {"negative below parent, ties by arrival", {-1, 5, -1, 0}, {0, 2, 100, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDirector harness;
+        Scene* scene = Scene::create();
+        Marker* parent = Marker::create(100);
+        scene->addChild(parent);
+        for (size_t i = 0; i < c.zOrders.size(); ++i)
+            parent->addChild(Marker::create(int(i)), c.zOrders[i]);
+        harness.run(scene);
+        harness.step();
+        std::vector<int> expected = c.expected;
+        // The parent draws itself between its negative and non-negative children.
+        if (std::find(expected.begin(), expected.end(), 100) == expected.end())
+            expected.insert(expected.begin(), 100);
+        EXPECT_EQ(drawnTags(harness.nullRenderer()), expected);
+    }
+}
+
+TEST(NodeOrderTest, NewZOrderPutsChildAfterItsEquals) {
+    TestDirector harness;
+    Scene* scene = Scene::create();
+    for (int tag = 0; tag < 3; ++tag)
+        scene->addChild(Marker::create(tag), tag == 0 ? 1 : 0);
+    harness.run(scene);
+    harness.step();
+    EXPECT_EQ(drawnTags(harness.nullRenderer()), (std::vector<int>{1, 2, 0}));
+    // Moving tag 0 to z 0 puts it after 1 and 2, not back in its original first place.
+    scene->getChildByTag(0)->setLocalZOrder(0);
+    scene->getChildByTag(1)->setLocalZOrder(-1);
+    harness.step();
+    EXPECT_EQ(drawnTags(harness.nullRenderer()), (std::vector<int>{1, 2, 0}));
+    const auto& children = scene->getChildren();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0]->getTag(), 1);
+}
+
+TEST(NodeOrderTest, InvisibleNodeHidesItsSubtree) {
+    TestDirector harness;
+    Scene* scene = Scene::create();
+    Marker* parent = Marker::create(1);
+    parent->addChild(Marker::create(2));
+    scene->addChild(parent);
+    scene->addChild(Marker::create(3));
+    parent->setVisible(false);
+    harness.run(scene);
+    harness.step();
+    EXPECT_EQ(drawnTags(harness.nullRenderer()), (std::vector<int>{3}));
+}
+
+TEST(NodeTransformTest, PointsRoundTripBetweenNodeAndWorld) {
+    struct Case {
+        const char* name;
+        Vec2 position;
+        Vec2 anchor;
+        bool ignoreAnchor;
+        float scaleX, scaleY, rotation;
+        Vec2 local;
+        Vec2 world;  // where `local` lands with the parent at (100, 50) scaled by 2
+    };
+    // Node 40x20 under a parent at (100, 50) with scale 2.
+    const std::vector<Case> cases = {
+        {"plain", {10, 10}, {0, 0}, false, 1, 1, 0, {5, 5}, {130, 80}},
+        {"centre anchor", {10, 10}, {0.5f, 0.5f}, false, 1, 1, 0, {20, 10}, {120, 70}},
+        {"ignored anchor", {10, 10}, {0.5f, 0.5f}, true, 1, 1, 0, {0, 0}, {120, 70}},
+        {"scaled around anchor", {10, 10}, {0.5f, 0.5f}, false, 2, 3, 0, {40, 20}, {200, 130}},
+        // Clockwise: the right edge's midpoint swings below the anchor.
+        {"rotated 90 clockwise", {10, 10}, {0.5f, 0.5f}, false, 1, 1, 90, {40, 10}, {120, 30}},
+        {"rotated and flipped", {0, 0}, {0, 0}, false, -1, 1, 180, {10, 0}, {120, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = Node::create();
+        parent->setPosition(100, 50);
+        parent->setScale(2);
+        Node* node = Node::create();
+        node->setContentSize({40, 20});
+        node->setAnchorPoint(c.anchor);
+        node->ignoreAnchorPointForPosition(c.ignoreAnchor);
+        node->setPosition(c.position);
+        node->setScaleX(c.scaleX);
+        node->setScaleY(c.scaleY);
+        node->setRotation(c.rotation);
+        parent->addChild(node);
+        expectNear(node->convertToWorldSpace(c.local), c.world);
+        expectNear(node->convertToNodeSpace(c.world), c.local);
+        expectNear(node->convertToNodeSpaceAR(c.world), c.local - node->getAnchorPointInPoints());
+        expectNear(node->convertToWorldSpaceAR(c.local - node->getAnchorPointInPoints()), c.world);
+    }
+}
+
+TEST(NodeTransformTest, BoundingBoxIsInParentSpace) {
+    Node* node = Node::create();
+    node->setContentSize({40, 20});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(100, 100);
+    EXPECT_EQ(node->getBoundingBox(), Rect(80, 90, 40, 20));
+    node->setRotation(90);
+    const Rect turned = node->getBoundingBox();
+    EXPECT_NEAR(turned.origin.x, 90, 1e-3);
+    EXPECT_NEAR(turned.origin.y, 80, 1e-3);
+    EXPECT_NEAR(turned.size.width, 20, 1e-3);
+    EXPECT_NEAR(turned.size.height, 40, 1e-3);
+}
+
+TEST(NodeCascadeTest, OpacityAndColourMultiplyDownOnlyWhenCascading) {
+    Node* root = Node::create();
+    Node* middle = Node::create();
+    Node* leaf = Node::create();
+    root->addChild(middle);
+    middle->addChild(leaf);
+    root->setOpacity(128);
+    middle->setOpacity(128);
+    leaf->setOpacity(255);
+    root->setColor({255, 0, 128});
+    leaf->setColor({100, 100, 100});
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 255);
+    middle->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 128);
+    root->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 64);
+    EXPECT_EQ(middle->getDisplayedOpacity(), 64);
+    // The chain stops at the first parent that does not cascade.
+    middle->setCascadeColorEnabled(false);
+    root->setCascadeColorEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedColor(), Color3B(100, 100, 100));
+    middle->setCascadeColorEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedColor(), Color3B(100, 0, 50));
+}
+
+TEST(NodeTreeTest, ChildRemovedWhileDrawingLeavesAfterTheWalk) {
+    // A child that takes a sibling away from inside its draw.
+    class Remover : public Marker {
+    public:
+        Node* victim = nullptr;
+        void draw(Renderer& renderer, const AffineTransform& t) override {
+            Marker::draw(renderer, t);
+            if (victim)
+                victim->removeFromParent();
+            victim = nullptr;
+        }
+    };
+    TestDirector harness;
+    Scene* scene = Scene::create();
+    auto* remover = createWith<Remover>([](Remover* r) {
+        r->setTag(1);
+        return r->init();
+    });
+    Marker* victim = Marker::create(2);
+    scene->addChild(remover);
+    scene->addChild(victim);
+    remover->victim = victim;
+    harness.run(scene);
+    harness.step();
+    EXPECT_EQ(drawnTags(harness.nullRenderer()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    harness.step();
+    EXPECT_EQ(drawnTags(harness.nullRenderer()), (std::vector<int>{1}));
+}
+
+TEST(NodeTreeTest, BadTreeRequestsAreLoggedAndChangeNothing) {
+    TestDirector harness;
+    LogCapture log;
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* stranger = Node::create();
+    parent->addChild(child, 0, 7);
+
+    parent->addChild(nullptr);
+    EXPECT_TRUE(log.contains("null child"));
+    parent->removeChild(stranger);
+    EXPECT_TRUE(log.contains("not a child"));
+    parent->removeChild(nullptr);
+    Node* other = Node::create();
+    other->addChild(child);
+    EXPECT_TRUE(log.contains("already has a parent"));
+    child->addChild(parent);
+    EXPECT_TRUE(log.contains("cycle"));
+    parent->addChild(parent);
+    parent->removeChildByTag(99);
+    EXPECT_TRUE(log.contains("tag 99"));
+    EXPECT_EQ(parent->runAction(nullptr), nullptr);
+    EXPECT_EQ(parent->convertTouchToNodeSpace(nullptr), Vec2());
+
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(child->getParent(), parent);
+    EXPECT_EQ(parent->getChildByTag(7), child);
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+    EXPECT_TRUE(log.assertions().empty());
+}
+
+TEST(ColorLayerTest, DrawsOnePremultipliedQuadOverItsContent) {
+    TestDirector harness;
+    Scene* scene = Scene::create();
+    ColorLayer* layer = ColorLayer::create({200, 100, 50, 128}, 100, 40);
+    layer->setPosition(10, 20);
+    scene->addChild(layer);
+    harness.run(scene);
+    harness.step();
+    const NullRenderer::QuadRecord* record = harness.nullRenderer().findQuad(layer);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->quads.size(), 1u);
+    EXPECT_EQ(record->texture, nullptr);
+    EXPECT_EQ(record->opacity, 128);
+    const Quad& q = record->quads[0];
+    expectNear(q.bl.position, {10, 20});
+    expectNear(q.tr.position, {110, 60});
+    EXPECT_EQ(q.tl.color, Color4B(100, 50, 25, 128));
+    EXPECT_EQ(q.br.color, q.tl.color);
+    // A full-screen layer takes the design size.
+    EXPECT_EQ(ColorLayer::create({0, 0, 0, 255})->getContentSize(), Size(600, 1024));
+}
