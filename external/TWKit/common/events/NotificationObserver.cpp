@@ -1,0 +1,26 @@
+// The observer record of the queueing notification manager.
+#include "events/NotificationObserver.h"
+
+namespace tw {
+
+NotificationObserver::NotificationObserver(engine::Ref* target, Selector selector, std::string name,
+                                           engine::Ref* object)
+    : target(target), selector(std::move(selector)), name(std::move(name)), object(object) {
+    if (target)
+        target->retain();
+    if (object)
+        object->retain();
+}
+
+NotificationObserver::~NotificationObserver() {
+    engine::safeRelease(target);
+    engine::safeRelease(object);
+}
+
+void NotificationObserver::performSelector(engine::Ref* posted) {
+    if (!target || !selector)
+        return;
+    selector(posted ? posted : object);
+}
+
+}  // namespace tw

@@ -1,0 +1,37 @@
+// One registration with the queueing notification manager: who is called, for which event, and
+// the object handed over when a post carries none. The observer keeps its target and object
+// alive.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace tw {
+
+class NotificationObserver {
+public:
+    using Selector = std::function<void(engine::Ref* object)>;
+
+    NotificationObserver(engine::Ref* target, Selector selector, std::string name,
+                         engine::Ref* object);
+    virtual ~NotificationObserver();
+    NotificationObserver(const NotificationObserver&) = delete;
+    NotificationObserver& operator=(const NotificationObserver&) = delete;
+
+    // Calls the selector with `object`, or with the registered object when `object` is null.
+    void performSelector(engine::Ref* object);
+
+    engine::Ref* getTarget() const { return target; }
+    const std::string& getName() const { return name; }
+    engine::Ref* getObject() const { return object; }
+
+private:
+    engine::Ref* target;  // retained
+    Selector selector;
+    std::string name;
+    engine::Ref* object;  // retained, may be null
+};
+
+}  // namespace tw
