@@ -262,6 +262,43 @@ void TintTo::update(float t) {
                               lerpByte(start_.b, end_.b, t)));
 }
 
+// ---- Blink ----
+
+Blink* Blink::create(float duration, unsigned times) {
+    return createWith<Blink>([&](Blink* a) { return a->initWithDuration(duration, times); });
+}
+
+bool Blink::initWithDuration(float duration, unsigned times) {
+    if (times == 0) {
+        ENGINE_LOG_WARN("Blink: a count of 0 refused");
+        return false;
+    }
+    times_ = times;
+    return ActionInterval::initWithDuration(duration);
+}
+
+void Blink::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    originalVisible_ = target->isVisible();
+}
+
+void Blink::stop() {
+    if (target_)
+        target_->setVisible(originalVisible_);
+    ActionInterval::stop();
+}
+
+void Blink::update(float t) {
+    if (!target_)
+        return;
+    if (t >= 1.0f) {
+        target_->setVisible(originalVisible_);
+        return;
+    }
+    const float phase = t * float(times_);
+    target_->setVisible(phase - std::floor(phase) >= 0.5f);
+}
+
 // ---- DelayTime ----
 
 DelayTime* DelayTime::create(float duration) {

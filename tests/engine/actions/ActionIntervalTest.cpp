@@ -116,6 +116,39 @@ TEST_F(NodeActionValues, ZeroDurationActionsLandOnTheFirstStep) {
     EXPECT_EQ(running(node), 0u);
 }
 
+TEST_F(NodeActionValues, BlinkHidesThenShowsEachTimeAndEndsAsItBegan) {
+    const struct {
+        bool visibleAtStart;
+        const char* frames;  // visibility after each frame: '-' hidden, 'o' shown
+    } cases[] = {
+        {true,
+         "-----oooooo------oooooo"
+         "o"},
+        {false,
+         "-----oooooo------oooooo"
+         "-"},
+    };
+    for (const auto& c : cases) {
+        Node* node = makeNode();
+        node->setVisible(c.visibleAtStart);
+        run(Blink::create(0.4f, 2), node);
+        std::string seen;
+        for (int i = 0; i < 24; ++i) {
+            frames(1);
+            seen += node->isVisible() ? 'o' : '-';
+        }
+        EXPECT_EQ(seen, c.frames);
+        EXPECT_EQ(running(node), 0u);
+    }
+    Node* stopped = makeNode();
+    Blink* blink = Blink::create(1, 3);
+    run(blink, stopped);
+    frames(2);
+    ASSERT_FALSE(stopped->isVisible());
+    manager->removeAction(blink);
+    EXPECT_TRUE(stopped->isVisible()) << "stopping mid-blink gives the visibility back";
+}
+
 // A node that counts its uniform scale calls, the way a button remembering its resting scale
 // would override it.
 class UniformScaleSpy : public Node {

@@ -1,5 +1,5 @@
 // Actions that take time: the timed base and the node actions (move, scale, rotate, fade, tint,
-// delay) plus the composites (sequence, spawn, repeat, repeat forever).
+// blink, delay) plus the composites (sequence, spawn, repeat, repeat forever).
 //
 // Timing. An interval action keeps the seconds it has run; progress is elapsed / duration. A
 // composite maps its own progress onto its children's, so a child that ends inside a frame hands
@@ -152,6 +152,21 @@ public:
 private:
     Color3B end_;
     Color3B start_;
+};
+
+// Hides and shows the node `times` times (hidden for the first half of each blink); at the end,
+// or when stopped, the node gets back the visibility it had at the start.
+class Blink : public ActionInterval {
+public:
+    static Blink* create(float duration, unsigned times);
+    bool initWithDuration(float duration, unsigned times);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    unsigned times_ = 1;
+    bool originalVisible_ = true;
 };
 
 class DelayTime : public ActionInterval {
