@@ -131,7 +131,25 @@ void BM_LevelAsynchronous(benchmark::State& state) {
     state.counters["images"] = double(folder.paths.size());
 }
 
+// Where a synchronous level load goes: decoding alone, by kind of picture (first path, second
+// path, the fifty items).
+void BM_DecodeOnly(benchmark::State& state) {
+    auto& folder = level();
+    const size_t first = state.range(0) == 2 ? 2 : size_t(state.range(0));
+    const size_t last = state.range(0) == 2 ? folder.paths.size() : first + 1;
+    for (auto _ : state) {
+        for (size_t i = first; i < last; ++i) {
+            engine::Image image;
+            benchmark::DoNotOptimize(image.initWithImageFile(folder.paths[i]));
+        }
+    }
+    state.SetLabel(state.range(0) == 0   ? "600x1024 jpeg"
+                   : state.range(0) == 1 ? "600x1024 png"
+                                         : "50 item pngs");
+}
+
 }  // namespace
 
+BENCHMARK(BM_DecodeOnly)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelSynchronous)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LevelAsynchronous)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,8 @@
 // Asset and writable-file access with the path rules that keep reads inside the game's folders.
 #include "engine/services/FileUtils.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,6 +115,9 @@ std::optional<std::string> FileUtils::getContents(const std::string& path, bool 
     if (!file)
         return std::nullopt;
     std::string data;
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && info.st_size > 0)
+        data.reserve(size_t(info.st_size));
     char buffer[64 * 1024];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
