@@ -43,8 +43,9 @@ void ActionEase::stop() {
 }
 
 void ActionEase::update(float t) {
+    // The closed forms reach 1 only up to rounding; the end must land the inner action exactly.
     if (target_)
-        inner_->update(ease(t));
+        inner_->update(t == 1.0f ? 1.0f : ease(t));
 }
 
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {

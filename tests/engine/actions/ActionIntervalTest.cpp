@@ -230,7 +230,7 @@ TEST_F(ActionFixture, EasingsFollowTheirClosedFormsThroughAMove) {
         }
         frames(61 - at);
         EXPECT_EQ(running(node), 0u);
-        EXPECT_FLOAT_EQ(node->getPositionX(), 1000);
+        EXPECT_EQ(node->getPositionX(), 1000) << "an eased move ends exactly";
     }
 }
 
