@@ -2,6 +2,7 @@
 // the main thread, removal, and reload after a lost graphics context.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -10,9 +11,11 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
+#include "support/TestDirector.h"
 
 namespace {
 
@@ -125,6 +128,24 @@ TEST_F(TextureCacheTest, AsyncLoadsDeliverOncePerImageOnTheMainThread) {
     EXPECT_EQ(calls.size(), 52u);
     for (const auto& [path, count] : calls)
         EXPECT_EQ(count, 1) << path;
+}
+
+TEST_F(TextureCacheTest, AsyncCompletionsArriveDuringTheNextFrame) {
+    testing_support::TestDirector stage;
+    stage.run(engine::Scene::create());
+    writePng("menu/bg.png", 5, 60, 102);
+    writePng("map/bg.png", 6, 60, 102);
+    std::vector<std::string> arrived;
+    for (const char* path : {"menu/bg.png", "map/bg.png"}) {
+        cache_->addImageAsync(path, [&arrived, path](Texture2D*) { arrived.push_back(path); });
+    }
+    ASSERT_TRUE(cache_->waitForPendingLoads());
+    EXPECT_TRUE(arrived.empty());
+    stage.step(1);
+    std::sort(arrived.begin(), arrived.end());
+    EXPECT_EQ(arrived, (std::vector<std::string>{"map/bg.png", "menu/bg.png"}));
+    stage.step(3);
+    EXPECT_EQ(arrived.size(), 2u);
 }
 
 TEST_F(TextureCacheTest, AsyncLoadOfACachedImageWaitsForTheDrain) {
