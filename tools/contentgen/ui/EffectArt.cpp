@@ -169,8 +169,9 @@ void spider(AssetSink& out) {
     for (int f = 0; f < 2; ++f) {
         UiCanvas c(w, h);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, w / 2.0, 0);
-        cairo_line_to(cr, w / 2.0, h - 30);
+        // On a pixel centre, so the one-pixel thread stays crisp.
+        cairo_move_to(cr, w / 2.0 + 0.5, 0);
+        cairo_line_to(cr, w / 2.0 + 0.5, h - 30);
         cairo_set_source_rgba(cr, 0.9, 0.9, 0.9, 0.7);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);

@@ -1,0 +1,236 @@
+// Checks the generated interface content with the engine's own readers where they exist: the
+// bitmap fonts and their pages, the particle files and their textures, the sounds (decoded by
+// SDL_mixer on the dummy driver), and the pixels of pictures whose shape a screen depends on.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/BitmapFont.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::string printableAscii() {
+    std::string s;
+    for (char c = 32; c < 127; ++c)
+        s += c;
+    return s;
+}
+
+struct FontCase {
+    const char* file;
+    std::string mustShow;  // every code point of this text needs a glyph
+};
+
+TEST(UiFontFiles, EveryFontParsesAndItsGlyphsAreWhiteInsideThePage) {
+    const std::string prose = printableAscii() + "\u2018\u2019\u201C\u201D\u2013\u2014\u2026";
+    const FontCase cases[] = {
+        {"fonts/korinna-30.fnt", prose},
+        {"fonts/korinna-46.fnt", prose},
+        {"fonts/ubuntu-32-mono.fnt", prose},
+        {"fonts/ubuntu-32-mono-nums.fnt", "02:00 -1+2.5/3%"},
+        {"fonts/ubuntu-nums-100.fnt", "0123456789 4096 x2"},
+    };
+    for (const FontCase& fc : cases) {
+        SCOPED_TRACE(fc.file);
+        auto text = engine::FileUtils::getInstance()->getContents(fc.file, false);
+        ASSERT_TRUE(text.has_value()) << "missing; is the asset root generated?";
+        engine::BitmapFont font;
+        ASSERT_TRUE(font.parse(*text, folderOf(fc.file)));
+        ASSERT_EQ(font.pageCount(), 1u);
+        EXPECT_GT(font.getLineHeight(), 0.0f);
+        EXPECT_GT(font.getBase(), 0.0f);
+        EXPECT_LE(font.getBase(), font.getLineHeight());
+
+        engine::Image page;
+        // The page name in the file is relative to the .fnt; the parser resolves it.
+        ASSERT_TRUE(page.initWithImageFile(font.pageFile(0))) << page.getLastError();
+        for (uint32_t cp : engine::decodeUtf8(fc.mustShow)) {
+            const engine::BitmapGlyph* g = font.glyph(cp);
+            ASSERT_NE(g, nullptr) << "no glyph for U+" << std::hex << cp;
+            EXPECT_GE(g->rect.origin.x, 0);
+            EXPECT_GE(g->rect.origin.y, 0);
+            EXPECT_LE(g->rect.origin.x + g->rect.size.width, page.getWidth()) << cp;
+            EXPECT_LE(g->rect.origin.y + g->rect.size.height, page.getHeight()) << cp;
+            EXPECT_GT(g->xAdvance, 0) << cp;
+        }
+        // Glyphs carry coverage in alpha over white, so a label's colour tints them.
+        const engine::BitmapGlyph* zero = font.glyph('0');
+        ASSERT_NE(zero, nullptr);
+        int inked = 0;
+        for (int y = 0; y < static_cast<int>(zero->rect.size.height); ++y)
+            for (int x = 0; x < static_cast<int>(zero->rect.size.width); ++x) {
+                engine::Color4B p = page.getPixel(static_cast<int>(zero->rect.origin.x) + x,
+                                                  static_cast<int>(zero->rect.origin.y) + y);
+                if (p.a > 128) {
+                    ++inked;
+                    EXPECT_EQ(p.r, 255);
+                    EXPECT_EQ(p.b, 255);
+                }
+            }
+        EXPECT_GT(inked, 20) << "the glyph of '0' is blank in its page";
+    }
+}
+
+// Reads a plist <dict> into key -> element of its value.
+std::map<std::string, pugi::xml_node> plistEntries(const pugi::xml_node& dict) {
+    std::map<std::string, pugi::xml_node> out;
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
+        out[key.text().get()] = key.next_sibling();
+    return out;
+}
+
+TEST(UiParticleFiles, EveryPlistIsWellFormedAndNamesADecodableTexture) {
+    const char* files[] = {"particles/circle.plist", "particles/magic.plist", "particles/sun.plist",
+                           "particles/fail.plist",   "effects/snow.plist",    "effects/rain.plist",
+                           "effects/bulbs.plist"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        auto text = engine::FileUtils::getInstance()->getContents(file, false);
+        ASSERT_TRUE(text.has_value());
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_buffer(text->data(), text->size()));
+        pugi::xml_node dict = doc.child("plist").child("dict");
+        ASSERT_TRUE(dict);
+        auto entries = plistEntries(dict);
+        for (const char* key :
+             {"maxParticles", "duration", "emitterType", "particleLifespan", "startParticleSize",
+              "finishParticleSize", "blendFuncSource", "blendFuncDestination", "textureFileName"})
+            EXPECT_TRUE(entries.count(key)) << key;
+        EXPECT_GT(entries["maxParticles"].text().as_int(), 0);
+        EXPECT_GT(entries["particleLifespan"].text().as_double(), 0.0);
+        int emitter = entries["emitterType"].text().as_int(-1);
+        EXPECT_TRUE(emitter == 0 || emitter == 1) << emitter;
+        // A burst ends by itself (the game removes it then); weather never ends.
+        const bool weather = std::string(file).rfind("effects/", 0) == 0;
+        double duration = entries["duration"].text().as_double();
+        if (weather)
+            EXPECT_LT(duration, 0.0);
+        else
+            EXPECT_GT(duration, 0.0);
+
+        engine::Image texture;
+        std::string textureFile = folderOf(file) + entries["textureFileName"].text().get();
+        EXPECT_TRUE(texture.initWithImageFile(textureFile)) << textureFile;
+    }
+}
+
+class UiSoundFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+        Mix_QuerySpec(&frequency_, &format_, &channels_);
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+    // Seconds and peak (0..32767) of a decoded file; -1 seconds when it does not decode.
+    std::pair<double, int> decode(const std::string& asset) {
+        std::string path = engine::FileUtils::getInstance()->fullPath(asset);
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk)
+            return {-1, 0};
+        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const size_t count = chunk->alen / sizeof(int16_t);
+        int peak = 0;
+        for (size_t i = 0; i < count; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        double seconds = static_cast<double>(count) / (frequency_ * channels_);
+        Mix_FreeChunk(chunk);
+        return {seconds, peak};
+    }
+    int frequency_ = 0, channels_ = 0;
+    Uint16 format_ = 0;
+};
+
+TEST_F(UiSoundFiles, EveryEffectDecodesShortAndAudibleAndTheMusicLastsAMinute) {
+    ASSERT_EQ(format_, AUDIO_S16SYS);
+    const char* effects[] = {"click",   "swoosh",   "failtouch", "goodtouch", "step", "gamewins",
+                             "correct", "gameover", "welcome",   "tick",      "bulk"};
+    for (const char* name : effects) {
+        std::string file = std::string("sounds/") + name + ".mp3";
+        SCOPED_TRACE(file);
+        auto [seconds, peak] = decode(file);
+        ASSERT_GT(seconds, 0.0) << Mix_GetError();
+        EXPECT_LT(seconds, 3.5) << "an effect must stay short";
+        EXPECT_GT(peak, 8000) << "nearly silent";
+    }
+    auto [seconds, peak] = decode("sounds/bg.mp3");
+    EXPECT_GE(seconds, 60.0);
+    EXPECT_GT(peak, 8000);
+}
+
+struct SizeCase {
+    const char* file;
+    int width, height;  // fixed by the screen that lays the picture out
+};
+
+struct AlphaProbe {
+    const char* file;
+    int x, y;  // from the top-left
+    bool opaque;
+    const char* why;
+};
+
+TEST(UiPictures, SizesAndShapesTheScreensDependOn) {
+    const SizeCase sizes[] = {
+        {"menu/bg.png", 600, 1024},
+        {"menu/ftd_bg.png", 600, 1024},
+        {"menu/pzl_bg.png", 600, 1024},
+        {"menu/corner/pane.png", 213, 228},
+        {"game/locker.png", 600, 1024},
+        {"game/hexagon.png", 100, 86},
+        {"game/hexagon_big.png", 180, 206},
+        {"game/triangle1.png", 140, 137},
+        {"game/triangle2.png", 140, 137},
+        {"common/bg.jpg", 800, 1280},
+        {"effects/lightning.png", 600, 1024},
+        {"dialogs/v.png", 60, 60},
+        {"dialogs/x.png", 60, 60},
+    };
+    for (const SizeCase& s : sizes) {
+        engine::Image image;
+        ASSERT_TRUE(image.initWithImageFile(s.file)) << s.file;
+        EXPECT_EQ(image.getWidth(), s.width) << s.file;
+        EXPECT_EQ(image.getHeight(), s.height) << s.file;
+    }
+    const AlphaProbe probes[] = {
+        {"game/flashlight.png", 160, 160, false, "the light spot is clear"},
+        {"game/flashlight.png", 1, 1, true, "its edge matches the dark layers around it"},
+        {"game/flashlight.png", 318, 160, true, "its edge matches the dark layers around it"},
+        {"map/minigame.png", 135, 212 - 86, false, "the icon behind shows through the window"},
+        {"map/minigame.png", 135, 212 - 180, true, "the caption sits on the board"},
+        {"map/link.png", 73, 73, false, "the picture behind shows through the window"},
+        {"game/pipka-blue.png", 38, 38, false, "the pip is off-centre so rotation makes a ring"},
+        {"game/pipka-blue.png", 38, 7, true, "the pip is off-centre so rotation makes a ring"},
+        {"game/pipka-gray.png", 38, 7, true, "the pip is off-centre so rotation makes a ring"},
+        {"effects/spider/0.png", 22, 219 - 18, true, "the spider hangs at the bottom"},
+        {"effects/spider/0.png", 22, 10, true, "its thread runs to the top"},
+        {"menu/corner/pane.png", 212, 1, true, "the pane fills the screen corner"},
+        {"menu/corner/pane.png", 1, 226, false, "the pane is a quarter disc"},
+    };
+    for (const AlphaProbe& p : probes) {
+        engine::Image image;
+        ASSERT_TRUE(image.initWithImageFile(p.file)) << p.file;
+        uint8_t a = image.getPixel(p.x, p.y).a;
+        if (p.opaque)
+            EXPECT_GT(a, 100) << p.file << " (" << p.x << ", " << p.y << "): " << p.why;
+        else
+            EXPECT_LT(a, 20) << p.file << " (" << p.x << ", " << p.y << "): " << p.why;
+    }
+}
+
+}  // namespace
