@@ -1,0 +1,305 @@
+// The desktop host's window, input mapping and frame loop.
+#include "DesktopHost.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/BackKeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/services/FileUtils.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr float kPinchHalfSpan = 40;  // pixels from the pointer to each pinching finger
+
+}  // namespace
+
+DesktopHost::DesktopHost(HostOptions options, GameEntry entry)
+    : options_(std::move(options)), entry_(std::move(entry)) {}
+
+DesktopHost::~DesktopHost() {
+    engine::Director::reset();
+    delete renderer_;
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void DesktopHost::setUpFolders() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!options_.assets.empty()) {
+        files->setAssetRoot(options_.assets);
+    } else if (const char* env = std::getenv("IRONMEADOW_ASSETS")) {
+        files->setAssetRoot(env);
+    }
+    std::string data = options_.data;
+    if (data.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg)
+            data = std::string(xdg) + "/ironmeadow";
+        else if (home && *home)
+            data = std::string(home) + "/.local/share/ironmeadow";
+        else
+            data = "ironmeadow-data";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec)
+        ENGINE_LOG_WARN("host: cannot create \"%s\": %s", data.c_str(), ec.message().c_str());
+    files->setWritablePath(data);
+}
+
+bool DesktopHost::setUp() {
+    // Off-screen runs need no display at all: SDL draws through Mesa without one.
+    if (options_.headless)
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        ENGINE_LOG_ERROR("host: SDL_Init failed: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    window_ = SDL_CreateWindow("Iron Meadow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        ENGINE_LOG_ERROR("host: no window: %s", SDL_GetError());
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        ENGINE_LOG_ERROR("host: no GL ES 2.0 context: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(options_.headless ? 0 : 1);
+    renderer_ = new engine::GLRenderer();
+    if (!renderer_->init())
+        return false;
+    setUpFolders();
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderer(renderer_);
+    updateFrameSize();
+    return true;
+}
+
+void DesktopHost::updateFrameSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0)
+        SDL_GetWindowSize(window_, &w, &h);
+    if (w > 0 && h > 0)
+        engine::Director::getInstance()->setFrameSize(float(w), float(h));
+}
+
+engine::Vec2 DesktopHost::mousePixels(int x, int y) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    const float sx = ww > 0 && dw > 0 ? float(dw) / float(ww) : 1;
+    const float sy = wh > 0 && dh > 0 ? float(dh) / float(wh) : 1;
+    return {float(x) * sx, float(y) * sy};
+}
+
+std::vector<engine::Vec2> DesktopHost::toScreen(const std::vector<engine::Vec2>& design) const {
+    std::vector<engine::Vec2> out;
+    for (const engine::Vec2& p : design)
+        out.push_back(engine::Director::getInstance()->convertToUI(p));
+    return out;
+}
+
+void DesktopHost::touchesDown(const std::vector<int>& ids, const std::vector<engine::Vec2>& d) {
+    engine::Director::getInstance()->getTouchDispatcher()->handleTouchesBegan(ids, toScreen(d));
+}
+void DesktopHost::touchesMove(const std::vector<int>& ids, const std::vector<engine::Vec2>& d) {
+    engine::Director::getInstance()->getTouchDispatcher()->handleTouchesMoved(ids, toScreen(d));
+}
+void DesktopHost::touchesUp(const std::vector<int>& ids, const std::vector<engine::Vec2>& d) {
+    engine::Director::getInstance()->getTouchDispatcher()->handleTouchesEnded(ids, toScreen(d));
+}
+
+void DesktopHost::back() {
+    engine::Director::getInstance()->getBackKeyDispatcher()->dispatchBack();
+}
+
+void DesktopHost::screenshot(const std::string& file) {
+    pendingShots_.push_back(file);
+}
+
+void DesktopHost::pinchAt(engine::Vec2 centre, float factor) {
+    // One wheel notch is a whole two-finger gesture about the pointer.
+    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
+    const engine::Vec2 d(kPinchHalfSpan, 0);
+    const engine::Vec2 e = d * factor;
+    touches->handleTouchesBegan({1, 2}, {centre - d, centre + d});
+    touches->handleTouchesMoved({1, 2}, {centre - e, centre + e});
+    touches->handleTouchesEnded({1, 2}, {centre - e, centre + e});
+}
+
+void DesktopHost::handleEvents() {
+    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    updateFrameSize();
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                    background_ = true;
+                    if (entry_.enteredBackground)
+                        entry_.enteredBackground();
+                }
+                if ((ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                    background_) {
+                    background_ = false;
+                    if (entry_.enteringForeground)
+                        entry_.enteringForeground();
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!ev.key.repeat &&
+                    (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
+                     ev.key.keysym.sym == SDLK_AC_BACK))
+                    back();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && !rightDown_) {
+                    mouseDown_ = true;
+                    touches->handleTouchesBegan({kMouseFinger},
+                                                {mousePixels(ev.button.x, ev.button.y)});
+                } else if (ev.button.button == SDL_BUTTON_RIGHT && !mouseDown_) {
+                    // Two fingers mirrored about where the button went down; moving away from
+                    // that point spreads them, moving back pinches.
+                    rightDown_ = true;
+                    rightAnchor_ = mousePixels(ev.button.x, ev.button.y);
+                    const engine::Vec2 d(kPinchHalfSpan, 0);
+                    touches->handleTouchesBegan({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_) {
+                    touches->handleTouchesMoved({kMouseFinger},
+                                                {mousePixels(ev.motion.x, ev.motion.y)});
+                } else if (rightDown_) {
+                    const engine::Vec2 d = engine::Vec2(kPinchHalfSpan, 0) +
+                                           (mousePixels(ev.motion.x, ev.motion.y) - rightAnchor_);
+                    touches->handleTouchesMoved({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    touches->handleTouchesEnded({kMouseFinger},
+                                                {mousePixels(ev.button.x, ev.button.y)});
+                } else if (ev.button.button == SDL_BUTTON_RIGHT && rightDown_) {
+                    rightDown_ = false;
+                    const engine::Vec2 d = engine::Vec2(kPinchHalfSpan, 0) +
+                                           (mousePixels(ev.button.x, ev.button.y) - rightAnchor_);
+                    touches->handleTouchesEnded({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if ((SDL_GetModState() & KMOD_CTRL) && ev.wheel.y != 0) {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    pinchAt(mousePixels(x, y), ev.wheel.y > 0 ? 1.1f : 1 / 1.1f);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool DesktopHost::writeShot(const std::string& file) {
+    if (!renderer_->saveFrameToPng(file)) {
+        ENGINE_LOG_ERROR("host: screenshot \"%s\" failed", file.c_str());
+        return false;
+    }
+    ENGINE_LOG_INFO("host: wrote %s", file.c_str());
+    return true;
+}
+
+int DesktopHost::run() {
+    if (!setUp())
+        return 1;
+    if (!options_.script.empty()) {
+        std::vector<std::string> errors;
+        const bool opened = script_.load(options_.script, errors);
+        for (const std::string& e : errors)
+            ENGINE_LOG_ERROR("host: %s", e.c_str());
+        if (!opened)
+            return 1;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size frame = director->getFrameSize();
+    if (entry_.surfaceCreated)
+        entry_.surfaceCreated(int(frame.width), int(frame.height));
+
+    // Headless runs stop by themselves; a window runs until it is closed.
+    const long frames = options_.frames > 0 ? options_.frames : (options_.headless ? 600 : -1);
+    const double step = 1.0 / 60.0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    double time = 0;
+    for (long n = 1; !quit_ && (frames < 0 || n <= frames); ++n) {
+        handleEvents();
+        if (quit_)
+            break;
+        script_.step(*this);
+        double dt = step;
+        if (!options_.headless) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            dt = double(now - last) / ticksPerSecond;
+            if (dt < step) {
+                SDL_Delay(Uint32((step - dt) * 1000));
+                const Uint64 after = SDL_GetPerformanceCounter();
+                dt = double(after - last) / ticksPerSecond;
+            }
+            last = SDL_GetPerformanceCounter();
+            // A stall (a dragged window, a debugger) must not throw the game's clocks forward.
+            if (dt > 0.25)
+                dt = 0.25;
+        }
+        time += dt;
+        renderer_->setTime(float(time));
+        director->mainLoop(float(dt));
+        for (const std::string& shot : pendingShots_)
+            if (!writeShot(shot))
+                failed_ = true;
+        pendingShots_.clear();
+        if (!options_.screenshot.empty() && frames > 0 && n == frames &&
+            !writeShot(options_.screenshot))
+            failed_ = true;
+        SDL_GL_SwapWindow(window_);
+        if (director->hasEnded())
+            break;
+    }
+    if (!options_.screenshot.empty() && frames < 0 && !writeShot(options_.screenshot))
+        failed_ = true;
+    return failed_ ? 1 : 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,25 @@
+// What the desktop host calls in the game, in the same order and on the same occasions as the
+// phone's host calls the library: the renderer's initialisation callback each time a rendering
+// surface exists (the first time starts the game; later times mean the context was re-created),
+// then once per frame the director's main loop, and the lifecycle notices. Until the game's own
+// start-up is wired in, the host uses the engine's sample scene.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace desktop {
+
+struct GameEntry {
+    // The renderer's native initialisation callback, with the surface size in pixels.
+    std::function<void(int width, int height)> surfaceCreated;
+    // The application goes to the background (window minimised) and comes back.
+    std::function<void()> enteredBackground;
+    std::function<void()> enteringForeground;
+};
+
+// The engine's sample scene: sprites, labels, a button, particles. `scene` picks one by name
+// ("" for all of them together).
+GameEntry sampleGameEntry(const std::string& scene);
+
+}  // namespace desktop

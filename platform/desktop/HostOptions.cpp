@@ -1,0 +1,95 @@
+// Parsing the host's options; numbers are range-checked, unknown options refused.
+#include "HostOptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace desktop {
+
+namespace {
+
+bool parseLong(const char* text, long lo, long hi, long& out) {
+    const char* end = text + std::strlen(text);
+    long v = 0;
+    auto [p, ec] = std::from_chars(text, end, v);
+    if (ec != std::errc() || p != end || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+const char* hostUsage() {
+    return "usage: ironmeadow [options]\n"
+           "  --headless         render off-screen (no display needed); time advances 1/60 s a "
+           "frame\n"
+           "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  write the last frame (frame N with --frames) as PNG\n"
+           "  --script FILE      drive the game: tap X Y | drag X1 Y1 X2 Y2 SECONDS |\n"
+           "                     pinch X Y FACTOR | back | wait SECONDS | shot FILE\n"
+           "                     (design points, origin bottom-left)\n"
+           "  --assets DIR       the asset root\n"
+           "  --data DIR         the writable folder (default: $XDG_DATA_HOME/ironmeadow)\n"
+           "  --size WxH         window size in pixels (default 450x768)\n"
+           "  --scene NAME       open one sample scene by name\n"
+           "  --help             this text\n"
+           "In a window: the mouse is a finger, Ctrl + wheel or a right-button drag pinches,\n"
+           "Escape or Backspace is Back.\n";
+}
+
+std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error) {
+    HostOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            if (!value(v))
+                return std::nullopt;
+            if (!parseLong(v, 1, 100000000, o.frames)) {
+                error = "--frames takes a whole number of frames above 0";
+                return std::nullopt;
+            }
+        } else if (arg == "--size") {
+            if (!value(v))
+                return std::nullopt;
+            const char* x = std::strchr(v, 'x');
+            long w = 0, h = 0;
+            if (!x || !parseLong(std::string(v, x).c_str(), 16, 8192, w) ||
+                !parseLong(x + 1, 16, 8192, h)) {
+                error = "--size takes WIDTHxHEIGHT";
+                return std::nullopt;
+            }
+            o.width = int(w);
+            o.height = int(h);
+        } else if (arg == "--screenshot" || arg == "--script" || arg == "--assets" ||
+                   arg == "--data" || arg == "--scene") {
+            if (!value(v))
+                return std::nullopt;
+            std::string& slot = arg == "--screenshot" ? o.screenshot
+                                : arg == "--script"   ? o.script
+                                : arg == "--assets"   ? o.assets
+                                : arg == "--data"     ? o.data
+                                                      : o.scene;
+            slot = v;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace desktop

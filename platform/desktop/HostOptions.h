@@ -1,0 +1,26 @@
+// The desktop host's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+struct HostOptions {
+    bool headless = false;
+    bool help = false;
+    long frames = -1;  // -1: run until the window closes (headless: 600 frames)
+    std::string screenshot;
+    std::string script;
+    std::string assets;
+    std::string data;
+    std::string scene;  // the sample scene to open; empty for the default
+    int width = 450;
+    int height = 768;
+};
+
+// Null (with `error` set) when the arguments are not understood.
+std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error);
+const char* hostUsage();
+
+}  // namespace desktop

@@ -1,0 +1,54 @@
+// A small script that drives the game frame by frame, for tests and tours: taps, drags, pinches,
+// Back, waits and screenshots, in design points. Each command starts on the frame after the
+// previous one ended; a tap holds for one frame, a pinch takes ten.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace desktop {
+
+class ScriptSink {
+public:
+    virtual ~ScriptSink() = default;
+    virtual void touchesDown(const std::vector<int>& ids,
+                             const std::vector<engine::Vec2>& design) = 0;
+    virtual void touchesMove(const std::vector<int>& ids,
+                             const std::vector<engine::Vec2>& design) = 0;
+    virtual void touchesUp(const std::vector<int>& ids,
+                           const std::vector<engine::Vec2>& design) = 0;
+    virtual void back() = 0;
+    // Write the frame drawn next to `file`.
+    virtual void screenshot(const std::string& file) = 0;
+};
+
+class HostScript {
+public:
+    struct Command {
+        enum class Kind { Tap, Drag, Pinch, Back, Wait, Shot } kind = Kind::Wait;
+        float v[5] = {0, 0, 0, 0, 0};
+        std::string file;
+    };
+
+    // Lines that cannot be read are reported (with their number) in `errors` and skipped;
+    // "#" starts a comment.
+    void parse(const std::string& text, std::vector<std::string>& errors);
+    bool load(const std::string& path, std::vector<std::string>& errors);
+    const std::vector<Command>& commands() const { return commands_; }
+
+    // Runs this frame's part of the script.
+    void step(ScriptSink& sink);
+    bool finished() const { return next_ >= commands_.size() && !active_; }
+
+private:
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    bool active_ = false;
+    Command current_;
+    long frame_ = 0;  // frames into the current command
+    long length_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,84 @@
+// The real `ironmeadow` executable: headless with no display, and in a window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const std::string& s) {
+    return "'" + s + "'";
+}
+
+class HostBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) / ("host-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "data");
+        engine::FileUtils::getInstance()->setWritablePath(dir_.string());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int run(const std::string& prefix, const std::string& args) {
+        const std::string cmd = prefix + " " + quoted(IRONMEADOW_HOST_BINARY) + " --data " +
+                                quoted((dir_ / "data").string()) + " " + args + " > " +
+                                quoted((dir_ / "log.txt").string()) + " 2>&1";
+        return std::system(cmd.c_str());
+    }
+
+    // Distinct colours at a grid of points: a blank frame has one.
+    size_t colours(const fs::path& png) {
+        engine::Image* image = engine::Image::create();
+        if (!image->initWithImageFile(png.string()))
+            return 0;
+        std::set<uint32_t> seen;
+        for (int y = 0; y < image->getHeight(); y += 8)
+            for (int x = 0; x < image->getWidth(); x += 8) {
+                const engine::Color4B c = image->getPixel(x, y);
+                seen.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        return seen.size();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(HostBinary, HeadlessRunWritesANonBlankScreenshot) {
+    const fs::path shot = dir_ / "shot.png";
+    const fs::path scripted = dir_ / "scripted.png";
+    std::ofstream(dir_ / "tour.script")
+        << "wait 0.5\ntap 300 512\nshot " << scripted.string() << "\n";
+    ASSERT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY", "--headless --frames 120 --screenshot " +
+                                                           quoted(shot.string()) + " --script " +
+                                                           quoted((dir_ / "tour.script").string())),
+              0);
+    EXPECT_GT(colours(shot), 8u);
+    EXPECT_GT(colours(scripted), 8u);
+}
+
+TEST_F(HostBinary, BadOptionsAreRefused) {
+    EXPECT_NE(run("", "--frames nope"), 0);
+    EXPECT_NE(run("", "--headless --frames 2 --script " + quoted((dir_ / "absent").string())), 0);
+}
+
+TEST_F(HostBinary, OpensAWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xvfb-run";
+    const fs::path shot = dir_ / "window.png";
+    ASSERT_EQ(run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 800x1000x24'",
+                  "--frames 30 --screenshot " + quoted(shot.string())),
+              0);
+    std::ifstream log(dir_ / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_GT(colours(shot), 8u) << text;
+}
+
+}  // namespace
