@@ -92,18 +92,27 @@ void TestDirector::tapScreen(const Vec2& pixels, int framesHeld) {
 }
 
 void TestDirector::drag(const Vec2& from, const Vec2& to, int moves) {
-    touchDown(0, from);
+    dragScreen(toScreen(from), toScreen(to), moves);
+}
+
+void TestDirector::dragScreen(const Vec2& from, const Vec2& to, int moves) {
+    touchDownScreen(0, from);
     for (int i = 1; i <= moves; ++i) {
         step(1);
-        touchMove(0, Vec2::lerp(from, to, float(i) / float(moves)));
+        touchMoveScreen(0, Vec2::lerp(from, to, float(i) / float(moves)));
     }
-    touchUp(0, to);
+    touchUpScreen(0, to);
 }
 
 void TestDirector::pinch(const Vec2& center, float startDistance, float endDistance, int moves) {
-    auto finger = [&](float distance, float side) {
-        return toScreen(center + Vec2(side * distance / 2, 0));
-    };
+    // Horizontal distances scale with the frame's x factor.
+    const float sx = director()->getScaleX();
+    pinchScreen(toScreen(center), startDistance * sx, endDistance * sx, moves);
+}
+
+void TestDirector::pinchScreen(const Vec2& center, float startDistance, float endDistance,
+                               int moves) {
+    auto finger = [&](float distance, float side) { return center + Vec2(side * distance / 2, 0); };
     TouchDispatcher* touches = director()->getTouchDispatcher();
     // Fingers land one after the other, as a phone reports them.
     touches->handleTouchesBegan({1}, {finger(startDistance, -1)});

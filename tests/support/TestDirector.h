@@ -59,9 +59,13 @@ public:
     void tapScreen(const engine::Vec2& pixels, int framesHeld = 0);
     // Down at `from`, `moves` even moves with a frame before each, up at `to`.
     void drag(const engine::Vec2& from, const engine::Vec2& to, int moves = 5);
+    void dragScreen(const engine::Vec2& from, const engine::Vec2& to, int moves = 5);
     // Two fingers (ids 1 and 2) on a horizontal line through `center`, moving from
     // `startDistance` apart to `endDistance` apart in `moves` steps.
     void pinch(const engine::Vec2& center, float startDistance, float endDistance, int moves = 5);
+    // The same with the centre and the distances in screen pixels.
+    void pinchScreen(const engine::Vec2& center, float startDistance, float endDistance,
+                     int moves = 5);
     // Presses Back; true when a layer took it.
     bool back();
 

@@ -177,8 +177,15 @@ void TouchDispatcher::setViewToDesign(std::function<Vec2(const Vec2&)> convert) 
 }
 
 void TouchDispatcher::setDispatchEvents(bool enabled) {
-    if (enabled_ && !enabled)
-        cancelAllTouches();
+    if (enabled_ && !enabled) {
+        // From inside a handler the event in progress is finished first, so everyone that saw
+        // a touch begin also sees it cancelled.
+        if (dispatching_ > 0) {
+            cancelPending_ = true;
+        } else {
+            cancelAllTouches();
+        }
+    }
     enabled_ = enabled;
 }
 
@@ -250,10 +257,19 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<int>& ids,
 }
 
 void TouchDispatcher::dispatchTouches(Phase phase, const std::vector<Touch*>& touches) {
+    // A handler may cancel every touch (switching dispatch off) while this walk still holds them.
+    for (Touch* touch : touches)
+        touch->retain();
     ++dispatching_;
     std::vector<Touch*> leftOver;
     const size_t targetedCount = targeted_.size();
     for (Touch* touch : touches) {
+        // Ended by a nested dispatch started from a handler: nothing more to tell anyone.
+        if (phase != Phase::Cancelled) {
+            auto found = touches_.find(touch->getId());
+            if (found == touches_.end() || found->second != touch)
+                continue;
+        }
         bool swallowed = false;
         for (size_t i = 0; i < targetedCount && !swallowed; ++i) {
             // By index: targeted_ is not resized while dispatching_ is set.
@@ -324,8 +340,15 @@ void TouchDispatcher::dispatchTouches(Phase phase, const std::vector<Touch*>& to
         }
     }
     --dispatching_;
-    if (dispatching_ == 0)
+    if (dispatching_ == 0) {
         applyPendingChanges();
+        if (cancelPending_) {
+            cancelPending_ = false;
+            cancelAllTouches();
+        }
+    }
+    for (Touch* touch : touches)
+        touch->release();
 }
 
 }  // namespace engine

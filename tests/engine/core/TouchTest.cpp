@@ -233,6 +233,15 @@ TEST_F(TouchFixture, SwitchingDispatchOffCancelsTouchesInProgress) {
     up(1);
     EXPECT_EQ(journal, (Journal{"a:b1", "a:b2", "a:b3", "S:b3", "a:c1", "a:c2", "S:c3"}));
     EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+
+    // Switched off by a handler in the middle of a two-finger event: the event is finished, then
+    // both fingers are cancelled.
+    journal.clear();
+    claimer.claims = true;
+    claimer.onBegan = [&] { dispatcher().setDispatchEvents(false); };
+    dispatcher().handleTouchesBegan({5, 6}, {{1, 1}, {2, 2}});
+    EXPECT_EQ(journal, (Journal{"a:b5", "a:b6", "a:c5", "a:c6"}));
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
 }
 
 TEST(TouchLocationTest, TouchCarriesScreenAndDesignLocations) {
@@ -391,4 +400,33 @@ TEST(BackKeyTest, HandlerMayTakeItsLayerOffTheStage) {
     EXPECT_TRUE(harness.back());
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_FALSE(harness.back());
+}
+
+TEST(HarnessInputTest, GesturesArriveInDesignPointsOnAScaledFrame) {
+    TestDirector harness({1200, 1024});  // x stretched twice, y as designed
+    struct Fingers : StandardTouchDelegate {
+        std::vector<float> spans;  // distance between fingers 1 and 2 at each move
+        Vec2 dragEnd;
+        int frames = 0;
+        void onTouchesMoved(const std::vector<Touch*>& touches) override {
+            if (touches.size() == 2)
+                spans.push_back(touches[0]->getLocation().distance(touches[1]->getLocation()));
+        }
+        void onTouchesEnded(const std::vector<Touch*>& touches) override {
+            dragEnd = touches[0]->getLocation();
+        }
+    } fingers;
+    harness.director()->getTouchDispatcher()->addStandardDelegate(&fingers, 0);
+    const uint64_t before = harness.director()->getTotalFrames();
+    harness.pinch({300, 500}, 100, 200, 4);
+    EXPECT_EQ(harness.director()->getTotalFrames(), before + 4);
+    ASSERT_EQ(fingers.spans.size(), 4u);
+    EXPECT_NEAR(fingers.spans.front(), 125, 1e-3);
+    EXPECT_NEAR(fingers.spans.back(), 200, 1e-3);
+    harness.drag({10, 20}, {110, 220}, 3);
+    EXPECT_NEAR(fingers.dragEnd.x, 110, 1e-3);
+    EXPECT_NEAR(fingers.dragEnd.y, 220, 1e-3);
+    harness.dragScreen({0, 0}, {600, 512});
+    EXPECT_NEAR(fingers.dragEnd.x, 300, 1e-3);
+    EXPECT_NEAR(fingers.dragEnd.y, 512, 1e-3);
 }

@@ -61,7 +61,8 @@ public:
     void setViewToDesign(std::function<Vec2(const Vec2&)> convert);
 
     // While off (during scene transitions) touches are dropped; switching off cancels the
-    // touches in progress so claimers are not left waiting for an end.
+    // touches in progress so claimers are not left waiting for an end (when switched off from a
+    // handler, once the event being dispatched is through).
     void setDispatchEvents(bool enabled);
     bool isDispatchEvents() const { return enabled_; }
 
@@ -96,6 +97,7 @@ private:
     uint64_t nextOrder_ = 0;
     int dispatching_ = 0;
     bool enabled_ = true;
+    bool cancelPending_ = false;
 };
 
 }  // namespace engine
