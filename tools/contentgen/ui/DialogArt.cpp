@@ -56,8 +56,9 @@ void closeButton(AssetSink& out) {
 }
 
 void lock(AssetSink& out) {
+    // Small and left of centre: the button's title starts just right of it.
     UiCanvas c(52, 60);
-    paintPadlock(c, 26, 31, 50);
+    paintPadlock(c, 22, 31, 42);
     c.dropShadow(1, 2, 2, 0.55);
     out.png("dialogs/lock.png", c);
 }

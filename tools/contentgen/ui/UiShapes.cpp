@@ -1,6 +1,7 @@
 // Painted interface pieces shared by the menu, map, dialog and play-screen pictures.
 #include "ui/UiShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace contentgen::ui {
@@ -119,7 +120,9 @@ void paintMedallion(UiCanvas& c, double cx, double cy, double r, Rgb centre, boo
 void paintStar(UiCanvas& c, double cx, double cy, double r, bool lit, double rotation) {
     cairo_t* cr = c.cr();
     if (lit)
-        paintGlow(c, cx, cy, r * 1.45, kGold, 0.55);
+        // The halo fades out inside the picture, or its square edge would show.
+        paintGlow(c, cx, cy, std::min({r * 1.45, cx, cy, c.width() - cx, c.height() - cy}), kGold,
+                  0.55);
     c.star(cx, cy, r, r * 0.45, 5, rotation);
     if (lit)
         c.fillRadial(cx - r * 0.2, cy - r * 0.3, r * 1.2, rgb(0xFFF6C0), rgb(0xE09A14));
