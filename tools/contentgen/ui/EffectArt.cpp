@@ -209,15 +209,18 @@ void bird(AssetSink& out) {
         double flap = std::sin(f * 2 * M_PI / 8);  // 1 wings up, -1 down
         double cx = 36, cy = 28;
         Rgb body = rgb(0x3A3030);
-        for (int side = 0; side < 2; ++side) {
-            double tipY = cy - 20 * flap + (side ? 3 : 0);
-            cairo_move_to(cr, cx - 6, cy);
-            cairo_curve_to(cr, cx - 14, tipY + 6, cx - 22, tipY, cx - 30, tipY + 2);
-            cairo_curve_to(cr, cx - 18, cy + 2, cx - 8, cy + 4, cx + 4, cy + 1);
+        // Far wing first (darker, a little ahead), then the body, then the near wing.
+        auto wing = [&](double dx, double lift, Rgb colour) {
+            double tipX = cx - 6 + dx, tipY = cy - 24 * lift;
+            cairo_move_to(cr, cx + 6 + dx, cy - 1);
+            cairo_curve_to(cr, cx + 4 + dx, cy - 10 * lift, tipX + 8, tipY + 2, tipX, tipY);
+            cairo_curve_to(cr, tipX - 4, tipY + 8 * lift, cx - 10 + dx, cy - 2, cx - 8 + dx,
+                           cy + 1);
             cairo_close_path(cr);
-            c.setColor(side ? shade(body, 0.7) : body, side ? 0.8 : 1.0);
+            c.setColor(colour);
             cairo_fill(cr);
-        }
+        };
+        wing(4, flap * 0.8, shade(body, 0.6));
         ellipse(cr, cx, cy + 1, 13, 5);
         c.setColor(body);
         cairo_fill(cr);
@@ -233,6 +236,7 @@ void bird(AssetSink& out) {
         cairo_line_to(cr, cx - 21, cy + 4);
         c.setColor(body);
         cairo_fill(cr);
+        wing(0, flap, body);
         out.png(frameName("effects/bird", f), c);
     }
 }
