@@ -20,7 +20,7 @@ Layer::~Layer() {
     // Normally done in onExit; a layer released while registered must not leave a dangling
     // pointer behind.
     if (Director* director = Director::peekInstance()) {
-        if (touchRegistered_ && director->getTouchDispatcher())
+        if (director->getTouchDispatcher())
             director->getTouchDispatcher()->removeDelegate(
                 static_cast<TargetedTouchDelegate*>(this));
         if (backKeyRegistered_ && director->getBackKeyDispatcher())
@@ -36,13 +36,17 @@ bool Layer::init() {
 void Layer::registerTouch() {
     if (touchRegistered_)
         return;
+    touchRegistered_ = true;
+    registerWithTouchDispatcher();
+}
+
+void Layer::registerWithTouchDispatcher() {
     TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
     if (touchMode_ == TouchMode::OneByOne) {
         dispatcher->addTargetedDelegate(this, touchPriority_, swallowsTouches_);
     } else {
         dispatcher->addStandardDelegate(this, touchPriority_);
     }
-    touchRegistered_ = true;
 }
 
 void Layer::unregisterTouch() {

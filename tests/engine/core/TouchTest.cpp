@@ -3,10 +3,12 @@
 // that take touches while on the stage, and the Back key.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/input/BackKeyDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
@@ -429,4 +431,32 @@ TEST(HarnessInputTest, GesturesArriveInDesignPointsOnAScaledFrame) {
     harness.dragScreen({0, 0}, {600, 512});
     EXPECT_NEAR(fingers.dragEnd.x, 300, 1e-3);
     EXPECT_NEAR(fingers.dragEnd.y, 512, 1e-3);
+}
+
+TEST(LayerTouchTest, SubclassMayRegisterItsOwnWayAndIsStillRemovedOnExit) {
+    TestDirector harness;
+    // Like a modal dialog: asked before everyone, claims everything.
+    class Modal : public Layer {
+    public:
+        void registerWithTouchDispatcher() override {
+            Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, INT_MIN + 1,
+                                                                               true);
+        }
+        bool onTouchBegan(Touch*) override { return ++claimed > 0; }
+        int claimed = 0;
+    };
+    Journal journal;
+    Targeted early("early", &journal, true);
+    harness.director()->getTouchDispatcher()->addTargetedDelegate(&early, -1000, true);
+    Scene* scene = Scene::create();
+    auto* modal = createWith<Modal>([](Modal* m) { return m->init(); });
+    modal->setTouchEnabled(true);
+    scene->addChild(modal);
+    harness.run(scene);
+    harness.tap({10, 10});
+    EXPECT_EQ(modal->claimed, 1);
+    EXPECT_TRUE(journal.empty());
+    modal->removeFromParent();
+    harness.tap({10, 10});
+    EXPECT_EQ(journal, (Journal{"early:b0", "early:e0"}));
 }

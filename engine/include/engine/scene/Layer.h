@@ -40,6 +40,11 @@ public:
     void onTouchesEnded(const std::vector<Touch*>& touches) override;
     void onTouchesCancelled(const std::vector<Touch*>& touches) override;
 
+    // Called when the layer starts taking touches (on the stage with touch on); by default it
+    // registers with the layer's mode, priority and swallowing. A subclass may register its own
+    // way; the layer removes the registration itself when it stops.
+    virtual void registerWithTouchDispatcher();
+
     virtual void setBackKeyEnabled(bool enabled);
     bool isBackKeyEnabled() const { return backKeyEnabled_; }
     virtual void onBackKey();
