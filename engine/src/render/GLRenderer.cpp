@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
+#include "render/TiledFadeDrawer.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ GLRenderer::GLRenderer() {
 GLRenderer::~GLRenderer() {
     if (!initialized_)
         return;
+    releaseTiledFadeDrawer();
     Texture2D::setNameDeleter({});
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -59,6 +61,7 @@ bool GLRenderer::init() {
         GLuint n = name;
         glDeleteTextures(1, &n);
     });
+    installTiledFadeDrawer();
     initialized_ = true;
     ENGINE_LOG_INFO("GLRenderer: %s, %s", version, glGetString(GL_RENDERER));
     return true;
@@ -173,9 +176,10 @@ void GLRenderer::popClipRect() {
     applyScissor();
 }
 
-void GLRenderer::pushRenderTarget(uint32_t framebuffer, const Size& pixels) {
+void GLRenderer::pushRenderTarget(uint32_t framebuffer, const Size& pixels, const Size& design) {
     flush();
-    targets_.push_back(Target{framebuffer, pixels, pixels, {}});
+    const bool noDesign = design.width <= 0 || design.height <= 0;
+    targets_.push_back(Target{framebuffer, pixels, noDesign ? pixels : design, {}});
     applyTarget();
 }
 

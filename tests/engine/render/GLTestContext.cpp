@@ -32,7 +32,8 @@ bool ensureContext() {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    gWindow = SDL_CreateWindow("render tests", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    gWindow =
+        SDL_CreateWindow("render tests", 0, 0, 128, 128, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!gWindow)
         return false;
     gContext = SDL_GL_CreateContext(gWindow);
@@ -75,6 +76,12 @@ void GLTestContext::render(engine::Node* root, engine::Size design, engine::Colo
     if (root)
         root->visit(*renderer_, engine::AffineTransform::identity());
     renderer_->endFrame();
+    engine::Image* image = renderer_->readPixels();
+    ASSERT_NE(image, nullptr);
+    engine::assignRetained(image_, image);
+}
+
+void GLTestContext::capture() {
     engine::Image* image = renderer_->readPixels();
     ASSERT_NE(image, nullptr);
     engine::assignRetained(image_, image);

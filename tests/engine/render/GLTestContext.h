@@ -29,6 +29,8 @@ protected:
     // keeps the read-back image.
     void render(engine::Node* root, engine::Color4F background = {0, 0, 0, 1});
     void render(engine::Node* root, engine::Size design, engine::Color4F background);
+    // Reads back the frame the director (or anyone else) drew last.
+    void capture();
     // A pixel of the last render, (0, 0) the top-left; y measured from the bottom when asked.
     engine::Color4B pixel(int x, int yFromBottom) const;
     // Checks each channel within `tolerance`.

@@ -54,9 +54,10 @@ public:
     // Sends what is batched so far.
     void flush();
 
-    // Draws into a framebuffer of `pixels` size whose points are its pixels, origin bottom-left,
-    // until the matching pop. Nested targets work; the clip stack is the target's own.
-    void pushRenderTarget(uint32_t framebuffer, const Size& pixels);
+    // Draws into a framebuffer of `pixels` size until the matching pop; `design` is the space the
+    // quads come in (the pixels themselves when empty), origin bottom-left. Nested targets work;
+    // the clip stack is the target's own.
+    void pushRenderTarget(uint32_t framebuffer, const Size& pixels, const Size& design = Size());
     void popRenderTarget();
 
     // Reads the current framebuffer (after endFrame, before the host swaps) into a straight-alpha

@@ -1,0 +1,85 @@
+// Drawing of the tiled fade transitions on the GL renderer: the outgoing scene is drawn once
+// into a frame-sized render texture, then shown as a grid of tiles, each at its own opacity, in
+// one draw call over the incoming scene.
+#include "render/TiledFadeDrawer.h"
+
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/scene/Transition.h"
+#include "nodes/QuadUtil.h"
+
+namespace engine {
+
+namespace {
+
+RenderTexture* gCanvas = nullptr;  // retained; remade when the frame size changes
+std::vector<Quad> gTiles;
+
+void drawTiles(Renderer& renderer, const TiledFadeTransition& transition, Scene* out) {
+    auto* gl = dynamic_cast<GLRenderer*>(&renderer);
+    Director* director = Director::getInstance();
+    const Size design = director->getWinSize();
+    const Size frame = director->getFrameSize();
+    const int w = int(frame.width), h = int(frame.height);
+    if (!gl || w <= 0 || h <= 0) {
+        out->visit(renderer, AffineTransform::identity());
+        return;
+    }
+    if (!gCanvas || gCanvas->getTexture()->getPixelsWide() != w ||
+        gCanvas->getTexture()->getPixelsHigh() != h) {
+        safeRelease(gCanvas);
+        gCanvas = RenderTexture::create(w, h);
+        if (!gCanvas) {
+            out->visit(renderer, AffineTransform::identity());
+            return;
+        }
+        gCanvas->retain();
+    }
+    gCanvas->setDrawingSpace(design);
+    gCanvas->beginWithClear(Color4F(0, 0, 0, 0));
+    gCanvas->render(out);
+    gCanvas->end();
+
+    gTiles.clear();
+    for (int row = 0; row < transition.getRows(); ++row) {
+        for (int col = 0; col < transition.getColumns(); ++col) {
+            const uint8_t opacity = transition.getTileOpacity(col, row);
+            if (opacity == 0)
+                continue;
+            const Rect r = transition.getTileRect(col, row);
+            // The canvas holds its rows bottom-up: v runs with y.
+            QuadUV uv;
+            uv.left = r.getMinX() / design.width;
+            uv.right = r.getMaxX() / design.width;
+            uv.bottom = r.getMinY() / design.height;
+            uv.top = r.getMaxY() / design.height;
+            gTiles.push_back(makeQuad(AffineTransform::identity(), r, uv,
+                                      premultipliedColor(Color3B::WHITE, opacity)));
+        }
+    }
+    if (gTiles.empty())
+        return;
+    QuadCommand command;
+    command.node = &transition;
+    command.texture = gCanvas->getTexture();
+    command.quads = gTiles.data();
+    command.quadCount = gTiles.size();
+    renderer.drawQuads(command);
+}
+
+}  // namespace
+
+void installTiledFadeDrawer() {
+    TiledFadeTransition::setOutSceneDrawer(drawTiles);
+}
+
+void releaseTiledFadeDrawer() {
+    TiledFadeTransition::setOutSceneDrawer({});
+    safeRelease(gCanvas);
+    gTiles.clear();
+}
+
+}  // namespace engine
