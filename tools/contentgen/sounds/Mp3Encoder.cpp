@@ -19,7 +19,9 @@ std::vector<uint8_t> encodeMp3(const SampleBuffer& buffer, int kbps) {
     lame_set_mode(gf, MONO);
     lame_set_brate(gf, kbps);
     lame_set_quality(gf, 5);
-    lame_set_bWriteVbrTag(gf, 0);
+    // The Info tag frame carries the encoder delay and padding, so decoders that honour it
+    // trim the silence lame adds at both ends and the music loops without a gap.
+    lame_set_bWriteVbrTag(gf, 1);
     if (lame_init_params(gf) < 0) {
         std::fprintf(stderr, "contentgen: lame rejected the encoder settings\n");
         lame_close(gf);
@@ -46,6 +48,11 @@ std::vector<uint8_t> encodeMp3(const SampleBuffer& buffer, int kbps) {
     int bytes = lame_encode_flush(gf, out.data(), static_cast<int>(out.size()));
     if (bytes > 0)
         mp3.insert(mp3.end(), out.begin(), out.begin() + bytes);
+    // lame reserved the first frame for the tag; fill it in now that the totals are known.
+    unsigned char tag[2880];
+    size_t tagBytes = lame_get_lametag_frame(gf, tag, sizeof tag);
+    if (tagBytes > 0 && tagBytes <= mp3.size())
+        std::copy_n(tag, tagBytes, mp3.begin());
     lame_close(gf);
     return mp3;
 }

@@ -1,4 +1,5 @@
-// Encodes a mono synthesised buffer as MP3 with libmp3lame (constant bit rate, no VBR tag).
+// Encodes a mono synthesised buffer as MP3 with libmp3lame (constant bit rate, with the Info tag
+// that tells decoders the encoder's delay and padding).
 #pragma once
 
 #include <cstdint>
