@@ -24,6 +24,9 @@ bool generateFonts(ui::AssetSink& out) {
          32, true, numberCodepoints()},
         {"fonts/ubuntu-nums-100.fnt", dir + "DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono Bold", 100,
          true, numberCodepoints()},
+        // The brain-training games' big card numbers.
+        {"fonts/f120.fnt", dir + "DejaVuSans-Bold.ttf", "DejaVu Sans Bold", 120, true,
+         numberCodepoints()},
     };
     bool ok = true;
     for (const BitmapFontSpec& spec : specs) {

@@ -1,5 +1,5 @@
-// The game's five bitmap fonts: two serif display sizes for titles and texts, three monospaced
-// ones for logs, clocks and big numbers.
+// The game's bitmap fonts: two serif display sizes for titles and texts, three monospaced ones
+// for logs, clocks and big numbers, and a large bold face for the brain-training numbers.
 #pragma once
 
 #include "ui/AssetSink.h"
