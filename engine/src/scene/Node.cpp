@@ -92,8 +92,9 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     childrenDirty_ = true;
     if (running_) {
         child->onEnter();
-        // A node added to a scene that is already fully shown has nothing more to wait for.
-        if (running_ && child->parent_ == this)
+        // Once the scene is fully shown there is nothing more to wait for; during its entering
+        // transition the child hears the end together with everyone else.
+        if (shown_ && child->parent_ == this)
             child->onEnterTransitionDidFinish();
     }
 }
@@ -451,10 +452,12 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+    shown_ = true;
     forEachChildSnapshot(this, getChildren(), [](Node* c) { c->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
+    shown_ = false;
     forEachChildSnapshot(this, getChildren(), [](Node* c) { c->onExitTransitionDidStart(); });
 }
 
@@ -465,6 +468,7 @@ void Node::onExit() {
     });
     pause();
     running_ = false;
+    shown_ = false;
 }
 
 void Node::cleanup() {

@@ -168,6 +168,23 @@ TEST(DirectorSceneTest, TransitionCallsStageCallbacksInOrderAndEndsOnTime) {
     }
 }
 
+TEST(DirectorSceneTest, NodeAddedWhileTheSceneEntersHearsTheEndOnce) {
+    std::vector<std::string> journal;
+    TestDirector harness;
+    harness.run(Scene::create());
+    auto* b = JournalScene::create("B", &journal);
+    harness.director()->replaceScene(TransitionFadeBL::create(0.5f, b));
+    harness.step(10);
+    b->addChild(JournalScene::create("during", &journal));
+    harness.step(20);
+    // (A journal scene notes after its base call, so children come first.)
+    b->addChild(JournalScene::create("after", &journal));
+    EXPECT_EQ(journal, (std::vector<std::string>{"B.onEnter", "during.onEnter",
+                                                 "during.onEnterTransitionDidFinish",
+                                                 "B.onEnterTransitionDidFinish", "after.onEnter",
+                                                 "after.onEnterTransitionDidFinish"}));
+}
+
 TEST(DirectorSceneTest, SceneChangeDuringATransitionCompletesItFirst) {
     std::vector<std::string> journal;  // outlives the harness, which ends the scenes
     TestDirector harness;

@@ -188,6 +188,7 @@ private:
     bool ignoreAnchorPointForPosition_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool shown_ = false;  // between onEnterTransitionDidFinish and the start of leaving
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     uint8_t opacity_ = 255;
