@@ -63,25 +63,26 @@ void mapStars(AssetSink& out) {
 }
 
 void footprint(AssetSink& out) {
-    // A pair of small boot prints walking towards +x.
-    UiCanvas c(46, 30);
+    // A pair of small boot prints walking towards +x: sole and heel of each.
+    UiCanvas c(52, 34);
     cairo_t* cr = c.cr();
     auto print = [&](double x, double y) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, 1.0, 0.55);
-        cairo_arc(cr, 0, 0, 8, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, 9, 0, 2 * M_PI);
         cairo_restore(cr);
         cairo_save(cr);
-        cairo_translate(cr, x - 11, y);
-        cairo_scale(cr, 1.0, 0.6);
-        cairo_arc(cr, 0, 0, 4.5, 0, 2 * M_PI);
+        cairo_translate(cr, x - 13, y);
+        cairo_scale(cr, 1.0, 0.62);
+        cairo_arc(cr, 0, 0, 5.5, 0, 2 * M_PI);
         cairo_restore(cr);
-        c.setColor(rgb(0x4A2E16), 0.78);
+        c.setColor(rgb(0x3E2410), 0.85);
         cairo_fill(cr);
     };
-    print(17, 9);
-    print(36, 21);
+    print(19, 10);
+    print(40, 24);
+    c.dropShadow(0, 1, 1, 0.3);
     out.png("map/tile.png", c);
 }
 

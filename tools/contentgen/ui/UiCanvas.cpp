@@ -160,45 +160,85 @@ void UiCanvas::woodGrain(Rgb base, uint32_t seed, bool horizontal) {
     cairo_clip_preserve(cr_);
     setColor(base);
     cairo_paint(cr_);
-    double span = horizontal ? (y2 - y1) : (x2 - x1);
-    double len = horizontal ? (x2 - x1) : (y2 - y1);
-    int lines = std::max(6, static_cast<int>(span / 2.2));
+    const double span = horizontal ? (y2 - y1) : (x2 - x1);
+    const double len = horizontal ? (x2 - x1) : (y2 - y1);
+    auto point = [&](double along, double across, double* px, double* py) {
+        *px = horizontal ? x1 + along : x1 + across;
+        *py = horizontal ? y1 + across : y1 + along;
+    };
+    // Knots: the grain bends around them.
+    struct Knot {
+        double along, across, size;
+    };
+    std::vector<Knot> knots;
+    const int knotCount = static_cast<int>(len * span / 30000.0);
+    for (int k = 0; k < knotCount; ++k)
+        knots.push_back({rng.range(0, len), rng.range(0, span), rng.range(3, 7)});
+    auto bend = [&](double along, double across) {
+        double off = 0;
+        for (const Knot& k : knots) {
+            double d = along - k.along, e = across - k.across;
+            double fall = std::exp(-(d * d) / (2 * (k.size * 4) * (k.size * 4)));
+            double side = e >= 0 ? 1 : -1;
+            off += side * k.size * 1.6 * fall * std::exp(-std::fabs(e) / (k.size * 4));
+        }
+        return off;
+    };
+    // Broad soft bands of early and late wood.
+    for (double across = 0; across < span;) {
+        double w = rng.range(4, 14);
+        Rgb c = rng.unit() < 0.5 ? shade(base, 0.88) : shade(base, 1.08);
+        setColor(c, 0.5);
+        cairo_set_line_width(cr_, w);
+        double wave = rng.range(0.002, 0.006), phase = rng.range(0, 6.28), amp = rng.range(1, 4);
+        for (double t = 0; t <= len + 8; t += 8) {
+            double px, py;
+            point(t, across + w / 2 + amp * std::sin(t * wave + phase) + bend(t, across), &px, &py);
+            t == 0 ? cairo_move_to(cr_, px, py) : cairo_line_to(cr_, px, py);
+        }
+        cairo_stroke(cr_);
+        across += w;
+    }
+    // Fine grain lines.
+    const int lines = std::max(6, static_cast<int>(span / 2.6));
     for (int i = 0; i < lines; ++i) {
-        double pos = rng.range(0, span);
-        double amp = rng.range(0.5, 3.0);
-        double freq = rng.range(0.01, 0.04);
+        double across = rng.range(0, span);
+        double amp = rng.range(0.3, 1.6), wave = rng.range(0.004, 0.014);
         double phase = rng.range(0, 6.28);
-        bool dark = rng.unit() < 0.6;
-        Rgb c = dark ? shade(base, rng.range(0.55, 0.85)) : shade(base, rng.range(1.05, 1.2));
-        setColor(c, rng.range(0.25, 0.6));
-        cairo_set_line_width(cr_, rng.range(0.6, 2.2));
-        for (double t = 0; t <= len; t += 6) {
-            double off = pos + amp * std::sin(t * freq + phase) + 1.5 * std::sin(t * 0.11 + i);
-            double px = horizontal ? x1 + t : x1 + off;
-            double py = horizontal ? y1 + off : y1 + t;
-            if (t == 0)
-                cairo_move_to(cr_, px, py);
-            else
-                cairo_line_to(cr_, px, py);
+        bool dark = rng.unit() < 0.7;
+        Rgb c = dark ? shade(base, rng.range(0.5, 0.8)) : shade(base, rng.range(1.08, 1.25));
+        setColor(c, rng.range(0.2, 0.55));
+        cairo_set_line_width(cr_, rng.range(0.5, 1.6));
+        double start = rng.unit() < 0.3 ? rng.range(0, len * 0.6) : 0;
+        double stop = rng.unit() < 0.3 ? rng.range(len * 0.4, len) : len;
+        if (stop <= start)
+            stop = len;
+        for (double t = start; t <= stop; t += 5) {
+            double px, py;
+            point(t, across + amp * std::sin(t * wave + phase) + bend(t, across), &px, &py);
+            t == start ? cairo_move_to(cr_, px, py) : cairo_line_to(cr_, px, py);
         }
         cairo_stroke(cr_);
     }
-    // A knot or two for life.
-    int knots = static_cast<int>(len * span / 40000.0);
-    for (int k = 0; k < knots; ++k) {
-        double kx = rng.range(x1, x2), ky = rng.range(y1, y2);
-        for (int ring = 5; ring >= 1; --ring) {
+    for (const Knot& k : knots) {
+        double px, py;
+        point(k.along, k.across, &px, &py);
+        for (int ring = 3; ring >= 0; --ring) {
             cairo_save(cr_);
-            cairo_translate(cr_, kx, ky);
+            cairo_translate(cr_, px, py);
             if (horizontal)
-                cairo_scale(cr_, 2.4, 1.0);
+                cairo_scale(cr_, 1.9, 1.0);
             else
-                cairo_scale(cr_, 1.0, 2.4);
-            cairo_arc(cr_, 0, 0, ring * 1.6, 0, 2 * M_PI);
+                cairo_scale(cr_, 1.0, 1.9);
+            cairo_arc(cr_, 0, 0, k.size * (0.35 + ring * 0.22), 0, 2 * M_PI);
             cairo_restore(cr_);
-            setColor(shade(base, 0.6), 0.35);
-            cairo_set_line_width(cr_, 0.8);
-            cairo_stroke(cr_);
+            setColor(shade(base, 0.45 + ring * 0.1), ring == 0 ? 0.8 : 0.35);
+            if (ring == 0) {
+                cairo_fill(cr_);
+            } else {
+                cairo_set_line_width(cr_, 0.9);
+                cairo_stroke(cr_);
+            }
         }
     }
     cairo_restore(cr_);
