@@ -7,8 +7,12 @@
 namespace engine {
 
 ColorLayer* ColorLayer::create(const Color4B& color) {
+    return createWith<ColorLayer>([&](ColorLayer* l) { return l->initWithColor(color); });
+}
+
+bool ColorLayer::initWithColor(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();
-    return create(color, win.width, win.height);
+    return initWithColor(color, win.width, win.height);
 }
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {

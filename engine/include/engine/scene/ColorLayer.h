@@ -12,6 +12,8 @@ public:
     static ColorLayer* create(const Color4B& color);
     static ColorLayer* create(const Color4B& color, float width, float height);
     bool initWithColor(const Color4B& color, float width, float height);
+    // Sized to the design resolution.
+    bool initWithColor(const Color4B& color);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 };
