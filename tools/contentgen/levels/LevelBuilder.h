@@ -1,0 +1,33 @@
+// Builds one level: picks its objects, paints its scene with decoys, places the 50 hidden
+// objects where they stand plausibly and fairly, writes the level's files and checks them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Canvas.h"
+#include "common/Context.h"
+#include "common/EmojiFont.h"
+#include "levels/ItemPicker.h"
+#include "levels/LevelChecker.h"
+
+namespace contentgen {
+
+struct PlacedItem {
+    int id = 0;
+    int x = 0, y = 0, w = 0, h = 0;  // top-left in picture pixels, y from the top
+    int layer = 0;
+    std::string description;
+};
+
+struct BuiltLevel {
+    int level = 0;
+    LevelReport report;
+    Canvas composite{600, 1024};  // what the player sees: background, items and foreground
+    std::vector<PlacedItem> items;
+    std::vector<std::string> decoyNames;
+};
+
+BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int level);
+
+}  // namespace contentgen

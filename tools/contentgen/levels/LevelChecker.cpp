@@ -1,0 +1,348 @@
+// Level file checks; every finding is one readable line naming the item and the rule.
+#include "levels/LevelChecker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "common/ImageReader.h"
+
+namespace contentgen {
+
+namespace {
+
+std::string readFile(const std::filesystem::path& file, bool* ok) {
+    std::ifstream in(file, std::ios::binary);
+    *ok = static_cast<bool>(in);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) {
+        ++b;
+    }
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) {
+        --e;
+    }
+    return s.substr(b, e - b);
+}
+
+std::string format(const char* fmt, double a, double b = 0, double c = 0) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, fmt, a, b, c);
+    return buf;
+}
+
+struct Record {
+    int id = 0;
+    double x = 0, y = 0, scale = 0;
+    int layer = 0;
+};
+
+struct Item {
+    Record rec;
+    RgbaImage image;
+    int visibleCount = 0;
+    int bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;  // visible bounds within the image
+};
+
+}  // namespace
+
+std::vector<uint8_t> silhouetteOf(const std::vector<uint8_t>& alpha, int w, int h) {
+    std::vector<uint8_t> out(kSilhouetteBox * kSilhouetteBox, 0);
+    if (w <= 0 || h <= 0) {
+        return out;
+    }
+    for (int y = 0; y < kSilhouetteBox; ++y) {
+        for (int x = 0; x < kSilhouetteBox; ++x) {
+            // Area sample of the source cell; a cell counts when half of it is visible.
+            int sx0 = x * w / kSilhouetteBox, sx1 = std::max(sx0 + 1, (x + 1) * w / kSilhouetteBox);
+            int sy0 = y * h / kSilhouetteBox, sy1 = std::max(sy0 + 1, (y + 1) * h / kSilhouetteBox);
+            int on = 0, all = 0;
+            for (int yy = sy0; yy < sy1 && yy < h; ++yy) {
+                for (int xx = sx0; xx < sx1 && xx < w; ++xx) {
+                    on += alpha[static_cast<size_t>(yy) * w + xx] >= kVisibleAlpha;
+                    ++all;
+                }
+            }
+            out[y * kSilhouetteBox + x] = all > 0 && on * 2 >= all;
+        }
+    }
+    return out;
+}
+
+double silhouetteSimilarity(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int both = 0, either = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either == 0 ? 1.0 : static_cast<double>(both) / either;
+}
+
+void checkTextsFormat(const std::string& texts, std::vector<std::string>* findings,
+                      std::vector<std::string>* descriptions) {
+    std::istringstream in(texts);
+    std::string line;
+    int n = 1;
+    int physical = 0;
+    while (std::getline(in, line)) {
+        ++physical;
+        std::string t = trim(line);
+        if (t.empty()) {
+            findings->push_back(format("texts: empty line %.0f", physical));
+            continue;
+        }
+        size_t end = 0;
+        while (end < t.size() && !std::isspace(static_cast<unsigned char>(t[end]))) {
+            ++end;
+        }
+        std::string token = t.substr(0, end);
+        std::string description = trim(t.substr(end));
+        int value = -1;
+        auto [p, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (ec != std::errc() || p != token.data() + token.size() || value != n) {
+            findings->push_back("texts: line " + std::to_string(n) + " starts with '" + token +
+                                "'");
+        }
+        if (description.size() < 3) {
+            findings->push_back("texts: short description on line " + std::to_string(n));
+        }
+        descriptions->push_back(description);
+        ++n;
+    }
+    if (descriptions->size() != 50) {
+        findings->push_back("texts: " + std::to_string(descriptions->size()) +
+                            " descriptions instead of 50");
+    }
+}
+
+LevelReport checkLevel(const std::filesystem::path& root, int level,
+                       const std::vector<std::string>& decoyNames, const FairnessLimits& limits) {
+    LevelReport report;
+    report.level = level;
+    auto& findings = report.findings;
+    const std::string n = std::to_string(level);
+
+    // Pictures.
+    int bw = 0, bh = 0;
+    if (!readJpegSize(root / ("levels/" + n + "/background.jpg"), &bw, &bh)) {
+        findings.push_back("background.jpg missing or unreadable");
+    } else if (bw != 600 || bh != 1024) {
+        findings.push_back(format("background is %.0fx%.0f", bw, bh));
+    }
+    RgbaImage fg = readPng(root / ("levels/" + n + "/foreground.png"));
+    if (!fg.valid()) {
+        findings.push_back("foreground.png missing or unreadable");
+    } else if (fg.width != 600 || fg.height != 1024) {
+        findings.push_back(format("foreground is %.0fx%.0f", fg.width, fg.height));
+    }
+
+    // Descriptions.
+    bool ok = false;
+    std::string texts = readFile(root / ("texts/" + n + ".txt"), &ok);
+    std::vector<std::string> descriptions;
+    if (!ok) {
+        findings.push_back("texts file missing");
+    } else {
+        checkTextsFormat(texts, &findings, &descriptions);
+    }
+    std::set<std::string> seen;
+    for (const std::string& d : descriptions) {
+        std::string lower;
+        for (unsigned char c : d) {
+            lower += static_cast<char>(std::tolower(c));
+        }
+        if (!seen.insert(lower).second) {
+            findings.push_back("two items are described as '" + d + "'");
+        }
+    }
+    for (const std::string& decoy : decoyNames) {
+        for (const std::string& d : descriptions) {
+            if (d.size() == decoy.size() &&
+                std::equal(d.begin(), d.end(), decoy.begin(), [](char a, char b) {
+                    return std::tolower(static_cast<unsigned char>(a)) ==
+                           std::tolower(static_cast<unsigned char>(b));
+                })) {
+                findings.push_back("decoy repeats the item '" + d + "'");
+            }
+        }
+    }
+
+    // Item table, read as the game reads it: five numbers per record until one fails.
+    std::string map = readFile(root / ("maps/" + n + ".dat"), &ok);
+    if (!ok) {
+        findings.push_back("item table missing");
+        return report;
+    }
+    std::istringstream in(map);
+    std::vector<Item> items;
+    std::set<int> ids;
+    for (;;) {
+        Record r;
+        if (!(in >> r.id >> r.x >> r.y >> r.scale >> r.layer)) {
+            break;
+        }
+        Item item;
+        item.rec = r;
+        items.push_back(std::move(item));
+    }
+    in.clear();
+    std::string rest;
+    if (in >> rest) {
+        findings.push_back("item table: unreadable data after record " +
+                           std::to_string(items.size()));
+    }
+    if (items.size() != 50) {
+        findings.push_back("item table holds " + std::to_string(items.size()) +
+                           " records instead of 50");
+    }
+    report.items = static_cast<int>(items.size());
+    report.smallestSide = 1e9;
+    for (Item& item : items) {
+        const Record& r = item.rec;
+        const std::string tag = " (#" + std::to_string(r.id) + ")";
+        if (r.id < 1 || r.id > 50 || !ids.insert(r.id).second) {
+            findings.push_back("item id " + std::to_string(r.id) + " out of range or repeated");
+            continue;
+        }
+        char file[48];
+        std::snprintf(file, sizeof file, "%02d.png", r.id);
+        item.image = readPng(root / ("levels/" + n + "/" + file));
+        if (!item.image.valid()) {
+            findings.push_back(std::string("image missing") + tag);
+            continue;
+        }
+        const double w = item.image.width, h = item.image.height;
+        if (w * r.scale < 25 && h * r.scale < 25) {
+            findings.push_back(format("suspiciously small %.0fx%.0f", w, h) + tag);
+        }
+        if (r.x < -0.45 * w || r.x > 600 - 0.55 * w) {
+            findings.push_back(format("x %.0f out of bounds", r.x) + tag);
+        }
+        if (r.y < -0.45 * h || r.y > 934 - 0.55 * h) {
+            findings.push_back(format("y %.0f out of bounds", r.y) + tag);
+        }
+        (r.layer == 0 ? report.layer0 : report.layer1)++;
+        // Visible part.
+        int x0 = item.image.width, y0 = item.image.height, x1 = -1, y1 = -1, count = 0;
+        for (int y = 0; y < item.image.height; ++y) {
+            for (int x = 0; x < item.image.width; ++x) {
+                if (item.image.alpha(x, y) >= kVisibleAlpha) {
+                    ++count;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        item.visibleCount = count;
+        if (count == 0) {
+            findings.push_back("item has no visible pixels" + tag);
+            continue;
+        }
+        item.bx0 = x0;
+        item.by0 = y0;
+        item.bx1 = x1 + 1;
+        item.by1 = y1 + 1;
+        const int side = std::min(item.bx1 - item.bx0, item.by1 - item.by0);
+        report.smallestSide = std::min<double>(report.smallestSide, side);
+        if (side < limits.minVisibleSide) {
+            findings.push_back(format("visible part only %.0f pixels across", side) + tag);
+        }
+        if (r.layer == 0 && fg.valid()) {
+            int covered = 0;
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    if (item.image.alpha(x, y) < kVisibleAlpha) {
+                        continue;
+                    }
+                    int px = static_cast<int>(r.x) + x, py = static_cast<int>(r.y) + y;
+                    if (px >= 0 && py >= 0 && px < fg.width && py < fg.height &&
+                        fg.alpha(px, py) >= kVisibleAlpha) {
+                        ++covered;
+                    }
+                }
+            }
+            double uncovered = 1.0 - static_cast<double>(covered) / count;
+            report.leastVisible = std::min(report.leastVisible, uncovered);
+            if (uncovered < limits.minUncovered) {
+                findings.push_back(
+                    format("only %.0f%% uncovered by the foreground", uncovered * 100) + tag);
+            }
+        }
+    }
+    if (report.smallestSide > 1e8) {
+        report.smallestSide = 0;
+    }
+
+    // Pairs: overlap of visible pixels and silhouettes.
+    std::vector<std::vector<uint8_t>> silhouettes(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const RgbaImage& im = items[i].image;
+        if (!im.valid()) {
+            continue;
+        }
+        std::vector<uint8_t> alpha(static_cast<size_t>(items[i].bx1 - items[i].bx0) *
+                                   (items[i].by1 - items[i].by0));
+        const int w = items[i].bx1 - items[i].bx0;
+        for (int y = items[i].by0; y < items[i].by1; ++y) {
+            for (int x = items[i].bx0; x < items[i].bx1; ++x) {
+                alpha[static_cast<size_t>(y - items[i].by0) * w + (x - items[i].bx0)] =
+                    im.alpha(x, y);
+            }
+        }
+        silhouettes[i] = silhouetteOf(alpha, w, items[i].by1 - items[i].by0);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            const Item& a = items[i];
+            const Item& b = items[j];
+            if (!a.image.valid() || !b.image.valid() || a.visibleCount == 0 ||
+                b.visibleCount == 0) {
+                continue;
+            }
+            const std::string tag =
+                " (#" + std::to_string(a.rec.id) + ", #" + std::to_string(b.rec.id) + ")";
+            double sim = silhouetteSimilarity(silhouettes[i], silhouettes[j]);
+            report.closestSilhouette = std::max(report.closestSilhouette, sim);
+            if (sim > limits.maxSilhouette) {
+                findings.push_back(format("near-identical silhouettes %.0f%%", sim * 100) + tag);
+            }
+            const int ax = static_cast<int>(a.rec.x), ay = static_cast<int>(a.rec.y);
+            const int bx = static_cast<int>(b.rec.x), by = static_cast<int>(b.rec.y);
+            const int ix0 = std::max(ax + a.bx0, bx + b.bx0),
+                      ix1 = std::min(ax + a.bx1, bx + b.bx1);
+            const int iy0 = std::max(ay + a.by0, by + b.by0),
+                      iy1 = std::min(ay + a.by1, by + b.by1);
+            if (ix0 >= ix1 || iy0 >= iy1) {
+                continue;
+            }
+            int both = 0;
+            for (int y = iy0; y < iy1; ++y) {
+                for (int x = ix0; x < ix1; ++x) {
+                    both += a.image.alpha(x - ax, y - ay) >= kVisibleAlpha &&
+                            b.image.alpha(x - bx, y - by) >= kVisibleAlpha;
+                }
+            }
+            double overlap = static_cast<double>(both) / std::min(a.visibleCount, b.visibleCount);
+            report.largestOverlap = std::max(report.largestOverlap, overlap);
+            if (overlap > limits.maxOverlap) {
+                findings.push_back(format("items overlap by %.0f%% of the smaller", overlap * 100) +
+                                   tag);
+            }
+        }
+    }
+    return report;
+}
+
+}  // namespace contentgen

@@ -1,0 +1,42 @@
+// What each level looks like: its kind of scene (chosen so the level's ambient animation fits
+// it: snow falls on the winter yard, the spider hangs in the attic, birds cross open sky), its
+// palette and light, and the emoji families its hidden objects come from first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Canvas.h"
+
+namespace contentgen {
+
+enum class SceneKind {
+    SnowyYard,
+    NightPond,
+    DayPond,
+    Attic,
+    Cellar,
+    RainyStreet,
+    Garden,
+    CandleStudy,
+    OpenSky,
+    Meadow,
+    TreasureRoom,
+    SunlitWoods,
+    StormyNight,
+};
+
+struct LevelTheme {
+    int level = 0;
+    SceneKind kind = SceneKind::Meadow;
+    std::string title;
+    // Light falling on objects: item and decoy colours are multiplied by it.
+    Colour light{1, 1, 1, 1};
+    // Emoji subgroups the hidden objects are drawn from first.
+    std::vector<std::string> preferred;
+};
+
+LevelTheme themeForLevel(int level);
+const char* sceneKindName(SceneKind kind);
+
+}  // namespace contentgen
