@@ -111,10 +111,11 @@ void flakeTexture(ui::AssetSink& out, const std::string& file) {
 }
 
 void dropTexture(ui::AssetSink& out, const std::string& file) {
-    UiCanvas c(8, 48);
+    // Square, because a particle is drawn as a square of its size: the streak is thin inside it.
+    UiCanvas c(32, 32);
     cairo_t* cr = c.cr();
-    c.roundedRect(2.5, 1, 3, 46, 1.5);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 48);
+    c.roundedRect(15, 1, 2, 30, 1);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 32);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.8, 0.88, 1, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.9, 0.95, 1, 0.9);
     cairo_set_source(cr, p);
@@ -128,6 +129,7 @@ ParticleDef circle() {
     ParticleDef d;
     d.maxParticles = 70;
     d.duration = 0.12;
+    d.emissionRate = 70 / 0.12;  // the whole ring at once
     d.emitterType = 1;
     d.angle = 0;
     d.angleVariance = 360;
@@ -152,6 +154,7 @@ ParticleDef magic() {
     ParticleDef d;
     d.maxParticles = 40;
     d.duration = 0.2;
+    d.emissionRate = 40 / 0.2;
     d.angle = 90;
     d.angleVariance = 180;
     d.speed = 140;
@@ -178,6 +181,7 @@ ParticleDef sun() {
     ParticleDef d;
     d.maxParticles = 16;
     d.duration = 0.3;
+    d.emissionRate = 16 / 0.3;
     d.speed = 12;
     d.speedVariance = 6;
     d.lifespan = 1.4;
@@ -199,17 +203,18 @@ ParticleDef sun() {
 
 ParticleDef fail() {
     ParticleDef d;
-    d.maxParticles = 18;
+    d.maxParticles = 24;
     d.duration = 0.1;
-    d.speed = 70;
-    d.speedVariance = 25;
-    d.lifespan = 0.5;
+    d.emissionRate = 24 / 0.1;
+    d.speed = 90;
+    d.speedVariance = 30;
+    d.lifespan = 0.55;
     d.lifespanVariance = 0.15;
-    d.startSize = 30;
-    d.startSizeVariance = 8;
-    d.finishSize = 12;
-    d.startColor = {0.95, 0.25, 0.15, 0.85};
-    d.finishColor = {0.35, 0.1, 0.1, 0.0};
+    d.startSize = 38;
+    d.startSizeVariance = 10;
+    d.finishSize = 16;
+    d.startColor = {0.95, 0.22, 0.12, 0.95};
+    d.finishColor = {0.3, 0.08, 0.06, 0.0};
     d.blendDestination = kNormal;
     d.texture = "fail.png";
     return d;

@@ -57,6 +57,7 @@ std::string toPlist(const ParticleDef& d) {
     };
     i("maxParticles", d.maxParticles);
     r("duration", d.duration);
+    r("emissionRate", d.emissionRate > 0 ? d.emissionRate : d.maxParticles / d.lifespan);
     i("emitterType", d.emitterType);
     r("angle", d.angle);
     r("angleVariance", d.angleVariance);

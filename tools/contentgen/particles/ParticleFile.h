@@ -1,6 +1,7 @@
 // Particle emitter descriptions and their Apple-plist XML form, as the engine's particle reader
 // takes them. Keys written (all numbers are reals unless noted, angles in degrees, y up):
-//   maxParticles, duration (-1 = endless), emitterType (integer: 0 gravity, 1 radius),
+//   maxParticles, duration (-1 = endless), emissionRate (particles per second; a reader that
+//   finds none uses maxParticles / particleLifespan), emitterType (integer: 0 gravity, 1 radius),
 //   angle, angleVariance, speed, speedVariance, gravityx, gravityy,
 //   radialAcceleration, radialAccelVariance, tangentialAcceleration, tangentialAccelVariance,
 //   particleLifespan, particleLifespanVariance, startParticleSize, startParticleSizeVariance,
@@ -28,6 +29,7 @@ struct Color4 {
 struct ParticleDef {
     int maxParticles = 50;
     double duration = 0.1;
+    double emissionRate = 0;  // 0: maxParticles / lifespan, worked out when written
     int emitterType = 0;
     double angle = 90, angleVariance = 360;
     double speed = 100, speedVariance = 20;
