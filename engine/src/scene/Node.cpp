@@ -22,6 +22,7 @@ uint64_t nextArrival() {
 Scheduler* scheduler() {
     return Director::getInstance()->getScheduler();
 }
+// Null only while the director is being torn down; node calls then do nothing.
 ActionManager* actionManager() {
     return Director::getInstance()->getActionManager();
 }
@@ -353,29 +354,39 @@ Action* Node::runAction(Action* action) {
         ENGINE_LOG_ERROR("Node::runAction: null action ignored");
         return nullptr;
     }
-    actionManager()->addAction(action, this, !running_);
+    ActionManager* actions = actionManager();
+    if (!actions) {
+        ENGINE_LOG_WARN("Node::runAction: the director is shutting down, action ignored");
+        return nullptr;
+    }
+    actions->addAction(action, this, !running_);
     return action;
 }
 
 void Node::stopAllActions() {
-    actionManager()->removeAllActionsFromTarget(this);
+    if (ActionManager* actions = actionManager())
+        actions->removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
     if (action)
-        actionManager()->removeAction(action);
+        if (ActionManager* actions = actionManager())
+            actions->removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    actionManager()->removeActionByTag(tag, this);
+    if (ActionManager* actions = actionManager())
+        actions->removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return actionManager()->getActionByTag(tag, this);
+    ActionManager* actions = actionManager();
+    return actions ? actions->getActionByTag(tag, this) : nullptr;
 }
 
 size_t Node::getNumberOfRunningActions() const {
-    return actionManager()->getNumberOfRunningActionsInTarget(this);
+    ActionManager* actions = actionManager();
+    return actions ? actions->getNumberOfRunningActionsInTarget(this) : 0;
 }
 
 // ---- scheduling ----
@@ -417,12 +428,14 @@ void Node::unscheduleAllCallbacks() {
 
 void Node::pause() {
     scheduler()->pauseTarget(this);
-    actionManager()->pauseTarget(this);
+    if (ActionManager* actions = actionManager())
+        actions->pauseTarget(this);
 }
 
 void Node::resume() {
     scheduler()->resumeTarget(this);
-    actionManager()->resumeTarget(this);
+    if (ActionManager* actions = actionManager())
+        actions->resumeTarget(this);
 }
 
 // ---- stage ----

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 int targetA = 0, targetB = 0;  // addresses used as scheduler targets
+int reachingStops = 0;
 
 // Steps `frames` frames and returns the frame numbers (1-based) on which `fired` grew.
 std::vector<int> framesFired(Scheduler& scheduler, int frames, const int& fired) {
@@ -231,4 +232,27 @@ TEST(NodeSchedulingTest, PauseStopsCallbacksAndActionsAndStageControlsThem) {
     EXPECT_FALSE(node->isScheduled("tick"));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     node->release();
+}
+
+TEST(NodeSchedulingTest, ActionsLeftAtShutdownMayTouchTheirNodeWhileStopping) {
+    // Stopping reaches back into its node, as a call-function action's code may.
+    class Reaching : public CountingAction {
+    public:
+        void stop() override {
+            if (Node* node = getTarget()) {
+                node->stopAllActions();
+                node->runAction(CountingAction::create());
+                ++reachingStops;
+            }
+            CountingAction::stop();
+        }
+    };
+    reachingStops = 0;
+    {
+        TestDirector harness;
+        Node* offStage = Node::create();
+        offStage->runAction(createWith<Reaching>([](Reaching*) { return true; }));
+        harness.step();
+    }
+    EXPECT_EQ(reachingStops, 1);
 }
