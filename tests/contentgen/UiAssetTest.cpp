@@ -1,16 +1,19 @@
 // Checks the generated interface content with the engine's own readers where they exist: the
-// bitmap fonts and their pages, the particle files and their textures, the sounds (decoded by
-// SDL_mixer on the dummy driver), and the pixels of pictures whose shape a screen depends on.
+// bitmap fonts and their pages, the particle files (loaded and run by the engine's emitter), the
+// sounds (decoded by SDL_mixer on the dummy driver), and the pixels of pictures whose shape a
+// screen depends on.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/nodes/BitmapFont.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 
@@ -84,46 +87,48 @@ TEST(UiFontFiles, EveryFontParsesAndItsGlyphsAreWhiteInsideThePage) {
     }
 }
 
-// Reads a plist <dict> into key -> element of its value.
-std::map<std::string, pugi::xml_node> plistEntries(const pugi::xml_node& dict) {
-    std::map<std::string, pugi::xml_node> out;
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
-        out[key.text().get()] = key.next_sibling();
-    return out;
-}
+struct ParticleCase {
+    const char* file;
+    bool endless;  // weather goes on; a burst stops and empties by itself
+};
 
-TEST(UiParticleFiles, EveryPlistIsWellFormedAndNamesADecodableTexture) {
-    const char* files[] = {"particles/circle.plist", "particles/magic.plist", "particles/sun.plist",
-                           "particles/fail.plist",   "effects/snow.plist",    "effects/rain.plist",
-                           "effects/bulbs.plist"};
-    for (const char* file : files) {
-        SCOPED_TRACE(file);
-        auto text = engine::FileUtils::getInstance()->getContents(file, false);
-        ASSERT_TRUE(text.has_value());
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_buffer(text->data(), text->size()));
-        pugi::xml_node dict = doc.child("plist").child("dict");
-        ASSERT_TRUE(dict);
-        auto entries = plistEntries(dict);
-        for (const char* key :
-             {"maxParticles", "duration", "emitterType", "particleLifespan", "startParticleSize",
-              "finishParticleSize", "blendFuncSource", "blendFuncDestination", "textureFileName"})
-            EXPECT_TRUE(entries.count(key)) << key;
-        EXPECT_GT(entries["maxParticles"].text().as_int(), 0);
-        EXPECT_GT(entries["particleLifespan"].text().as_double(), 0.0);
-        int emitter = entries["emitterType"].text().as_int(-1);
-        EXPECT_TRUE(emitter == 0 || emitter == 1) << emitter;
-        // A burst ends by itself (the game removes it then); weather never ends.
-        const bool weather = std::string(file).rfind("effects/", 0) == 0;
-        double duration = entries["duration"].text().as_double();
-        if (weather)
-            EXPECT_LT(duration, 0.0);
-        else
-            EXPECT_GT(duration, 0.0);
+TEST(UiParticleFiles, EveryFileLoadsCleanlyAndBurstsEndWhileWeatherGoesOn) {
+    const ParticleCase cases[] = {
+        {"particles/circle.plist", false}, {"particles/magic.plist", false},
+        {"particles/sun.plist", false},    {"particles/fail.plist", false},
+        {"effects/snow.plist", true},      {"effects/rain.plist", true},
+        {"effects/bulbs.plist", true},
+    };
+    for (const ParticleCase& pc : cases) {
+        SCOPED_TRACE(pc.file);
+        std::vector<std::string> warnings;
+        engine::LogSink previous =
+            engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+                if (level >= engine::LogLevel::Warning)
+                    warnings.push_back(line);
+            });
+        engine::ParticleSystem system;
+        const bool loaded = system.initWithFile(pc.file);
+        engine::setLogSink(previous);
+        ASSERT_TRUE(loaded);
+        // Out-of-range values and a missing texture are only warned about: both are faults.
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        ASSERT_NE(system.getTexture(), nullptr);
 
-        engine::Image texture;
-        std::string textureFile = folderOf(file) + entries["textureFileName"].text().get();
-        EXPECT_TRUE(texture.initWithImageFile(textureFile)) << textureFile;
+        system.resetSystem();
+        size_t most = 0;
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            system.update(1.0f / 60);
+            most = std::max(most, system.getParticleCount());
+        }
+        EXPECT_GE(most, 12u) << "too thin to be seen";
+        if (pc.endless) {
+            EXPECT_TRUE(system.isActive());
+            EXPECT_GT(system.getParticleCount(), 12u);
+        } else {
+            EXPECT_FALSE(system.isActive());
+            EXPECT_EQ(system.getParticleCount(), 0u) << "a burst must be over within 4 s";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Writes a ParticleDef as a plist dictionary, keys in a fixed order so output is stable.
 #include "particles/ParticleFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -55,9 +56,11 @@ std::string toPlist(const ParticleDef& d) {
         r((p + "Blue").c_str(), c.b);
         r((p + "Alpha").c_str(), c.a);
     };
-    i("maxParticles", d.maxParticles);
+    const int maxParticles = d.emissionRate > 0
+                                 ? static_cast<int>(std::lround(d.emissionRate * d.lifespan))
+                                 : d.maxParticles;
+    i("maxParticles", maxParticles);
     r("duration", d.duration);
-    r("emissionRate", d.emissionRate > 0 ? d.emissionRate : d.maxParticles / d.lifespan);
     i("emitterType", d.emitterType);
     r("angle", d.angle);
     r("angleVariance", d.angleVariance);

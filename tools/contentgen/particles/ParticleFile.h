@@ -1,7 +1,6 @@
 // Particle emitter descriptions and their Apple-plist XML form, as the engine's particle reader
 // takes them. Keys written (all numbers are reals unless noted, angles in degrees, y up):
-//   maxParticles, duration (-1 = endless), emissionRate (particles per second; a reader that
-//   finds none uses maxParticles / particleLifespan), emitterType (integer: 0 gravity, 1 radius),
+//   maxParticles (integer), duration (-1 = endless), emitterType (integer: 0 gravity, 1 radius),
 //   angle, angleVariance, speed, speedVariance, gravityx, gravityy,
 //   radialAcceleration, radialAccelVariance, tangentialAcceleration, tangentialAccelVariance,
 //   particleLifespan, particleLifespanVariance, startParticleSize, startParticleSizeVariance,
@@ -16,6 +15,9 @@
 //   blendFuncSource, blendFuncDestination (integer GL enums, written for premultiplied-alpha
 //   textures: 1/771 normal, 1/1 additive), positionType (integer: 0 free, 1 relative,
 //   2 grouped), textureFileName (string, relative to the folder of the .plist).
+// Readers emit maxParticles / particleLifespan particles a second, so a burst that must emit
+// many particles within a short duration is written with a larger maxParticles than it ever
+// has alive.
 #pragma once
 
 #include <string>
@@ -29,7 +31,8 @@ struct Color4 {
 struct ParticleDef {
     int maxParticles = 50;
     double duration = 0.1;
-    double emissionRate = 0;  // 0: maxParticles / lifespan, worked out when written
+    // Particles a second; when set, maxParticles is written as rate x lifespan.
+    double emissionRate = 0;
     int emitterType = 0;
     double angle = 90, angleVariance = 360;
     double speed = 100, speedVariance = 20;
