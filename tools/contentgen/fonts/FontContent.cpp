@@ -2,6 +2,8 @@
 #include "fonts/FontContent.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "fonts/BitmapFontWriter.h"
 
@@ -9,7 +11,8 @@ namespace contentgen::fonts {
 
 namespace {
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/";
-}
+const char* const kDejaVuLicence = "/usr/share/doc/fonts-dejavu-core/copyright";
+}  // namespace
 
 bool generateFonts(ui::AssetSink& out) {
     const std::string dir = kDejaVu;
@@ -29,6 +32,15 @@ bool generateFonts(ui::AssetSink& out) {
          numberCodepoints()},
     };
     bool ok = true;
+    // The bitmap fonts are derived from DejaVu: its licence travels with them.
+    std::ifstream licence(kDejaVuLicence, std::ios::binary);
+    if (licence) {
+        std::ostringstream text;
+        text << licence.rdbuf();
+        ok = out.text("fonts/DejaVu-LICENSE.txt", text.str()) && ok;
+    } else {
+        std::fprintf(stderr, "contentgen: %s is missing; fonts ship without it\n", kDejaVuLicence);
+    }
     for (const BitmapFontSpec& spec : specs) {
         BitmapFontResult r = writeBitmapFont(spec, out);
         char line[200];
