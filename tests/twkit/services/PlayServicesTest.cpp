@@ -104,12 +104,12 @@ TEST_F(PlayServicesTest, AppendScoreAddsToTheReportedScoreOnlyWhenTheServiceAnsw
 
     backend->setFetchStatus(ResponseStatus::ValidButStale);
     services->leaderboards.appendScore("leaderboard_total", -30);
+    settle(0);
     services->leaderboards.sendScore("leaderboard_best", 1LL << 40);
     settle(0);
-    // The sum is submitted from the fetch's answer, after the score sent meanwhile.
     EXPECT_EQ(backend->submittedScores(), (Scores{{"leaderboard_total", 25},
-                                                  {"leaderboard_best", 1LL << 40},
-                                                  {"leaderboard_total", -5}}));
+                                                  {"leaderboard_total", -5},
+                                                  {"leaderboard_best", 1LL << 40}}));
 }
 
 TEST_F(PlayServicesTest, UnlockIgnoresProgress) {
@@ -124,16 +124,23 @@ TEST_F(PlayServicesTest, UnlockIgnoresProgress) {
 TEST_F(PlayServicesTest, ARecreatedActivityReplacesTheServicesAndDropsTheOldAnswers) {
     std::weak_ptr<gamesvc::GameServices> old = tw::gameServices();
     backend->setScore("leaderboard_total", 20);
-    services->leaderboards.appendScore("leaderboard_total", 5);  // answered after the swap
+    backend->holdAnswers(true);
+    services->leaderboards.appendScore("leaderboard_total", 5);
     services->signIn();
     createServices();
-    settle();
     EXPECT_TRUE(old.expired());
-    EXPECT_NE(tw::gameServices(), nullptr);
-    // The sign-in belonged to the old object: its answer is dropped, not posted. The score
-    // request carried its own copy of the manager and still completes.
+    ASSERT_NE(tw::gameServices(), nullptr);
+    backend->holdAnswers(false);
+    settle();
+    // Both answers belonged to the old object: dropped, neither posted nor submitted.
     EXPECT_TRUE(listener->events.empty());
+    EXPECT_TRUE(backend->submittedScores().empty());
     EXPECT_FALSE(services->isSignIn());
+
+    // The new object works as usual.
+    services->signIn();
+    settle();
+    EXPECT_EQ(listener->events, std::vector<std::string>{"EVENT_SIGNIN_OK"});
 }
 
 }  // namespace

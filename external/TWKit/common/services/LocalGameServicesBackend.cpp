@@ -56,6 +56,14 @@ void LocalGameServicesBackend::setScore(const std::string& leaderboardId, long l
     scores_[leaderboardId] = score;
 }
 
+void LocalGameServicesBackend::holdAnswers(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
+}
+
 std::vector<std::pair<std::string, long long>> LocalGameServicesBackend::submittedScores() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return submitted_;
@@ -74,7 +82,7 @@ std::vector<ActivityReport> LocalGameServicesBackend::activityReports() const {
 bool LocalGameServicesBackend::waitUntilIdle(int timeoutMs) {
     std::unique_lock<std::mutex> lock(mutex_);
     return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                          [this] { return tasks_.empty() && !busy_; });
+                          [this] { return (held_ || tasks_.empty()) && !busy_; });
 }
 
 void LocalGameServicesBackend::enqueue(std::function<void()> task) {
@@ -88,7 +96,7 @@ void LocalGameServicesBackend::enqueue(std::function<void()> task) {
 void LocalGameServicesBackend::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || (!held_ && !tasks_.empty()); });
         if (tasks_.empty())
             return;  // stopping with nothing left
         std::function<void()> task = std::move(tasks_.front());

@@ -26,6 +26,9 @@ public:
     void setSignInStatus(AuthStatus status);
     void setFetchStatus(ResponseStatus status);
     void setScore(const std::string& leaderboardId, long long score);
+    // While held, requests wait unanswered (as over a slow network); releasing answers them in
+    // order.
+    void holdAnswers(bool held);
 
     // ---- what was asked ----
     std::vector<std::pair<std::string, long long>> submittedScores() const;
@@ -57,6 +60,7 @@ private:
     std::condition_variable idle_;
     std::deque<std::function<void()>> tasks_;
     bool busy_ = false;
+    bool held_ = false;
     bool stopping_ = false;
 
     AuthStatus signInStatus_ = AuthStatus::Valid;
