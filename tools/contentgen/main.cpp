@@ -13,6 +13,7 @@
 #include "common/EmojiCatalogue.h"
 #include "common/EmojiFont.h"
 #include "levels/LevelContent.h"
+#include "map/MapContent.h"
 #include "ui/UiContent.h"
 
 namespace {
@@ -123,6 +124,9 @@ int main(int argc, char** argv) {
         for (const auto& r : reports) {
             findings += static_cast<int>(r.findings.size());
         }
+    }
+    if (ctx.wants("map")) {
+        findings += contentgen::generateMap(ctx);
     }
     if (ctx.wants("ui")) {
         contentgen::generateUiContent(ctx);
