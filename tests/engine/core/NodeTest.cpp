@@ -108,6 +108,7 @@ TEST(NodeOrderTest, InvisibleNodeHidesItsSubtree) {
 }
 
 TEST(NodeTransformTest, PointsRoundTripBetweenNodeAndWorld) {
+    TestDirector harness;  // releases the nodes when done
     struct Case {
         const char* name;
         Vec2 position;
@@ -149,6 +150,7 @@ TEST(NodeTransformTest, PointsRoundTripBetweenNodeAndWorld) {
 }
 
 TEST(NodeTransformTest, BoundingBoxIsInParentSpace) {
+    TestDirector harness;  // releases the nodes when done
     Node* node = Node::create();
     node->setContentSize({40, 20});
     node->setAnchorPoint({0.5f, 0.5f});
@@ -163,6 +165,7 @@ TEST(NodeTransformTest, BoundingBoxIsInParentSpace) {
 }
 
 TEST(NodeCascadeTest, OpacityAndColourMultiplyDownOnlyWhenCascading) {
+    TestDirector harness;  // releases the nodes when done
     Node* root = Node::create();
     Node* middle = Node::create();
     Node* leaf = Node::create();

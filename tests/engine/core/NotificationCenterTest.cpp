@@ -7,10 +7,12 @@
 
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Node.h"
+#include "support/TestDirector.h"
 
 using namespace engine;
 
 TEST(NotificationCenterTest, DeliversByNameAndOptionalObject) {
+    testing_support::TestDirector harness;  // releases the nodes when done
     NotificationCenter center;
     std::vector<std::string> heard;
     int a, b, c;
