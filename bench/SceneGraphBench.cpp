@@ -1,8 +1,9 @@
 // Cost of drawing a scene: one full visit of a 1,000-node tree on the null renderer (transforms,
-// z-ordering and one quad per node), as the director does once per frame.
+// z-ordering and one quad per node), and a whole director frame over that tree.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -76,5 +77,24 @@ void BM_VisitThousandNodes(benchmark::State& state) {
     Director::reset();
 }
 BENCHMARK(BM_VisitThousandNodes);
+
+// A whole director frame over the same tree, every drawn node also ticking a per-frame update:
+// scheduler, action manager, drawing and the autorelease drain together.
+void BM_FrameThousandTickingNodes(benchmark::State& state) {
+    Director::reset();
+    Director* director = Director::getInstance();
+    Scene* scene = buildScene();
+    director->runWithScene(scene);
+    for (Node* group : scene->getChildren())
+        for (Node* row : group->getChildren())
+            for (Node* node : row->getChildren())
+                node->scheduleUpdate();
+    for (auto _ : state)
+        director->mainLoop(1.0f / 60);
+    state.counters["updates"] = double(director->getScheduler()->updateCount());
+    state.SetItemsProcessed(state.iterations() * 1000);
+    Director::reset();
+}
+BENCHMARK(BM_FrameThousandTickingNodes);
 
 }  // namespace
