@@ -47,11 +47,12 @@ int NotificationCenter::postNotification(const std::string& name, Ref* object) {
     for (size_t i = 0; i < count; ++i) {
         if (observers_[i].removed || observers_[i].name != name)
             continue;
-        if (observers_[i].object && observers_[i].object != object)
+        Ref* registered = observers_[i].object;
+        if (registered && object && registered != object)
             continue;
         // A copy: the callback may add observers and move the vector.
         Callback callback = observers_[i].callback;
-        callback(object);
+        callback(object ? object : registered);
         ++called;
     }
     --posting_;

@@ -31,9 +31,10 @@ TEST(NotificationCenterTest, DeliversByNameAndOptionalObject) {
 
     EXPECT_EQ(center.postNotification("event_come_to_foreground", sender), 2);
     EXPECT_EQ(center.postNotification("event_come_to_foreground", other), 1);
-    EXPECT_EQ(center.postNotification("event_come_to_foreground"), 1);
+    // A post without an object reaches b too, handing it the object it registered with.
+    EXPECT_EQ(center.postNotification("event_come_to_foreground"), 2);
     EXPECT_EQ(center.postNotification("nobody listens"), 0);
-    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b:sender", "a", "a"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b:sender", "a", "a", "b:sender"}));
 
     center.removeObserver(&a, "event_come_to_foreground");
     center.removeAllObservers(&b);

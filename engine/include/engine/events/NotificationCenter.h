@@ -15,8 +15,10 @@ class NotificationCenter {
 public:
     using Callback = std::function<void(Ref* object)>;
 
-    // An observer with an object hears only posts of that object; one without hears every post
-    // of the name. Registering the same target for the same name twice keeps the first.
+    // An observer registered with an object hears posts of that object and posts without one;
+    // for the latter its callback receives the registered object (so an observer can carry its
+    // own user object). One without an object hears every post of the name. Registering the
+    // same target for the same name twice keeps the first.
     void addObserver(void* target, Callback callback, const std::string& name,
                      Ref* object = nullptr);
     void removeObserver(void* target, const std::string& name);
