@@ -291,8 +291,6 @@ TEST_F(EffectsTest, RaysSwayAndLightningFlashes) {
 TEST_F(EffectsTest, MissingArtLeavesTheEffectOut) {
     GameTestFolders empty;  // an asset root without any effect art
     for (int level = 1; level <= 30; ++level) {
-        if (level == 1 || level == 4 || level == 11)
-            continue;  // particle levels
         tw::addEffects(level, background, foreground);
     }
     EXPECT_EQ(background->getChildrenCount(), 0u);
