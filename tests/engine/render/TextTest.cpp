@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GLTestContext.h"
+#include "TestFont.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/services/FileUtils.h"
@@ -20,19 +21,6 @@ using engine::TextAlignment;
 namespace render_test {
 namespace {
 
-// 'A' is an 8x8 block advancing 8, 'B' a 4x8 block advancing 4, a space advances 4; "AB" kerns
-// by -2. Lines are 10 high and glyphs sit 1 below the line's top.
-constexpr const char* kFont =
-    "info face=\"Blocks\" size=10 bold=0 italic=0\n"
-    "common lineHeight=10 base=8 scaleW=16 scaleH=8 pages=1\n"
-    "page id=0 file=\"blocks.png\"\n"
-    "chars count=3\n"
-    "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=1 xadvance=8 page=0 chnl=15\n"
-    "char id=66 x=8 y=0 width=4 height=8 xoffset=0 yoffset=1 xadvance=4 page=0 chnl=15\n"
-    "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=4 page=0 chnl=15\n"
-    "kernings count=1\n"
-    "kerning first=65 second=66 amount=-2\n";
-
 class Text : public GLTestContext {
 protected:
     void SetUp() override {
@@ -41,11 +29,7 @@ protected:
         dir_ = testing::TempDir();
         engine::FileUtils::getInstance()->setWritablePath(dir_);
         dir_ = engine::FileUtils::getInstance()->getWritablePath();
-        std::vector<uint8_t> white(16 * 8 * 4, 255);
-        engine::Image* page = engine::Image::create();
-        ASSERT_TRUE(page->initWithRawData(white.data(), 16, 8));
-        ASSERT_TRUE(page->saveToPng(dir_ + "blocks.png"));
-        write("blocks.fnt", kFont);
+        font_ = writeBlockFont(dir_);
     }
     void TearDown() override {
         engine::BitmapFont::purgeCache();
@@ -54,8 +38,9 @@ protected:
     void write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ + name, std::ios::binary) << text;
     }
-    std::string font() const { return dir_ + "blocks.fnt"; }
+    const std::string& font() const { return font_; }
     std::string dir_;
+    std::string font_;
 };
 
 TEST_F(Text, LayoutGivesLinesAndContentSize) {
