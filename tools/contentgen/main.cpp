@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,8 @@
 #include "common/Context.h"
 #include "common/EmojiCatalogue.h"
 #include "common/EmojiFont.h"
+#include "common/Manifest.h"
+#include "legal/LegalContent.h"
 #include "levels/LevelContent.h"
 #include "map/MapContent.h"
 #include "ui/UiContent.h"
@@ -131,6 +134,30 @@ int main(int argc, char** argv) {
     if (ctx.wants("ui")) {
         contentgen::generateUiContent(ctx);
     }
+    if (ctx.wants("legal")) {
+        contentgen::generateLegal(ctx);
+    }
+#ifdef CONTENTGEN_MANIFEST_DIR
+    if (only.empty() && levels.empty()) {
+        // The full asset list, for the game's tools and tests; missing files are reported here
+        // first so a gap shows at build time.
+        std::vector<std::string> manifest = contentgen::loadManifestFolder(CONTENTGEN_MANIFEST_DIR);
+        std::string text;
+        int missing = 0;
+        for (const std::string& path : manifest) {
+            text += path + "\n";
+            if (!std::filesystem::exists(ctx.outRoot() / path)) {
+                if (++missing <= 20) {
+                    std::fprintf(stderr, "contentgen: manifest lists %s, which was not made\n",
+                                 path.c_str());
+                }
+            }
+        }
+        ctx.writeText("manifest.txt", text);
+        ctx.progress("manifest: " + std::to_string(manifest.size()) + " paths, " +
+                     std::to_string(missing) + " missing");
+    }
+#endif
 
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
