@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -177,6 +178,27 @@ TEST_F(UiSoundFiles, EveryEffectDecodesShortAndAudibleAndTheMusicLastsAMinute) {
     auto [seconds, peak] = decode("sounds/bg.mp3");
     EXPECT_GE(seconds, 60.0);
     EXPECT_GT(peak, 8000);
+}
+
+TEST(UiPictures, EveryInterfacePictureDecodesWithTheEngineReader) {
+    const std::filesystem::path root = engine::FileUtils::getInstance()->getAssetRoot();
+    int decoded = 0;
+    for (const char* folder :
+         {"logo", "menu", "dialogs", "game", "common", "effects", "particles", "map/extra"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, ec)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".png" && ext != ".jpg")
+                continue;
+            const std::string relative = entry.path().lexically_relative(root).generic_string();
+            engine::Image image;
+            EXPECT_TRUE(image.initWithImageFile(relative))
+                << relative << ": " << image.getLastError();
+            ++decoded;
+        }
+        EXPECT_FALSE(ec) << folder << ": " << ec.message();
+    }
+    EXPECT_GT(decoded, 100) << "the interface folders are missing or nearly empty";
 }
 
 struct SizeCase {

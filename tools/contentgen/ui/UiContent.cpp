@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "sounds/SoundContent.h"
 #include "ui/AssetSink.h"
 #include "ui/UiArt.h"
+#include "ui/UiManifest.h"
 
 namespace contentgen {
 
@@ -46,6 +48,19 @@ void generateUiContent(Context& ctx) {
                       out.written().size(), ms, out.failures() ? " (with failures)" : "");
         ctx.progress(line);
     });
+    // Every path a screen may load must have been written; a painter that forgot one fails the
+    // run here rather than showing an empty sprite in the game.
+    int missing = 0;
+    for (const std::string& path : ui::uiManifest()) {
+        std::error_code ec;
+        if (!std::filesystem::exists(ctx.outRoot() / path, ec)) {
+            ctx.progress("ui: missing " + path);
+            ctx.recordWrite(path, false);
+            ++missing;
+        }
+    }
+    ctx.progress("ui: " + std::to_string(ui::uiManifest().size()) + " interface assets, " +
+                 std::to_string(missing) + " missing");
 }
 
 }  // namespace contentgen
