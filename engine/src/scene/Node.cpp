@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 
@@ -48,6 +49,13 @@ Node::~Node() {
             director->getScheduler()->unscheduleAllForTarget(this);
         if (director->getActionManager())
             director->getActionManager()->removeAllActionsFromTarget(this);
+        // A node that is also a touch delegate (the node first among its bases) and forgot to
+        // unregister would leave the dispatcher calling into freed memory.
+        TouchDispatcher* touches = director->getTouchDispatcher();
+        if (touches && touches->isRegistered(this)) {
+            ENGINE_LOG_WARN("Node: destroyed while registered for touches; registration dropped");
+            touches->removeDelegate(this);
+        }
     }
 }
 

@@ -460,3 +460,18 @@ TEST(LayerTouchTest, SubclassMayRegisterItsOwnWayAndIsStillRemovedOnExit) {
     harness.tap({10, 10});
     EXPECT_EQ(journal, (Journal{"early:b0", "early:e0"}));
 }
+
+TEST(LayerTouchTest, NodeDelegateDestroyedWhileRegisteredIsDropped) {
+    TestDirector harness;
+    LogCapture log;
+    class Forgetful : public Node, public TargetedTouchDelegate {
+    public:
+        bool onTouchBegan(Touch*) override { return true; }
+    };
+    auto* node = createWith<Forgetful>([](Forgetful* f) { return f->init(); });
+    harness.director()->getTouchDispatcher()->addTargetedDelegate(node, 0, true);
+    harness.step();  // the pool lets it go; nothing unregistered it
+    EXPECT_TRUE(log.contains("registered for touches"));
+    EXPECT_EQ(harness.director()->getTouchDispatcher()->targetedDelegateCount(), 0u);
+    harness.tap({10, 10});
+}
