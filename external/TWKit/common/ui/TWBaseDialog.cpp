@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/Menu.h"
 #include "host/TWServerHelper.h"
 
 using namespace engine;
@@ -173,10 +175,18 @@ void TWBaseDialog::onExit() {
 }
 
 bool TWBaseDialog::onTouchBegan(Touch* touch) {
-    if (box) {
-        if (box->getBoundingBox().containsPoint(convertTouchToNodeSpace(touch))) {
-            return false;  // for the box's own buttons, which come later
+    if (!box)
+        return true;
+    // A menu as the box: its items take touches after the dialog, so leave it those on an item.
+    if (typeid(*box) == typeid(Menu)) {
+        const Vec2 point = box->convertTouchToNodeSpaceAR(touch);
+        for (Node* item : box->getChildren()) {
+            if (item->getBoundingBox().containsPoint(point))
+                return false;
         }
+    }
+    if (box->getBoundingBox().containsPoint(convertTouchToNodeSpace(touch))) {
+        return false;  // for the box's own buttons, which come later
     }
     if (closeOnTouchOutside)
         dismiss(0);

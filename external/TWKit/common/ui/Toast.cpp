@@ -35,7 +35,8 @@ void Toast::show(const char* text, float delay) {
     // the text is measured unwrapped and wrapped only when it is wider than the line.
     label->setLineWidth(0);
     label->setString(text ? text : "");
-    if (label->getContentSize().width > kLineWidth) label->setLineWidth(kLineWidth);
+    if (label->getContentSize().width > kLineWidth)
+        label->setLineWidth(kLineWidth);
     const Size textSize = label->getContentSize();
     const float scale = label->getScale();
     setContentSize(Size{textSize.width * scale + 25, textSize.height * scale + 30});

@@ -1,0 +1,40 @@
+// The button builders.
+#include "ui/ButtonBuilder.h"
+
+#include "engine/base/Log.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
+
+using namespace engine;
+
+Button* createButton(const std::string& image, const std::string& text, const std::string& font,
+                     Node* parent, const Vec2& position, const Color3B& color, float labelScale,
+                     Ref* target, ControlButton::Handler handler) {
+    BitmapLabel* label = BitmapLabel::create(text, font);
+    NinePatchSprite* background = NinePatchSprite::create(image, Rect());
+    if (!label || !background) {
+        ENGINE_LOG_ERROR("createButton: cannot build \"%s\" with font \"%s\"", image.c_str(),
+                         font.c_str());
+        return nullptr;
+    }
+    label->setScale(labelScale);
+    label->setColor(color);
+    label->setAlignment(TextAlignment::Center);
+    Button* button = Button::create(label, background);
+    if (!button)
+        return nullptr;
+    button->setAdjustBackgroundImage(false);
+    button->addTargetWithActionForControlEvents(target, std::move(handler),
+                                                ControlEvent::TouchUpInside);
+    button->setPosition(position);
+    button->setTitleAnchorPoint(Vec2(0.5f, 0.5f));
+    if (parent)
+        parent->addChild(button);
+    return button;
+}
+
+Button* createButton(const std::string& image, const std::string& text, Node* parent,
+                     const Vec2& position, Ref* target, ControlButton::Handler handler) {
+    return createButton(image, text, "fonts/korinna-46.fnt", parent, position,
+                        Color3B{255, 255, 255}, 1.0f, target, std::move(handler));
+}

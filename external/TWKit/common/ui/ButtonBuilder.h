@@ -1,0 +1,41 @@
+// One-call builders of labelled buttons: title label over a nine-patch of the picture, sized as
+// the picture, touch-up-inside sent to the handler, placed and added to its parent.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Types.h"
+#include "ui/Button.h"
+
+// Null (logged) when the picture or the font cannot be loaded.
+Button* createButton(const std::string& image, const std::string& text, const std::string& font,
+                     engine::Node* parent, const engine::Vec2& position,
+                     const engine::Color3B& color, float labelScale, engine::Ref* target,
+                     engine::ControlButton::Handler handler);
+
+// Font "fonts/korinna-46.fnt", white, scale 1; with an empty text, an image-only button.
+Button* createButton(const std::string& image, const std::string& text, engine::Node* parent,
+                     const engine::Vec2& position, engine::Ref* target,
+                     engine::ControlButton::Handler handler);
+
+// The same with a member function of the target as handler.
+template <typename T>
+Button* createButton(const std::string& image, const std::string& text, const std::string& font,
+                     engine::Node* parent, const engine::Vec2& position,
+                     const engine::Color3B& color, float labelScale, T* target,
+                     void (T::*handler)(engine::Ref*, unsigned)) {
+    return createButton(image, text, font, parent, position, color, labelScale, target,
+                        [target, handler](engine::Ref* sender, unsigned event) {
+                            (target->*handler)(sender, event);
+                        });
+}
+
+template <typename T>
+Button* createButton(const std::string& image, const std::string& text, engine::Node* parent,
+                     const engine::Vec2& position, T* target,
+                     void (T::*handler)(engine::Ref*, unsigned)) {
+    return createButton(image, text, parent, position, target,
+                        [target, handler](engine::Ref* sender, unsigned event) {
+                            (target->*handler)(sender, event);
+                        });
+}

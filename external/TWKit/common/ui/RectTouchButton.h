@@ -1,0 +1,18 @@
+// A button that may only be pressed inside a rectangle of its own (in its node space, origin at
+// its lower-left corner): corner buttons whose picture is larger than the area meant to react.
+#pragma once
+
+#include "ui/Button.h"
+
+class RectTouchButton : public Button {
+public:
+    static RectTouchButton* create(engine::Node* label, engine::NinePatchSprite* background,
+                                   const engine::Rect& touchRect);
+
+    bool onTouchBegan(engine::Touch* touch) override;
+
+    const engine::Rect& getTouchRect() const { return touchRect; }
+
+private:
+    engine::Rect touchRect;
+};

@@ -1,0 +1,134 @@
+// The game's buttons through the real touch dispatcher: the shrinking press around the resting
+// scale, the rectangle of a RectTouchButton, the builders and the all-states setters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestScene.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
+#include "support/TestDirector.h"
+#include "ui/Button.h"
+#include "ui/ButtonBuilder.h"
+#include "ui/RectTouchButton.h"
+
+using engine::ControlState;
+using engine::Vec2;
+
+namespace {
+
+class ButtonTest : public testing::Test {
+protected:
+    void SetUp() override {
+        stage.layer->setTouchPriority(10);  // below the buttons
+        harness.run(stage.scene);
+    }
+    Button* makeButton(const Vec2& at) {
+        Button* b = createButton("dialogs/button-2.png", "Ok", "fonts/korinna-30.fnt", stage.layer,
+                                 at, engine::Color3B{255, 215, 115}, 1.0f, nullptr,
+                                 [this](engine::Ref*, unsigned) { ++presses; });
+        EXPECT_NE(b, nullptr);
+        return b;
+    }
+    testing_support::TestDirector harness;
+    twkit_test::UiStage stage;
+    int presses = 0;
+};
+
+TEST_F(ButtonTest, APressShrinksToNinetyFivePercentOfTheRestingScale) {
+    struct Case {
+        const char* label;
+        bool enabled, selected;
+        float pressed;
+    };
+    const std::vector<Case> cases = {
+        {"plain", true, false, 0.76f},
+        {"disabled", false, false, 0.8f},
+        {"selected", true, true, 0.8f},
+    };
+    for (const auto& c : cases) {
+        Button* button = makeButton({300, 500});
+        button->setScale(0.8f);
+        button->setEnabled(c.enabled);
+        button->setSelected(c.selected);
+        button->setHighlighted(true);  // as a touch-down does, whatever the state
+        harness.stepSeconds(0.1);
+        EXPECT_FLOAT_EQ(button->getScaleX(), c.pressed) << c.label;
+        EXPECT_FLOAT_EQ(button->getScaleY(), c.pressed) << c.label;
+        button->setHighlighted(false);
+        harness.stepSeconds(0.1);
+        EXPECT_FLOAT_EQ(button->getScaleX(), 0.8f) << c.label;
+        EXPECT_FLOAT_EQ(button->getBaseScale(), 0.8f) << "the press does not move the rest";
+        button->removeFromParent();
+    }
+}
+
+TEST_F(ButtonTest, ATouchPressesAndReleasesThroughTheDispatcher) {
+    Button* button = makeButton({300, 500});
+    button->setScale(0.8f);
+    harness.touchDown(1, {300, 500});
+    harness.stepSeconds(0.1);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.76f);
+    harness.touchUp(1, {300, 500});
+    harness.stepSeconds(0.1);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.8f);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(stage.layer->touches, 0);
+}
+
+TEST_F(ButtonTest, ARectTouchButtonReactsOnlyInsideItsRectangle) {
+    auto* label = engine::BitmapLabel::create("", "fonts/korinna-46.fnt");
+    auto* background = engine::NinePatchSprite::create("common/button.png");
+    ASSERT_TRUE(label && background);
+    RectTouchButton* button =
+        RectTouchButton::create(label, background, engine::Rect(0, 0, 40, 40));
+    button->setAdjustBackgroundImage(false);
+    button->addTargetWithActionForControlEvents(
+        nullptr, [this](engine::Ref*, unsigned) { ++presses; },
+        engine::ControlEvent::TouchUpInside);
+    button->setAnchorPoint({0, 0});
+    button->setPosition(100, 100);
+    stage.layer->addChild(button);
+    const engine::Size size = button->getContentSize();
+    ASSERT_GT(size.width, 60);
+
+    harness.tap({100 + size.width - 5, 100 + 5});  // on the picture, outside the rectangle
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(stage.layer->touches, 1) << "left to the next handler";
+    harness.tap({120, 120});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(stage.layer->touches, 1);
+}
+
+TEST_F(ButtonTest, BuildersAndAllStateSetters) {
+    Button* imageOnly = createButton("common/button.png", "", stage.layer, {100, 100}, nullptr,
+                                     [](engine::Ref*, unsigned) {});
+    ASSERT_NE(imageOnly, nullptr);
+    auto* picture = engine::NinePatchSprite::create("common/button.png");
+    EXPECT_EQ(imageOnly->getContentSize(), picture->getOriginalSize());
+    EXPECT_EQ(imageOnly->getParent(), stage.layer);
+    EXPECT_EQ(imageOnly->getPosition(), Vec2(100, 100));
+    auto* title = dynamic_cast<engine::BitmapLabel*>(imageOnly->getTitleLabel());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getColor(), (engine::Color3B{255, 255, 255}));
+
+    Button* b = makeButton({300, 300});
+    b->setString("Play");
+    b->setLabelColor({1, 2, 3});
+    for (ControlState s :
+         {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled}) {
+        EXPECT_EQ(b->getTitleForState(s), "Play");
+        EXPECT_EQ(b->getTitleColorForState(s), (engine::Color3B{1, 2, 3}));
+    }
+    b->setPressedTexture("dialogs/button-2-press.png");
+    b->setDisabledTexture("common/button-disabled.png");
+    b->setNormalTexture("no/such/picture.png");  // logged, the old one stays
+    EXPECT_NE(b->getBackgroundSpriteForState(ControlState::Normal), nullptr);
+    EXPECT_NE(b->getBackgroundSpriteForState(ControlState::Highlighted),
+              b->getBackgroundSpriteForState(ControlState::Normal));
+    EXPECT_NE(b->getBackgroundSpriteForState(ControlState::Disabled),
+              b->getBackgroundSpriteForState(ControlState::Highlighted));
+}
+
+}  // namespace
