@@ -102,10 +102,15 @@ std::vector<ItemRecord> parseItemTable(std::string_view data) {
     std::vector<ItemRecord> records;
     Tokens tokens(data);
     for (;;) {
+        const std::string_view first = tokens.next();
+        if (first.empty())
+            break;  // only white space was left
         ItemRecord r;
-        if (!parseWhole(tokens.next(), r.id) || !parseWhole(tokens.next(), r.x) ||
+        if (!parseWhole(first, r.id) || !parseWhole(tokens.next(), r.x) ||
             !parseWhole(tokens.next(), r.y) || !parseWhole(tokens.next(), r.scale) ||
             !parseWhole(tokens.next(), r.layer)) {
+            ENGINE_LOG_WARN("item table: record %zu does not parse; %zu items kept",
+                            records.size() + 1, records.size());
             break;
         }
         records.push_back(r);
