@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,4 +273,70 @@ TEST(ColorLayerTest, DrawsOnePremultipliedQuadOverItsContent) {
     EXPECT_EQ(q.br.color, q.tl.color);
     // A full-screen layer takes the design size.
     EXPECT_EQ(ColorLayer::create({0, 0, 0, 255})->getContentSize(), Size(600, 1024));
+}
+
+TEST(NodeTreeTest, RandomEditsFromInsideDrawsKeepTheTreeConsistent) {
+    // Every node edits the tree while it is drawn: removes a sibling, adds a child, changes a
+    // z-order. Whatever the mix, the tree must stay consistent and nothing may be freed early.
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    class Editor : public Node {
+    public:
+        std::function<uint32_t(uint32_t)>* random = nullptr;
+        void draw(Renderer&, const AffineTransform&) override {
+            Node* parent = getParent();
+            switch ((*random)(4)) {
+                case 0:
+                    if (parent && parent->getChildrenCount() > 1) {
+                        const auto& siblings = parent->getChildren();
+                        parent->removeChild(siblings[(*random)(uint32_t(siblings.size()))]);
+                    }
+                    break;
+                case 1:
+                    if (getChildrenCount() < 3)
+                        addChild(make(random), int((*random)(5)) - 2);
+                    break;
+                case 2:
+                    setLocalZOrder(int((*random)(5)) - 2);
+                    break;
+                default:
+                    break;
+            }
+        }
+        static Editor* make(std::function<uint32_t(uint32_t)>* random) {
+            auto* e = createWith<Editor>([](Editor* n) { return n->init(); });
+            e->random = random;
+            return e;
+        }
+    };
+    std::function<uint32_t(uint32_t)> random = next;
+    TestDirector harness;
+    Scene* scene = Scene::create();
+    for (int i = 0; i < 8; ++i)
+        scene->addChild(Editor::make(&random), int(next(5)) - 2);
+    harness.run(scene);
+    std::function<void(const Node*)> check = [&](const Node* node) {
+        const auto& children = node->getChildren();
+        for (size_t i = 0; i < children.size(); ++i) {
+            ASSERT_EQ(children[i]->getParent(), node);
+            ASSERT_TRUE(children[i]->isRunning());
+            if (i > 0) {
+                const Node* a = children[i - 1];
+                const Node* b = children[i];
+                ASSERT_TRUE(a->getLocalZOrder() < b->getLocalZOrder() ||
+                            (a->getLocalZOrder() == b->getLocalZOrder() &&
+                             a->getOrderOfArrival() < b->getOrderOfArrival()));
+            }
+            check(children[i]);
+        }
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        if (scene->getChildrenCount() < 4)
+            scene->addChild(Editor::make(&random));
+        harness.step();
+        check(scene);
+    }
 }
