@@ -78,6 +78,14 @@ bool replaceFileDurably(const std::string& path, const std::string& data) {
     return true;
 }
 
+// Callers pass places 0 to 29 and stages 0 to 3; anything past them is a programming error that
+// must not read or write beyond the table.
+bool inRange(int level, int stage) {
+    const bool ok = level < GameInfo::kLevelCount && stage < GameInfo::kStageCount;
+    ENGINE_ASSERT(ok, "progress: place or stage out of range");
+    return ok;
+}
+
 }  // namespace
 
 void GameInfo::init() {
@@ -143,10 +151,14 @@ void GameInfo::save() {
 bool GameInfo::isSolved(int level, int stage) {
     if (level < 0 || stage < 0)
         return true;
+    if (!inRange(level, stage))
+        return false;
     return levels[level].solved[stage];
 }
 
 void GameInfo::solve(int level, int stage) {
+    if (level < 0 || stage < 0 || !inRange(level, stage))
+        return;
     levels[level].solved[stage] = true;
     save();
 }

@@ -28,7 +28,8 @@ public:
     static void save();
     static std::string getSavedGamePath();
 
-    // True for a negative level or stage (there is nothing before the first).
+    // True for a negative level or stage (there is nothing before the first). A place or stage
+    // past the table is a programming error: reported, false, and solve() changes nothing.
     static bool isSolved(int level, int stage);
     static void solve(int level, int stage);
     // One more than the highest place whose first stage is solved; 0 to 30.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "GameTestFolders.h"
+#include "engine/base/Log.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/UserDefaults.h"
@@ -183,6 +184,21 @@ TEST_F(GameInfoTest, NothingComesBeforeTheFirstPlaceOrStage) {
     EXPECT_TRUE(GameInfo::isSolved(-1, 0));
     EXPECT_TRUE(GameInfo::isSolved(4, -1));
     EXPECT_FALSE(GameInfo::isSolved(4, 0));
+}
+
+TEST_F(GameInfoTest, PlacesAndStagesPastTheTableAreReportedNotTouched) {
+    std::vector<std::string> reports;
+    auto previous = engine::setAssertHandler([&](const std::string& m) { reports.push_back(m); });
+    setAllFlags();
+    EXPECT_FALSE(GameInfo::isSolved(30, 0));
+    EXPECT_FALSE(GameInfo::isSolved(0, 4));
+    clearFlags();
+    GameInfo::solve(30, 0);
+    GameInfo::solve(2, 4);
+    engine::setAssertHandler(previous);
+    EXPECT_EQ(reports.size(), 4u);
+    EXPECT_EQ(solvedCount(), 0);
+    EXPECT_FALSE(saveFile());
 }
 
 TEST_F(GameInfoTest, ResetClearsProgressAndPlayedMarksOnly) {
