@@ -6,11 +6,14 @@
 #include <string>
 
 #include "GLTestContext.h"
+#include "engine/actions/Animation.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
+#include "support/TestDirector.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -157,6 +160,30 @@ TEST_F(SpriteRender, FrameSavesToPngAndReadsBack) {
     EXPECT_TRUE(near(image->getPixel(44, 44), kWhite));
     EXPECT_TRUE(near(image->getPixel(2, 2), kBlack));
     std::remove(path.c_str());
+}
+
+TEST_F(SpriteRender, FrameAnimationDrawsEachFrameAtItsSize) {
+    testing_support::TestDirector director(engine::Size(64, 64), renderer());
+    director.director()->setDesignResolutionSize(64, 64);
+    engine::Scene* scene = engine::Scene::create();
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(8, 8, kBlue));
+    sprite->setPosition(32, 32);
+    scene->addChild(sprite);
+    director.run(scene);
+    engine::Animation* animation =
+        engine::Animation::create({solidTexture(8, 8, kRed), solidTexture(20, 20, kGreen)}, 0.1f);
+    sprite->runAction(engine::Animate::create(animation));
+    director.step(3);
+    capture();
+    EXPECT_TRUE(near(pixel(32, 32), kRed));
+    EXPECT_TRUE(near(pixel(40, 32), kBlack));
+    director.step(6);
+    capture();
+    EXPECT_TRUE(near(pixel(32, 32), kGreen));
+    EXPECT_TRUE(near(pixel(40, 32), kGreen));  // the 20-wide frame reaches x 41
+    director.step(30);                         // the last frame stays
+    capture();
+    EXPECT_TRUE(near(pixel(40, 32), kGreen));
 }
 
 }  // namespace
