@@ -41,40 +41,43 @@ TEST_F(ButtonTest, APressShrinksToNinetyFivePercentOfTheRestingScale) {
         const char* label;
         bool enabled, selected;
         float pressed;
+        int presses;
     };
     const std::vector<Case> cases = {
-        {"plain", true, false, 0.76f},
-        {"disabled", false, false, 0.8f},
-        {"selected", true, true, 0.8f},
+        {"plain", true, false, 0.76f, 1},
+        {"disabled", false, false, 0.8f, 0},
+        {"selected", true, true, 0.8f, 1},
     };
     for (const auto& c : cases) {
+        presses = 0;
         Button* button = makeButton({300, 500});
         button->setScale(0.8f);
         button->setEnabled(c.enabled);
         button->setSelected(c.selected);
-        button->setHighlighted(true);  // as a touch-down does, whatever the state
+        harness.touchDown(1, {300, 500});
         harness.stepSeconds(0.1);
         EXPECT_FLOAT_EQ(button->getScaleX(), c.pressed) << c.label;
         EXPECT_FLOAT_EQ(button->getScaleY(), c.pressed) << c.label;
-        button->setHighlighted(false);
+        harness.touchUp(1, {300, 500});
         harness.stepSeconds(0.1);
         EXPECT_FLOAT_EQ(button->getScaleX(), 0.8f) << c.label;
         EXPECT_FLOAT_EQ(button->getBaseScale(), 0.8f) << "the press does not move the rest";
+        EXPECT_EQ(presses, c.presses) << c.label;
         button->removeFromParent();
     }
+    EXPECT_EQ(stage.layer->touches, 1) << "only the disabled button let the touch through";
 }
 
-TEST_F(ButtonTest, ATouchPressesAndReleasesThroughTheDispatcher) {
+TEST_F(ButtonTest, ADragOffTheButtonSpringsBackWithoutPressing) {
     Button* button = makeButton({300, 500});
-    button->setScale(0.8f);
     harness.touchDown(1, {300, 500});
     harness.stepSeconds(0.1);
-    EXPECT_FLOAT_EQ(button->getScaleX(), 0.76f);
-    harness.touchUp(1, {300, 500});
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.95f);
+    harness.touchMove(1, {300, 800});
     harness.stepSeconds(0.1);
-    EXPECT_FLOAT_EQ(button->getScaleX(), 0.8f);
-    EXPECT_EQ(presses, 1);
-    EXPECT_EQ(stage.layer->touches, 0);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+    harness.touchUp(1, {300, 800});
+    EXPECT_EQ(presses, 0);
 }
 
 TEST_F(ButtonTest, ARectTouchButtonReactsOnlyInsideItsRectangle) {

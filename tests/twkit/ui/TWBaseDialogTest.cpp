@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "support/TestDirector.h"
 #include "ui/TWBaseDialog.h"
 
@@ -200,6 +201,21 @@ TEST_F(TWBaseDialogTest, ADialogOverADialogShowsTheShelfWhileTheFirstIsStillOpen
     EXPECT_EQ(twkit_test::hostCalls(), std::vector<std::string>{"showShelf()"});
     EXPECT_TRUE(settings->isTouchEnabled());
     EXPECT_EQ(settings->getParent(), stage.layer);
+}
+
+TEST_F(TWBaseDialogTest, AMenuAsTheBoxGetsTheTouchesOnItsItems) {
+    int activated = 0;
+    auto* item = engine::MenuItemImage::create("dialogs/close.png", "",
+                                               [&activated](engine::Ref*) { ++activated; });
+    ASSERT_NE(item, nullptr);
+    auto* menu = engine::Menu::create({item});
+    TWBaseDialog* dialog = TWBaseDialog::create(stage.layer, menu);
+    dialog->show();
+    harness.stepSeconds(0.3);
+    const engine::Vec2 onItem = menu->convertToWorldSpace(item->getPosition());
+    harness.tap(onItem);
+    EXPECT_EQ(activated, 1);
+    EXPECT_EQ(stage.layer->touches, 0);
 }
 
 TEST(TWBaseDialogTransitionTest, TheScaleKeepsTheBoxProportionsOnAStretchedScreen) {
