@@ -88,6 +88,12 @@ std::string FileUtils::fullPath(const std::string& path) const {
         ENGINE_LOG_WARN("FileUtils: empty path refused");
         return "";
     }
+    // The system stops reading a name at a NUL, so "..\0" would pass the checks below as a plain
+    // name and still open the parent of the root.
+    if (path.find('\0') != std::string::npos) {
+        ENGINE_LOG_WARN("FileUtils: path with a NUL byte refused");
+        return "";
+    }
     if (path[0] != '/') {
         if (hasParentComponent(path)) {
             ENGINE_LOG_WARN("FileUtils: path '%s' climbs out of the asset root, refused",

@@ -19,7 +19,8 @@ public:
     std::string getAssetRoot() const;
 
     // The absolute path of an asset or writable file, or "" (logged) when the path is refused:
-    // a relative path with a ".." part, an absolute path outside both roots, or an empty path.
+    // a relative path with a ".." part, an absolute path outside both roots, a path holding a NUL
+    // byte, or an empty path.
     std::string fullPath(const std::string& path) const;
 
     // The whole file, or nothing when it is missing, unreadable or refused. `binary` is kept
