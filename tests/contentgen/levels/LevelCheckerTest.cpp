@@ -1,0 +1,260 @@
+// The level checker against faults planted in a freshly generated level: each broken copy must
+// be reported with the rule it breaks, and the untouched level with nothing.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "common/Context.h"
+#include "common/EmojiCatalogue.h"
+#include "common/EmojiFont.h"
+#include "common/ImageWriter.h"
+#include "levels/ItemPicker.h"
+#include "levels/LevelBuilder.h"
+#include "levels/LevelChecker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kLevel = 7;
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::string join(const std::vector<std::string>& ls) {
+    std::string out;
+    for (const std::string& l : ls) {
+        out += l + "\n";
+    }
+    return out;
+}
+
+struct Record {
+    int id, x, y, layer;
+};
+
+Record parseRecord(const std::string& line) {
+    Record r{};
+    double scale = 0;
+    std::istringstream(line) >> r.id >> r.x >> r.y >> scale >> r.layer;
+    return r;
+}
+
+class LevelCheckerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fixture_ = new fs::path(fs::temp_directory_path() /
+                                ("ironmeadow-checker-" + std::to_string(::getpid())));
+        fs::remove_all(*fixture_);
+        contentgen::Context ctx(*fixture_, 5);
+        contentgen::EmojiFont font;
+        contentgen::EmojiCatalogue catalogue;
+        ASSERT_TRUE(font.open());
+        ASSERT_TRUE(catalogue.load());
+        contentgen::ItemPicker picker(font, catalogue);
+        built_ = new contentgen::BuiltLevel(contentgen::buildLevel(ctx, font, picker, kLevel));
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*fixture_);
+        delete fixture_;
+        delete built_;
+    }
+    // A private copy of the fixture to break.
+    fs::path copyFixture(const std::string& name) {
+        fs::path dir = fixture_->string() + "-" + name;
+        fs::remove_all(dir);
+        fs::copy(*fixture_, dir, fs::copy_options::recursive);
+        copies_.push_back(dir);
+        return dir;
+    }
+    void TearDown() override {
+        for (const fs::path& p : copies_) {
+            fs::remove_all(p);
+        }
+    }
+
+    static fs::path* fixture_;
+    static contentgen::BuiltLevel* built_;
+    std::vector<fs::path> copies_;
+};
+
+fs::path* LevelCheckerTest::fixture_ = nullptr;
+contentgen::BuiltLevel* LevelCheckerTest::built_ = nullptr;
+
+TEST_F(LevelCheckerTest, TheGeneratedLevelHasNoFinding) {
+    ASSERT_EQ(built_->items.size(), 50u);
+    contentgen::LevelReport report = contentgen::checkLevel(*fixture_, kLevel, built_->decoyNames);
+    EXPECT_TRUE(report.findings.empty()) << report.findings.front();
+    EXPECT_GE(report.smallestSide, 36);
+    EXPECT_GE(report.leastVisible, 0.70);
+    EXPECT_LE(report.largestOverlap, 0.10);
+    EXPECT_LE(report.closestSilhouette, 0.85);
+    EXPECT_GT(report.layer0, 0);
+    EXPECT_GT(report.layer1, 0);
+}
+
+TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
+    const std::string n = std::to_string(kLevel);
+    struct Fault {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        const char* expected;  // part of the finding
+    };
+    const Fault faults[] = {
+        {"stacked",
+         [&](const fs::path& root) {
+             auto table = lines(readText(root / ("maps/" + n + ".dat")));
+             Record first = parseRecord(table[0]);
+             Record second = parseRecord(table[1]);
+             // The second item drawn right over the first: same centre.
+             const auto& a = built_->items[0];
+             const auto& b = built_->items[1];
+             int x = first.x + a.w / 2 - b.w / 2, y = first.y + a.h / 2 - b.h / 2;
+             table[1] = "2 " + std::to_string(x) + " " + std::to_string(y) + " 1.0 " +
+                        std::to_string(second.layer);
+             writeText(root / ("maps/" + n + ".dat"), join(table));
+         },
+         "overlap"},
+        {"covered",
+         [&](const fs::path& root) {
+             const contentgen::PlacedItem* hidden = nullptr;
+             for (const auto& item : built_->items) {
+                 if (item.layer == 0) {
+                     hidden = &item;
+                     break;
+                 }
+             }
+             ASSERT_NE(hidden, nullptr);
+             const std::string file = (root / ("levels/" + n + "/foreground.png")).string();
+             cairo_surface_t* fg = cairo_image_surface_create_from_png(file.c_str());
+             cairo_t* cr = cairo_create(fg);
+             cairo_rectangle(cr, hidden->x, hidden->y, hidden->w, hidden->h * 0.5);
+             cairo_set_source_rgb(cr, 0, 0, 0);
+             cairo_fill(cr);
+             cairo_destroy(cr);
+             ASSERT_TRUE(contentgen::writePngFile(fg, file));
+             cairo_surface_destroy(fg);
+         },
+         "uncovered by the foreground"},
+        {"missing-record",
+         [&](const fs::path& root) {
+             auto table = lines(readText(root / ("maps/" + n + ".dat")));
+             table.pop_back();
+             writeText(root / ("maps/" + n + ".dat"), join(table));
+         },
+         "49 records instead of 50"},
+        {"missing-text",
+         [&](const fs::path& root) {
+             auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+             texts.pop_back();
+             writeText(root / ("texts/" + n + ".txt"), join(texts));
+         },
+         "49 descriptions instead of 50"},
+        {"empty-line",
+         [&](const fs::path& root) {
+             auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+             texts.insert(texts.begin() + 5, "   ");
+             writeText(root / ("texts/" + n + ".txt"), join(texts));
+         },
+         "empty line 6"},
+        {"same-description",
+         [&](const fs::path& root) {
+             auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+             texts[1] = "2 " + texts[0].substr(texts[0].find(' ') + 1);
+             writeText(root / ("texts/" + n + ".txt"), join(texts));
+         },
+         "two items are described as"},
+        {"bad-index",
+         [&](const fs::path& root) {
+             auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+             texts[2] = "4" + texts[2].substr(texts[2].find(' '));
+             writeText(root / ("texts/" + n + ".txt"), join(texts));
+         },
+         "line 3 starts with '4'"},
+        {"short-description",
+         [&](const fs::path& root) {
+             auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+             texts[9] = "10 Ox";
+             writeText(root / ("texts/" + n + ".txt"), join(texts));
+         },
+         "short description on line 10"},
+        {"in-the-panel-band",
+         [&](const fs::path& root) {
+             auto table = lines(readText(root / ("maps/" + n + ".dat")));
+             Record r = parseRecord(table[3]);
+             table[3] = "4 " + std::to_string(r.x) + " 1000 1.0 " + std::to_string(r.layer);
+             writeText(root / ("maps/" + n + ".dat"), join(table));
+         },
+         "y 1000 out of bounds"},
+        {"tiny",
+         [&](const fs::path& root) {
+             cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 20);
+             cairo_t* cr = cairo_create(s);
+             cairo_set_source_rgb(cr, 1, 0, 0);
+             cairo_paint(cr);
+             cairo_destroy(cr);
+             ASSERT_TRUE(contentgen::writePngFile(s, root / ("levels/" + n + "/05.png")));
+             cairo_surface_destroy(s);
+         },
+         "suspiciously small 20x20 (#5)"},
+        {"twin-silhouettes",
+         [&](const fs::path& root) {
+             fs::copy_file(root / ("levels/" + n + "/01.png"), root / ("levels/" + n + "/40.png"),
+                           fs::copy_options::overwrite_existing);
+         },
+         "near-identical silhouettes"},
+        {"wrong-background-size",
+         [&](const fs::path& root) {
+             cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 1000);
+             ASSERT_TRUE(contentgen::writeJpegFile(s, root / ("levels/" + n + "/background.jpg")));
+             cairo_surface_destroy(s);
+         },
+         "background is 600x1000"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const fs::path root = copyFixture(fault.name);
+        fault.plant(root);
+        contentgen::LevelReport report = contentgen::checkLevel(root, kLevel, built_->decoyNames);
+        bool reported = false;
+        for (const std::string& f : report.findings) {
+            reported = reported || f.find(fault.expected) != std::string::npos;
+        }
+        EXPECT_TRUE(reported) << "expected a finding with '" << fault.expected << "', got "
+                              << report.findings.size() << " findings";
+    }
+}
+
+TEST_F(LevelCheckerTest, ADecoyThatRepeatsAnItemIsReported) {
+    std::vector<std::string> decoys = built_->decoyNames;
+    decoys.push_back(built_->items[12].description);
+    contentgen::LevelReport report = contentgen::checkLevel(*fixture_, kLevel, decoys);
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_NE(report.findings[0].find("decoy repeats the item '" + built_->items[12].description),
+              std::string::npos);
+}
+
+}  // namespace
