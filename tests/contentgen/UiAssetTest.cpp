@@ -14,6 +14,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/nodes/BitmapFont.h"
+#include "engine/nodes/BitmapLabel.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
@@ -85,6 +86,54 @@ TEST(UiFontFiles, EveryFontParsesAndItsGlyphsAreWhiteInsideThePage) {
                 }
             }
         EXPECT_GT(inked, 20) << "the glyph of '0' is blank in its page";
+    }
+}
+
+struct TextFitCase {
+    const char* font;
+    const char* text;
+    float lineWidth;  // as the screen sets it, in the label's own units
+    float scale;
+    float maxWidth, maxHeight;  // the room the screen leaves, in design points
+};
+
+// The help text is long: the text face must be narrow and set close enough that it stays
+// between the help panel's title and its close button (the panel is 785 high around y 579).
+TEST(UiFontFiles, TheScreensTextsFitTheRoomTheirLayoutsLeave) {
+    const char* help =
+        "The Hidden Objects game consists of 30 levels. Each level is represented on a game map "
+        "as a bubble. The levels must be solved in a consecutive order (you cannot unlock Level "
+        "2 until you solve Level 1 etc). There are also 3 mini games - each mini game will be "
+        "unlocked once you complete 10, 20 and 30 levels/scenes.\n \n The game has 4 stages of "
+        "difficulty (modes):\n \n Stage 1 - find 15 objects by pictures\n Stage 2 - find 15 "
+        "objects by silhouettes\n Stage 3 - find 15 objects by text descriptions\n Stage 4 - "
+        "flashlight mode - locate 15 objects in a dark room using a flashlight and text "
+        "descriptions of these objects.\n \n The stage is locked until the previous stage is "
+        "solved. You will get one gold star for finding objects using one game mode - get four "
+        "stars by completing all stages/modes.\n \n Game Controls:\n Hint button - shows the "
+        "location of one of the objects (takes 45 sec to reload after each use)\n Pinch out to "
+        "zoom-in the picture, then hold your finger on a screen and move to scroll. Pinch in to "
+        "return to the original view.\n To make the game more challenging go to Options and "
+        "select Challenge Mode.\n \n Enjoy the Game!";
+    const TextFitCase cases[] = {
+        // Centred 20 above the panel's middle; the title sits 40 below its top and the close
+        // button's top edge 91 above its bottom.
+        {"fonts/korinna-30.fnt", help, 460, 0.65f, 300, 602},
+        // A confirmation message above the "Ok" button of the settings plate.
+        {"fonts/korinna-46.fnt", "Time's up! You found 15 items out of 15", 320, 1.0f, 330, 250},
+        // The unlock announcement under the raised stage picker, lines unwrapped.
+        {"fonts/korinna-46.fnt", "Congratulation!\nYou unlocked mini game\n\"True or False?\"", 0,
+         0.9f, 580, 200},
+        // The longest settings caption, right of its 60-wide box on a 560-wide plate.
+        {"fonts/korinna-46.fnt", "Challenge Mode", 0, 0.8f, 330, 60},
+    };
+    for (const TextFitCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::BitmapLabel* label =
+            engine::BitmapLabel::create(c.text, c.font, c.lineWidth, engine::TextAlignment::Center);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->getContentSize().width * c.scale, c.maxWidth);
+        EXPECT_LE(label->getContentSize().height * c.scale, c.maxHeight);
     }
 }
 

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -87,8 +88,14 @@ BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out)
         FT_Done_FreeType(library);
         return result;
     }
+    if (spec.condense != 1.0) {
+        FT_Matrix narrow = {static_cast<FT_Fixed>(spec.condense * 0x10000), 0, 0, 0x10000};
+        FT_Set_Transform(face, &narrow, nullptr);  // advances are narrowed with the outlines
+    }
     const int base = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
-    const int lineHeight = static_cast<int>((face->size->metrics.height + 63) >> 6);
+    const int lineHeight = spec.lineSpacing > 0
+                               ? static_cast<int>(std::lround(spec.pixelSize * spec.lineSpacing))
+                               : static_cast<int>((face->size->metrics.height + 63) >> 6);
 
     std::vector<Glyph> glyphs;
     glyphs.reserve(spec.codepoints.size());
@@ -151,7 +158,8 @@ BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out)
                 if (FT_Get_Kerning(face, FT_Get_Char_Index(face, a.id),
                                    FT_Get_Char_Index(face, b.id), FT_KERNING_DEFAULT, &delta) != 0)
                     continue;
-                int amount = static_cast<int>(delta.x >> 6);
+                // Kerning comes untransformed from the table.
+                int amount = static_cast<int>(std::lround(delta.x / 64.0 * spec.condense));
                 if (amount == 0)
                     continue;
                 kern << "kerning first=" << static_cast<uint32_t>(a.id)
@@ -163,7 +171,8 @@ BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out)
     std::ostringstream fntText;
     fntText << "info face=\"" << spec.faceName << "\" size=" << spec.pixelSize
             << " bold=" << (spec.bold ? 1 : 0)
-            << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0"
+            << " italic=0 charset=\"\" unicode=1 stretchH=" << std::lround(spec.condense * 100)
+            << " smooth=1 aa=1 padding=0,0,0,0"
             << " spacing=" << kSpacing << "," << kSpacing << " outline=0\n";
     fntText << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << pageWidth
             << " scaleH=" << pageHeight << " pages=1 packed=0 alphaChnl=0 redChnl=4 greenChnl=4"

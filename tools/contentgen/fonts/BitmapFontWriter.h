@@ -18,6 +18,11 @@ struct BitmapFontSpec {
     int pixelSize = 32;    // em size in pixels
     bool bold = false;
     std::vector<char32_t> codepoints;
+    // Line advance in ems; 0 keeps the face's own (DejaVu's is a generous 1.16).
+    double lineSpacing = 0;
+    // Horizontal scale of the outlines and advances: below 1 narrows the face, so long texts
+    // fit the line widths the screens give them.
+    double condense = 1.0;
 };
 
 struct BitmapFontResult {

@@ -17,10 +17,13 @@ const char* const kDejaVuLicence = "/usr/share/doc/fonts-dejavu-core/copyright";
 bool generateFonts(ui::AssetSink& out) {
     const std::string dir = kDejaVu;
     const BitmapFontSpec specs[] = {
-        {"fonts/korinna-30.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 30, true,
-         textCodepoints()},
-        {"fonts/korinna-46.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 46, true,
-         textCodepoints()},
+        // The text face: narrowed and set close so the help text (460 wide at scale 0.65) fits
+        // its 785-high panel between the title and the close button.
+        {"fonts/korinna-30.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 24, true,
+         textCodepoints(), 1.02, 0.78},
+        // The display face for titles and messages, narrowed alike.
+        {"fonts/korinna-46.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 42, true,
+         textCodepoints(), 1.1, 0.8},
         {"fonts/ubuntu-32-mono.fnt", dir + "DejaVuSansMono.ttf", "DejaVu Sans Mono", 32, false,
          textCodepoints()},
         {"fonts/ubuntu-32-mono-nums.fnt", dir + "DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono Bold",
