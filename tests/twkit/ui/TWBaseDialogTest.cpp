@@ -12,6 +12,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "support/LogCapture.h"
 #include "support/TestDirector.h"
 #include "ui/TWBaseDialog.h"
 
@@ -216,6 +217,20 @@ TEST_F(TWBaseDialogTest, AMenuAsTheBoxGetsTheTouchesOnItsItems) {
     harness.tap(onItem);
     EXPECT_EQ(activated, 1);
     EXPECT_EQ(stage.layer->touches, 0);
+}
+
+TEST_F(TWBaseDialogTest, ASecondShowIsReportedAndIgnored) {
+    TWBaseDialog* dialog = makeDialog(stage.layer);
+    dialog->show();
+    harness.stepSeconds(0.3);
+    testing_support::LogCapture log;
+    dialog->show(0.5f);
+    ASSERT_EQ(log.assertions().size(), 1u);
+    EXPECT_NE(log.assertions()[0].find("shown once"), std::string::npos);
+    EXPECT_EQ(dialog->getOpacity(), 160) << "the open dialog is left as it was";
+    dialog->dismiss(1);
+    harness.stepSeconds(0.3);
+    EXPECT_EQ(listener.indices, std::vector<int>{1});
 }
 
 TEST(TWBaseDialogTransitionTest, TheScaleKeepsTheBoxProportionsOnAStretchedScreen) {

@@ -38,7 +38,10 @@ public:
     }
     bool observerExisted(engine::Ref* target, const char* name);
 
-    // Any thread. Queues one delivery for each observer of `name`, in observer order.
+    // Any thread. Queues one delivery for each observer of `name`, in observer order. The object
+    // is retained while queued; reference counts are not atomic, so a thread other than the
+    // rendering thread posts only objects the rendering thread does not touch meanwhile (or
+    // none, as the game-services callbacks do).
     void postNotification(const char* name, engine::Ref* object);
     void postNotification(const char* name) { postNotification(name, nullptr); }
 

@@ -72,6 +72,9 @@ void TWBaseDialog::show(Ref* target, std::function<void()> selector, float delay
     ENGINE_ASSERT(box, "show without a box");
     if (!parentLayer || !box)
         return;
+    ENGINE_ASSERT(!getParent(), "a dialog is shown once");
+    if (getParent())
+        return;
     if (transition == TransitionScale)
         box->setScale(0);
     parentLayer->addChild(this, INT_MAX);
