@@ -3,8 +3,11 @@
 // that take touches while on the stage, and the Back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -474,4 +477,114 @@ TEST(LayerTouchTest, NodeDelegateDestroyedWhileRegisteredIsDropped) {
     EXPECT_TRUE(log.contains("registered for touches"));
     EXPECT_EQ(harness.director()->getTouchDispatcher()->targetedDelegateCount(), 0u);
     harness.tap({10, 10});
+}
+
+TEST_F(TouchFixture, RandomDispatchesWithDelegateChangesDeliverOnlyClaimedTouches) {
+    // Delegates that, while being called, register and drop others, change priorities and
+    // switch claiming; a claimer must hear exactly the touches it claimed, and each only once.
+    uint32_t seed = 777;
+    auto random = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    struct Chaos : TargetedTouchDelegate {
+        TouchDispatcher* dispatcher = nullptr;
+        std::vector<std::unique_ptr<Chaos>>* all = nullptr;
+        std::function<uint32_t(uint32_t)> random;
+        std::vector<int> claimed;
+        bool registered = false;
+        int problems = 0;
+        int delivered = 0;
+        void meddle() {
+            Chaos& other = *(*all)[random(uint32_t(all->size()))];
+            TouchDispatcher& d = *dispatcher;
+            switch (random(5)) {
+                case 0:
+                    if (!other.registered) {
+                        d.addTargetedDelegate(&other, int(random(7)) - 3, random(2) == 0);
+                        other.registered = true;
+                    }
+                    break;
+                case 1:
+                    if (other.registered) {
+                        d.removeDelegate(&other);
+                        other.registered = false;
+                        other.claimed.clear();  // a dropped delegate hears nothing more
+                    }
+                    break;
+                case 2:
+                    d.setPriority(&other, int(random(7)) - 3);
+                    break;
+                default:
+                    break;
+            }
+        }
+        bool onTouchBegan(Touch* t) override {
+            meddle();
+            if (!registered || random(2) == 0)
+                return false;
+            claimed.push_back(t->getId());
+            return true;
+        }
+        void heard(Touch* t, bool last) {
+            auto it = std::find(claimed.begin(), claimed.end(), t->getId());
+            if (it == claimed.end()) {
+                ++problems;
+                return;
+            }
+            ++delivered;
+            if (last)
+                claimed.erase(it);
+        }
+        void onTouchMoved(Touch* t) override {
+            heard(t, false);
+            meddle();
+        }
+        void onTouchEnded(Touch* t) override { heard(t, true); }
+        void onTouchCancelled(Touch* t) override { heard(t, true); }
+    };
+    std::vector<std::unique_ptr<Chaos>> all;
+    for (int i = 0; i < 6; ++i) {
+        all.push_back(std::make_unique<Chaos>());
+        all.back()->dispatcher = &dispatcher();
+        all.back()->all = &all;
+        all.back()->random = random;
+    }
+    for (int i = 0; i < 3; ++i) {
+        dispatcher().addTargetedDelegate(all[i].get(), i, i == 0);
+        all[i]->registered = true;
+    }
+    bool down[4] = {};
+    for (int event = 0; event < 2000; ++event) {
+        const int id = int(random(4));
+        const Vec2 p{float(random(600)), float(random(1024))};
+        if (!down[id]) {
+            dispatcher().handleTouchesBegan({id}, {p});
+            down[id] = true;
+        } else {
+            switch (random(4)) {
+                case 0:
+                    dispatcher().handleTouchesEnded({id}, {p});
+                    down[id] = false;
+                    break;
+                case 1:
+                    dispatcher().handleTouchesCancelled({id}, {p});
+                    down[id] = false;
+                    break;
+                default:
+                    dispatcher().handleTouchesMoved({id}, {p});
+                    break;
+            }
+        }
+    }
+    dispatcher().cancelAllTouches();
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+    int delivered = 0;
+    for (const auto& c : all) {
+        EXPECT_EQ(c->problems, 0);
+        EXPECT_TRUE(c->claimed.empty());
+        delivered += c->delivered;
+    }
+    EXPECT_GT(delivered, 100);  // the mix really exercised claims
+    dispatcher().removeAllDelegates();
 }
