@@ -101,7 +101,7 @@ void GLRenderer::handleContextLost() {
     vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
     Texture2D::markAllTexturesLost();
     TextureCache::getInstance()->reloadAllTextures();
-    ShaderCache::getInstance()->markAllProgramsLost();
+    ShaderProgram::markAllProgramsLost();
     initialized_ = false;
     targets_.resize(1);
     init();

@@ -134,9 +134,4 @@ void ShaderCache::removeProgram(const std::string& key) {
     programs_.erase(it);
 }
 
-void ShaderCache::markAllProgramsLost() {
-    for (auto& entry : programs_)
-        entry.second->markLost();
-}
-
 }  // namespace engine

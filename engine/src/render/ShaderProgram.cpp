@@ -3,6 +3,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -48,7 +49,22 @@ GLuint compile(GLenum type, const std::string& source, std::string& error) {
     return shader;
 }
 
+// Every live program, so that a context loss reaches those outside the cache too. Main thread.
+std::vector<ShaderProgram*>& livePrograms() {
+    static std::vector<ShaderProgram*> programs;
+    return programs;
+}
+
 }  // namespace
+
+ShaderProgram::ShaderProgram() {
+    livePrograms().push_back(this);
+}
+
+void ShaderProgram::markAllProgramsLost() {
+    for (ShaderProgram* p : livePrograms())
+        p->markLost();
+}
 
 ShaderProgram* ShaderProgram::createWithFiles(const std::string& vertexPath,
                                               const std::string& fragmentPath) {
@@ -86,6 +102,8 @@ bool ShaderProgram::initWithSources(const std::string& vertexSource,
 }
 
 ShaderProgram::~ShaderProgram() {
+    auto& live = livePrograms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (program_ != 0)
         glDeleteProgram(program_);
 }

@@ -1,6 +1,6 @@
 // Shader programs by key. The engine's own programs are made on first request; the game may add
 // its own (ShaderProgram::createWithFiles) under its own keys. After a context loss every
-// program is marked lost and rebuilds itself at its next use.
+// program, cached or not, rebuilds itself at its next use (ShaderProgram::markAllProgramsLost).
 #pragma once
 
 #include <string>
@@ -29,8 +29,6 @@ public:
     // Retains `program`; an existing one under the key is replaced.
     void addProgram(ShaderProgram* program, const std::string& key);
     void removeProgram(const std::string& key);
-    // After a context loss.
-    void markAllProgramsLost();
 
 private:
     ShaderCache() = default;

@@ -46,6 +46,10 @@ public:
 
     // The context that owned the program is gone: forget the handle without deleting it.
     void markLost();
+    // The same for every live program, cached or not (after a context loss).
+    static void markAllProgramsLost();
+
+    ShaderProgram();
 
 private:
     bool fail(const std::string& message);
