@@ -1,6 +1,6 @@
-// The level-test build for content authors: everything open, one object per round,
-// unlimited hints, the map in plain order. Linked instead of the other configuration libraries; the
-// game library itself is the same.
+// The level-test build for content authors: everything open, one object per round, unlimited
+// hints, the map in plain order. Linked instead of the other configuration libraries; the game
+// library itself is the same.
 #include <iterator>
 
 #include "app/BuildConfig.h"
