@@ -121,12 +121,9 @@ int main(int argc, char** argv) {
     }
 
     int findings = 0;
+    std::vector<contentgen::LevelReport> reports;
     if (ctx.wants("levels")) {
-        std::vector<contentgen::LevelReport> reports =
-            contentgen::generateLevels(ctx, font, catalogue);
-        for (const auto& r : reports) {
-            findings += static_cast<int>(r.findings.size());
-        }
+        reports = contentgen::generateLevels(ctx, font, catalogue);
     }
     if (ctx.wants("map")) {
         findings += contentgen::generateMap(ctx);
@@ -159,6 +156,9 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    if (!reports.empty()) {
+        findings += contentgen::printFairnessSummary(reports);
+    }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ctx.progress("wrote " + std::to_string(ctx.writtenPaths().size()) + " files in " +

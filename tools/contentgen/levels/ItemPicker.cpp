@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "levels/LevelChecker.h"
@@ -153,6 +154,7 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
         }
         tryItem(e);
     }
+    std::map<std::string, int> decoyKinds;
     // Decoys: anything not already an item and not sharing an item's name. Theme objects first
     // so the clutter belongs to the place.
     for (const std::vector<const EmojiEntry*>* pool : {&preferred, &general}) {
@@ -165,9 +167,11 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
             for (char& c : lower) {
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             }
-            if (used.count(e->codepoint) || names.count(lower)) {
+            // A handful of one kind reads as clutter; a dozen clocks reads as a pattern.
+            if (used.count(e->codepoint) || names.count(lower) || decoyKinds[e->subgroup] >= 3) {
                 continue;
             }
+            ++decoyKinds[e->subgroup];
             used.insert(e->codepoint);
             picks.decoys.push_back({e->codepoint, d, e->subgroup});
         }

@@ -70,7 +70,7 @@ Candidate makeCandidate(EmojiFont& font, uint32_t codepoint, const Surface& s, R
     Candidate c;
     const double baseY = s.yTop + (s.yBottom - s.yTop) * rng.uniform();
     const double baseX = rng.range(s.x0, s.x1);
-    double size = s.sizeAt(baseY) * rng.range(0.75, 1.3) * sizeFactor;
+    double size = s.sizeAt(baseY) * rng.range(0.8, 1.2) * sizeFactor;
     const double degrees = s.standing ? rng.range(-10, 10) : rng.range(-20, 20);
     Canvas image = font.render(codepoint, size, degrees);
     if (!image.valid()) {

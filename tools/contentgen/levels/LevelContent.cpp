@@ -117,7 +117,10 @@ std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
         writeContactSheets(ctx, built);
     }
 
-    // Fairness summary.
+    return reports;
+}
+
+int printFairnessSummary(const std::vector<LevelReport>& reports) {
     std::printf(
         "\nFairness summary (rules: side >= 36 px, layer-0 uncovered >= 70%%, "
         "overlap <= 10%%, silhouettes <= 85%%)\n");
@@ -136,7 +139,7 @@ std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
     }
     std::printf("%zu levels, %d findings\n\n", reports.size(), total);
     std::fflush(stdout);
-    return reports;
+    return total;
 }
 
 }  // namespace contentgen

@@ -17,4 +17,7 @@ class EmojiCatalogue;
 std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
                                         const EmojiCatalogue& catalogue);
 
+// The fairness table of a run, one line per level and one per finding; returns the findings.
+int printFairnessSummary(const std::vector<LevelReport>& reports);
+
 }  // namespace contentgen

@@ -133,7 +133,7 @@ LevelTheme themeForLevel(int level) {
         case SceneKind::CandleStudy:
             t.light = {1.0, 0.82, 0.60, 1};
             t.preferred = {"writing",       "book-paper",         "science", "office",
-                           "light & video", "musical-instrument", "lock",    "time"};
+                           "light & video", "musical-instrument", "lock",    "household"};
             break;
         case SceneKind::OpenSky:
             t.light = {1.0, 1.0, 1.0, 1};

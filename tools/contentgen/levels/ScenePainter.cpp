@@ -121,7 +121,7 @@ void ScenePainter::exterior(Scene& s) {
         const double cx = r.range(60, 540), cy = r.range(70, horizon - 170), cw = r.range(150, 260);
         kit::cloud(c, r, cx, cy, cw, cc, night ? 0.8 : 0.85);
         // Objects tucked into the clouds.
-        s.surfaces.push_back({cx - cw * 0.3, cx + cw * 0.3, cy - 30, cy + 10, 44, 50, 0.35, false});
+        s.surfaces.push_back({cx - cw * 0.3, cx + cw * 0.3, cy - 30, cy + 10, 44, 50, 0.2, false});
     }
     if (k == SceneKind::StormyNight) {
         kit::lightning(c, r, 420, 40, horizon - 40);
@@ -131,7 +131,7 @@ void ScenePainter::exterior(Scene& s) {
     kit::ground(c, r, horizon, 1024, groundFar, groundNear, stroke, 900);
 
     // Surfaces: the whole ground, objects growing as they come nearer.
-    s.surfaces.push_back({20, 580, horizon + 40, kFloorLimit, 42, 96, 3});
+    s.surfaces.push_back({20, 580, horizon + 40, kFloorLimit, 42, 86, 3});
 
     switch (k) {
         case SceneKind::SnowyYard: {
@@ -316,19 +316,25 @@ void ScenePainter::interior(Scene& s) {
             s.surfaces.push_back({350, 560, 470, 470, 56, 56, 1.2});
             s.surfaces.push_back({390, 540, 770, 770, 54, 54, 0.8});  // chest lid
             s.surfaces.push_back({50, 150, 780, 780, 50, 50, 0.5});   // crate top
-            s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 60, 90, 3});
+            s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 58, 80, 3});
             s.surfaces.push_back({30, 570, 560, 690, 52, 60, 1.2, false});  // hung on the wall
             break;
         }
         case SceneKind::Cellar: {
             kit::stoneWall(c, r, 0, 0, kW, floorY, hexColour(0x7A7468));
             kit::beam(c, 0, 60, 600, 60, 40, hexColour(0x4A3420));
-            // Stairs at the left.
+            // Stairs at the left: a stringer under steps going down to the floor.
+            cairo_move_to(cr, 0, 290);
+            cairo_line_to(cr, 190, floorY);
+            cairo_line_to(cr, 0, floorY);
+            cairo_close_path(cr);
+            c.fillVertical(290, floorY, hexColour(0x3A2A1A), hexColour(0x24180E));
             for (int i = 0; i < 6; ++i) {
-                cairo_rectangle(cr, 0, 300 + i * 70, 160 - i * 18, 20);
-                c.fillVertical(300 + i * 70, 320 + i * 70, hexColour(0x8A6A44),
-                               hexColour(0x4A3420));
+                const double y = 300 + i * 70, w = 40 + i * 30;
+                cairo_rectangle(cr, 0, y, w, 18);
+                c.fillVertical(y, y + 18, hexColour(0x9A7A50), hexColour(0x4A3420));
             }
+            kit::shelf(c, 220, 580, 150, hexColour(0x6A4A2C));
             kit::shelf(c, 220, 580, 300, hexColour(0x6A4A2C));
             kit::shelf(c, 220, 580, 470, hexColour(0x6A4A2C));
             kit::planks(c, r, 0, floorY, kW, 1024, 40, hexColour(0x4A3A2C), false);
@@ -337,11 +343,13 @@ void ScenePainter::interior(Scene& s) {
             kit::crate(c, 300, 760, 130, 90, hexColour(0x8A6A3A));
             kit::cobweb(c, 600, 80, 120, 1);
             kit::candleGlow(c, 300, 200, 320, hexColour(0xFFC070), 0.18);
+            s.surfaces.push_back({230, 570, 150, 150, 54, 54, 1.2});
             s.surfaces.push_back({230, 570, 300, 300, 56, 56, 1.2});
             s.surfaces.push_back({230, 570, 470, 470, 56, 56, 1.2});
             s.surfaces.push_back({310, 420, 670, 670, 52, 52, 0.5});
-            s.surfaces.push_back({170, 580, floorY + 40, kFloorLimit, 60, 88, 3});
-            s.surfaces.push_back({10, 110, 420, 640, 52, 60, 0.7});  // on the stairs
+            s.surfaces.push_back({170, 580, floorY + 40, kFloorLimit, 60, 80, 2.5});
+            s.surfaces.push_back({20, 110, 400, 620, 50, 56, 0.6});          // on the steps
+            s.surfaces.push_back({220, 580, 560, 640, 48, 54, 0.8, false});  // hung on the wall
             break;
         }
         case SceneKind::CandleStudy: {
@@ -367,7 +375,7 @@ void ScenePainter::interior(Scene& s) {
             s.surfaces.push_back(
                 {310, 450, 780, 780, 54, 54, 0.8});  // desk top, clear of the candle
             s.surfaces.push_back({70, 220, 350, 350, 46, 46, 0.5});  // window sill
-            s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 62, 90, 3});
+            s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 58, 80, 3});
             s.surfaces.push_back({30, 280, 400, 690, 50, 58, 1.2, false});  // hung on the wall
             break;
         }
@@ -393,7 +401,7 @@ void ScenePainter::interior(Scene& s) {
             kit::chest(c, 60, 860, 180, 100, hexColour(0x7A3A1A), hexColour(0xE0C060), true);
             kit::rug(c, 300, 930, 220, 50, hexColour(0x8A1A2A), hexColour(0xE0B040));
             s.surfaces.push_back({130, 490, 360, 360, 56, 56, 1.2});
-            s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 60, 90, 3});
+            s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 58, 80, 3});
             s.surfaces.push_back({110, 490, 420, 640, 52, 60, 1.2, false});
             s.surfaces.push_back({260, 500, 220, 220, 50, 50, 0.6});  // on top of the gold pile
             break;
