@@ -13,7 +13,7 @@ target_compile_definitions(engine PRIVATE
 
 # JNI: the headers only. A library loaded by a VM gets libjvm's symbols from the VM itself; the
 # test binaries that start a VM link JNI::JVM.
-if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
+if("$ENV{JAVA_HOME}" STREQUAL "" AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
   set(ENV{JAVA_HOME} /usr/lib/jvm/java-17-openjdk-amd64)
 endif()
 find_package(JNI REQUIRED COMPONENTS JVM)
