@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
@@ -185,6 +186,8 @@ TEST(UiParticleFiles, EveryFileLoadsCleanlyAndBurstsEndWhileWeatherGoesOn) {
 class UiSoundFiles : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No sound device on build machines: decode through the dummy driver unless told else.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
         Mix_QuerySpec(&frequency_, &format_, &channels_);
