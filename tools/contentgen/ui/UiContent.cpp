@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/Parallel.h"
 #include "fonts/FontContent.h"
@@ -15,6 +16,7 @@
 #include "sounds/SoundContent.h"
 #include "ui/AssetSink.h"
 #include "ui/UiArt.h"
+#include "ui/UiContactSheet.h"
 #include "ui/UiManifest.h"
 
 namespace contentgen {
@@ -36,10 +38,12 @@ void generateUiContent(Context& ctx) {
         {"particles", [](ui::AssetSink& out) { particles::generateParticles(out); }},
     };
     const int count = static_cast<int>(sizeof jobs / sizeof jobs[0]);
+    std::vector<std::vector<std::string>> written(count);
     parallelFor(count, ctx.threads(), [&](int i) {
         const auto start = std::chrono::steady_clock::now();
         ui::AssetSink out(ctx);
         jobs[i].run(out);
+        written[i] = out.written();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -48,6 +52,17 @@ void generateUiContent(Context& ctx) {
                       out.written().size(), ms, out.failures() ? " (with failures)" : "");
         ctx.progress(line);
     });
+    if (ctx.contactSheetDir()) {
+        std::vector<std::string> pictures;
+        for (const auto& list : written)
+            pictures.insert(pictures.end(), list.begin(), list.end());
+        const std::filesystem::path sheet = *ctx.contactSheetDir() / "interface.png";
+        std::error_code ec;
+        std::filesystem::create_directories(sheet.parent_path(), ec);
+        ctx.progress(ui::writeUiContactSheet(ctx.outRoot(), pictures, sheet)
+                         ? "ui: contact sheet " + sheet.string()
+                         : "ui: could not write the contact sheet " + sheet.string());
+    }
     // Every path a screen may load must have been written; a painter that forgot one fails the
     // run here rather than showing an empty sprite in the game.
     int missing = 0;
