@@ -20,7 +20,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/GLRenderer.h"
-#include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
@@ -189,8 +188,6 @@ void EngineSprites(benchmark::State& state) {
         report(state, n, seconds, instructions, counter.ok(), cpu);
         root->release();
     }
-    // The programs belong to this context; the next run makes its own.
-    engine::ShaderCache::destroyInstance();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
 }

@@ -33,7 +33,8 @@ const char* hostUsage() {
            "  --data DIR         the writable folder (default: $XDG_DATA_HOME/ironmeadow)\n"
            "  --size WxH         window size in pixels (default 450x768)\n"
            "  --scene NAME       open one part of the sample scene: sprites, labels, button,\n"
-           "                     particles or drawing\n"
+           "                     particles, drawing, or transition (scenes that swap by tiled "
+           "fades)\n"
            "  --help             this text\n"
            "In a window: the mouse is a finger, Ctrl + wheel or a right-button drag pinches,\n"
            "Escape or Backspace is Back.\n";

@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "engine/services/FileUtils.h"
 
 namespace desktop {
@@ -81,6 +82,21 @@ engine::Scene* makeSampleScene(const std::string& only) {
     return scene;
 }
 
+// Two coloured scenes that hand over to each other every two seconds through the tiled fades.
+engine::Scene* makeTransitionScene(bool deeper) {
+    using namespace engine;
+    Scene* scene = makeSampleScene(deeper ? "sprites" : "drawing");
+    scene->scheduleOnce(
+        [deeper](float) {
+            Scene* next = makeTransitionScene(!deeper);
+            Director::getInstance()->replaceScene(
+                deeper ? static_cast<Scene*>(TransitionFadeBL::create(1.0f, next))
+                       : static_cast<Scene*>(TransitionFadeTR::create(1.0f, next)));
+        },
+        2.0f, "sample.next");
+    return scene;
+}
+
 }  // namespace
 
 GameEntry sampleGameEntry(const std::string& scene) {
@@ -93,7 +109,8 @@ GameEntry sampleGameEntry(const std::string& scene) {
         director->setFrameSize(float(width), float(height));
         director->setDesignResolutionSize(600, 1024);
         director->setAnimationInterval(1.0 / 60.0);
-        director->runWithScene(makeSampleScene(scene));
+        director->runWithScene(scene == "transition" ? makeTransitionScene(true)
+                                                     : makeSampleScene(scene));
     };
     entry.enteredBackground = [] { engine::Director::getInstance()->pause(); };
     entry.enteringForeground = [] { engine::Director::getInstance()->resume(); };

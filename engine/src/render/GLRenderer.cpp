@@ -24,6 +24,21 @@ static_assert(sizeof(QuadVertex) == 20 && sizeof(TriangleVertex) == 20);
 static_assert(offsetof(QuadVertex, color) == 8 && offsetof(QuadVertex, u) == 12);
 static_assert(offsetof(TriangleVertex, color) == 8 && offsetof(TriangleVertex, u) == 12);
 
+namespace {
+
+// Renderers alive and initialised, and whether any ever was: a renderer that starts after all
+// earlier ones have gone may be in a new context, where their GPU objects mean nothing.
+int gLiveRenderers = 0;
+bool gEverStarted = false;
+
+void forgetGpuObjects() {
+    Texture2D::markAllTexturesLost();
+    TextureCache::getInstance()->reloadAllTextures();
+    ShaderProgram::markAllProgramsLost();
+}
+
+}  // namespace
+
 GLRenderer::GLRenderer() {
     targets_.push_back({});
 }
@@ -31,6 +46,7 @@ GLRenderer::GLRenderer() {
 GLRenderer::~GLRenderer() {
     if (!initialized_)
         return;
+    --gLiveRenderers;
     releaseTiledFadeDrawer();
     Texture2D::setNameDeleter({});
     glDeleteBuffers(1, &vertexBuffer_);
@@ -46,11 +62,17 @@ GLRenderer* GLRenderer::current() {
 bool GLRenderer::init() {
     if (initialized_)
         return true;
+    return start(gLiveRenderers == 0 && gEverStarted);
+}
+
+bool GLRenderer::start(bool forgetEarlierObjects) {
     const GLubyte* version = glGetString(GL_VERSION);
     if (!version) {
         ENGINE_LOG_ERROR("GLRenderer: no current GL context");
         return false;
     }
+    if (forgetEarlierObjects)
+        forgetGpuObjects();
     createObjects();
     ShaderProgram* program = ShaderCache::getInstance()->getProgram(ShaderCache::kTextureColor);
     if (!program || !program->build()) {
@@ -63,6 +85,8 @@ bool GLRenderer::init() {
     });
     installTiledFadeDrawer();
     initialized_ = true;
+    ++gLiveRenderers;
+    gEverStarted = true;
     ENGINE_LOG_INFO("GLRenderer: %s, %s", version, glGetString(GL_RENDERER));
     return true;
 }
@@ -99,12 +123,12 @@ void GLRenderer::handleContextLost() {
     vertices_.clear();
     batchItems_ = 0;
     vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
-    Texture2D::markAllTexturesLost();
-    TextureCache::getInstance()->reloadAllTextures();
-    ShaderProgram::markAllProgramsLost();
+    if (initialized_)
+        --gLiveRenderers;
     initialized_ = false;
     targets_.resize(1);
-    init();
+    forgetGpuObjects();
+    start(false);
 }
 
 void GLRenderer::beginFrame(const Size& framePixels, const Size& designSize) {

@@ -50,6 +50,18 @@ void GLTestContext::recreateContext() {
     renderer_->handleContextLost();
 }
 
+void GLTestContext::startOverInNewContext() {
+    engine::Director::getInstance()->setRenderer(nullptr);
+    delete renderer_;
+    SDL_GL_DeleteContext(gContext);
+    gContext = SDL_GL_CreateContext(gWindow);
+    ASSERT_NE(gContext, nullptr) << SDL_GetError();
+    SDL_GL_MakeCurrent(gWindow, gContext);
+    renderer_ = new engine::GLRenderer();
+    ASSERT_TRUE(renderer_->init());
+    engine::Director::getInstance()->setRenderer(renderer_);
+}
+
 void GLTestContext::SetUp() {
     ASSERT_TRUE(ensureContext()) << SDL_GetError();
     SDL_GL_MakeCurrent(gWindow, gContext);

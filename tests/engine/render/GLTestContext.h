@@ -43,6 +43,9 @@ protected:
 
     // Throws the context away and makes a new one, as a phone does when the app is restored.
     void recreateContext();
+    // Drops the renderer and the context, then starts a new renderer in a new context, as a host
+    // that builds everything again does.
+    void startOverInNewContext();
 
     engine::GLRenderer* renderer() { return renderer_; }
     engine::Image* lastImage() { return image_; }

@@ -144,6 +144,15 @@ TEST_F(SpriteRender, TextureUploadsAtFirstDrawAndSurvivesContextLoss) {
     EXPECT_TRUE(near(pixel(32, 32), kRed));
 }
 
+TEST_F(SpriteRender, ANewRendererInANewContextRebuildsTexturesAndPrograms) {
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(8, 8, kRed));
+    sprite->setPosition(32, 32);
+    render(sprite);
+    startOverInNewContext();
+    render(sprite);
+    EXPECT_TRUE(near(pixel(32, 32), kRed));
+}
+
 TEST_F(SpriteRender, FrameSavesToPngAndReadsBack) {
     Sprite* sprite = Sprite::createWithTexture(quadrantTexture(32));
     sprite->setPosition(32, 32);

@@ -28,7 +28,8 @@ public:
     GLRenderer& operator=(const GLRenderer&) = delete;
 
     // Creates the buffers, the white texture and the default programs. False (logged) when the
-    // context cannot give them.
+    // context cannot give them. A renderer started after every earlier one was destroyed takes
+    // the context for a new one and has textures and programs made again, as after a loss.
     bool init();
     bool isInitialized() const { return initialized_; }
     // The context was lost and a new one is current: every texture is uploaded again (those that
@@ -79,6 +80,7 @@ private:
         std::vector<Rect> clips;  // design rectangles, already intersected
     };
 
+    bool start(bool forgetEarlierObjects);
     void applyTarget();
     void applyScissor();
     void prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program, const BlendFunc& blend);
