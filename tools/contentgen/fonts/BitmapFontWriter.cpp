@@ -74,32 +74,33 @@ std::vector<char32_t> numberCodepoints() {
     return cps;
 }
 
-BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out) {
+BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& out) {
     BitmapFontResult result;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return result;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, spec.ttf.c_str(), 0, &face) != 0 ||
-        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixelSize)) != 0) {
-        std::fprintf(stderr, "contentgen: cannot load font %s\n", spec.ttf.c_str());
+    if (FT_New_Face(library, recipe.ttf.c_str(), 0, &face) != 0 ||
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(recipe.pixelSize)) != 0) {
+        std::fprintf(stderr, "contentgen: cannot load font %s\n", recipe.ttf.c_str());
         if (face)
             FT_Done_Face(face);
         FT_Done_FreeType(library);
         return result;
     }
-    if (spec.condense != 1.0) {
-        FT_Matrix narrow = {static_cast<FT_Fixed>(spec.condense * 0x10000), 0, 0, 0x10000};
+    if (recipe.condense != 1.0) {
+        FT_Matrix narrow = {static_cast<FT_Fixed>(recipe.condense * 0x10000), 0, 0, 0x10000};
         FT_Set_Transform(face, &narrow, nullptr);  // advances are narrowed with the outlines
     }
     const int base = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
-    const int lineHeight = spec.lineSpacing > 0
-                               ? static_cast<int>(std::lround(spec.pixelSize * spec.lineSpacing))
-                               : static_cast<int>((face->size->metrics.height + 63) >> 6);
+    const int lineHeight =
+        recipe.lineSpacing > 0
+            ? static_cast<int>(std::lround(recipe.pixelSize * recipe.lineSpacing))
+            : static_cast<int>((face->size->metrics.height + 63) >> 6);
 
     std::vector<Glyph> glyphs;
-    glyphs.reserve(spec.codepoints.size());
-    for (char32_t cp : spec.codepoints) {
+    glyphs.reserve(recipe.codepoints.size());
+    for (char32_t cp : recipe.codepoints) {
         FT_UInt index = FT_Get_Char_Index(face, cp);
         if (index == 0 && cp != U' ')
             continue;  // the face lacks it: leave it out, no box glyph
@@ -144,7 +145,7 @@ BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out)
             }
     cairo_surface_mark_dirty(page.surface());
 
-    std::filesystem::path fnt(spec.file);
+    std::filesystem::path fnt(recipe.file);
     std::string pageFile = fnt.stem().string() + ".png";
     std::string pagePath = (fnt.parent_path() / pageFile).generic_string();
 
@@ -159,7 +160,7 @@ BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out)
                                    FT_Get_Char_Index(face, b.id), FT_KERNING_DEFAULT, &delta) != 0)
                     continue;
                 // Kerning comes untransformed from the table.
-                int amount = static_cast<int>(std::lround(delta.x / 64.0 * spec.condense));
+                int amount = static_cast<int>(std::lround(delta.x / 64.0 * recipe.condense));
                 if (amount == 0)
                     continue;
                 kern << "kerning first=" << static_cast<uint32_t>(a.id)
@@ -169,9 +170,9 @@ BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out)
     }
 
     std::ostringstream fntText;
-    fntText << "info face=\"" << spec.faceName << "\" size=" << spec.pixelSize
-            << " bold=" << (spec.bold ? 1 : 0)
-            << " italic=0 charset=\"\" unicode=1 stretchH=" << std::lround(spec.condense * 100)
+    fntText << "info face=\"" << recipe.faceName << "\" size=" << recipe.pixelSize
+            << " bold=" << (recipe.bold ? 1 : 0)
+            << " italic=0 charset=\"\" unicode=1 stretchH=" << std::lround(recipe.condense * 100)
             << " smooth=1 aa=1 padding=0,0,0,0"
             << " spacing=" << kSpacing << "," << kSpacing << " outline=0\n";
     fntText << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << pageWidth
@@ -195,7 +196,7 @@ BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out)
     FT_Done_FreeType(library);
 
     bool ok = out.png(pagePath, page);
-    ok = out.text(spec.file, fntText.str()) && ok;
+    ok = out.text(recipe.file, fntText.str()) && ok;
     result.ok = ok;
     result.glyphs = static_cast<int>(glyphs.size());
     result.kernings = kernCount;

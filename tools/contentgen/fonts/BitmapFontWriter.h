@@ -11,7 +11,7 @@
 
 namespace contentgen::fonts {
 
-struct BitmapFontSpec {
+struct BitmapFontRecipe {
     std::string file;      // asset path of the .fnt, e.g. "fonts/korinna-30.fnt"
     std::string ttf;       // absolute path of the TrueType file
     std::string faceName;  // written into the info line
@@ -33,7 +33,7 @@ struct BitmapFontResult {
     int pageHeight = 0;
 };
 
-BitmapFontResult writeBitmapFont(const BitmapFontSpec& spec, ui::AssetSink& out);
+BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& out);
 
 // Printable ASCII (32..126) plus the typographic quotes, dashes, ellipsis and a few signs the
 // game's texts may carry.

@@ -16,7 +16,7 @@ const char* const kDejaVuLicence = "/usr/share/doc/fonts-dejavu-core/copyright";
 
 bool generateFonts(ui::AssetSink& out) {
     const std::string dir = kDejaVu;
-    const BitmapFontSpec specs[] = {
+    const BitmapFontRecipe recipes[] = {
         // The text face: narrowed and set close so the help text (460 wide at scale 0.65) fits
         // its 785-high panel between the title and the close button.
         {"fonts/korinna-30.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 24, true,
@@ -44,13 +44,13 @@ bool generateFonts(ui::AssetSink& out) {
     } else {
         std::fprintf(stderr, "contentgen: %s is missing; fonts ship without it\n", kDejaVuLicence);
     }
-    for (const BitmapFontSpec& spec : specs) {
-        BitmapFontResult r = writeBitmapFont(spec, out);
+    for (const BitmapFontRecipe& recipe : recipes) {
+        BitmapFontResult r = writeBitmapFont(recipe, out);
         char line[200];
         std::snprintf(line, sizeof line, "ui: %s: %d glyphs, %d kernings, page %dx%d",
-                      spec.file.c_str(), r.glyphs, r.kernings, r.pageWidth, r.pageHeight);
+                      recipe.file.c_str(), r.glyphs, r.kernings, r.pageWidth, r.pageHeight);
         out.context().progress(line);
-        ok = ok && r.ok && r.glyphs == static_cast<int>(spec.codepoints.size());
+        ok = ok && r.ok && r.glyphs == static_cast<int>(recipe.codepoints.size());
     }
     return ok;
 }
