@@ -31,6 +31,8 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     setContentSize(viewSize);
     setContainer(container ? container : Node::create());
     setTouchPriority(kDefaultTouchPriority);
+    // Buttons inside the view (at later priorities) still get the touches it tracks.
+    setSwallowsTouches(false);
     setTouchEnabled(true);
     scheduleUpdate();
     return true;

@@ -304,6 +304,23 @@ TEST_F(Ui, ScrollViewDragsWithinItsLimitsAndGlides) {
     EXPECT_EQ(view->getContentOffset(), view->maxContainerOffset());
 }
 
+TEST_F(Ui, ButtonsInsideAScrollViewStillGetTaps) {
+    engine::ScrollView* view = engine::ScrollView::create({600, 1024});
+    view->getContainer()->setContentSize({600, 2000});
+    scene_->addChild(view);
+    ControlButton* b = ControlButton::create(engine::BitmapLabel::create("AA", font_), patch());
+    b->setPosition(300, 500);
+    int taps = 0;
+    b->addTargetWithActionForControlEvents(
+        nullptr, [&](engine::Ref*, unsigned) { ++taps; }, Event::TouchUpInside);
+    view->getContainer()->addChild(b);
+    director_.step();
+    director_.tap({300, 500});
+    EXPECT_EQ(taps, 1);
+    director_.drag({300, 400}, {300, 300}, 4);  // the view still scrolls
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, -100);
+}
+
 class UiPixels : public GLTestContext {};
 
 TEST_F(UiPixels, ScrollViewClipsItsContent) {
