@@ -99,6 +99,16 @@ bool insidePicture(const Candidate& c) {
            c.y + c.image.height() <= kBottomLimit;
 }
 
+bool onAnimation(const Candidate& c, const LevelTheme& theme) {
+    for (const LevelTheme::Box& b : theme.keepClear) {
+        if (c.x < b.x1 && c.x + c.image.width() > b.x0 && c.y < b.y1 &&
+            c.y + c.image.height() > b.y0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void drawInto(Canvas& target, const Candidate& c) {
     cairo_set_source_surface(target.cr(), c.image.surface(), c.x, c.y);
     cairo_paint(target.cr());
@@ -191,7 +201,7 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
             const double allowed = attempt < 600 ? 0.05 : 0.08;
             const Surface& s = pickSurface(scene.surfaces, itemRng);
             Candidate c = makeCandidate(font, item.codepoint, s, itemRng, shrink, theme.light);
-            if (!c.image.valid() || !insidePicture(c)) {
+            if (!c.image.valid() || !insidePicture(c) || onAnimation(c, theme)) {
                 continue;
             }
             c.image.flush();

@@ -89,6 +89,66 @@ const char* sceneKindName(SceneKind kind) {
     return "scene";
 }
 
+namespace {
+
+// The ambient animations of the levels, in the game's upward coordinates, turned into boxes
+// measured from the top.
+void addEffectBoxes(LevelTheme& t) {
+    auto around = [&t](double x, double yUp, double halfW, double halfH) {
+        const double y = 1024 - yUp;
+        t.keepClear.push_back({x - halfW, y - halfH, x + halfW, y + halfH});
+    };
+    switch (t.level) {
+        case 2:
+        case 6:
+        case 12:
+        case 24: {
+            static const double kFrogs[][3] = {
+                {2, 180, 120}, {6, 460, 215}, {12, 170, 130}, {24, 126, 226}};
+            for (const auto& f : kFrogs) {
+                if (f[0] == t.level) {
+                    around(f[1], f[2], 48, 40);
+                    t.frogX = f[1];
+                    t.frogY = 1024 - f[2];
+                }
+            }
+            break;
+        }
+        case 7:
+            around(500, 210, 28, 62);
+            break;
+        case 10:
+            around(560, 360, 38, 34);
+            break;
+        case 18:
+            around(280, 580, 38, 34);
+            break;
+        case 26:
+            around(460, 670, 38, 34);
+            break;
+        case 3:
+        case 20:
+        case 22:
+        case 30: {
+            // The spider lowers itself from the top edge by about 104 pixels.
+            const double x = t.level == 3 ? 20 : t.level == 20 ? 580 : t.level == 22 ? 40 : 434;
+            t.keepClear.push_back({x - 28, 0, x + 28, 116});
+            break;
+        }
+        case 5:
+        case 29:
+            // The beetle walks from (650, 800) towards (450, 1100).
+            for (int k = 0; k <= 6; ++k) {
+                around(650 - 200.0 * k / 6, 800 + 300.0 * k / 6, 30, 30);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 LevelTheme themeForLevel(int level) {
     LevelTheme t;
     t.level = level;
@@ -161,6 +221,7 @@ LevelTheme themeForLevel(int level) {
                            "transport-water", "household",     "clothing"};
             break;
     }
+    addEffectBoxes(t);
     return t;
 }
 

@@ -34,6 +34,14 @@ struct LevelTheme {
     Colour light{1, 1, 1, 1};
     // Emoji subgroups the hidden objects are drawn from first.
     std::vector<std::string> preferred;
+    // Where the level's animated creature or light sits (picture pixels, y from the top):
+    // no hidden object goes there, so the animation never hides one.
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Box> keepClear;
+    // Where the animated frog of the pond levels sits, y from the top; (0, 0) when none.
+    double frogX = 0, frogY = 0;
 };
 
 LevelTheme themeForLevel(int level);

@@ -164,6 +164,11 @@ void ScenePainter::exterior(Scene& s) {
                 kit::lilyPad(c, r.range(90, 510), r.range(730, 880), r.range(18, 30), r.range(0, 6),
                              dark ? hexColour(0x1E4A2A) : hexColour(0x4E9A3A));
             }
+            if (theme_.frogX > 0) {
+                // The frog of the level croaks on its own lily pad.
+                kit::lilyPad(c, theme_.frogX, theme_.frogY + 22, 52, 0.6,
+                             dark ? hexColour(0x24522E) : hexColour(0x56A640));
+            }
             kit::reeds(c, r, 20, 120, 760, 14, 90,
                        dark ? hexColour(0x2A4A2A) : hexColour(0x5A8A3A));
             kit::reeds(c, r, 470, 590, 740, 14, 90,
@@ -367,16 +372,16 @@ void ScenePainter::interior(Scene& s) {
             }
             kit::planks(c, r, 0, floorY, kW, 1024, 34, hexColour(0x5A3A22), false);
             kit::rug(c, 250, 880, 200, 50, hexColour(0x3A4A7A), hexColour(0xB89A50));
-            kit::table(c, 300, 600, 780, 940, hexColour(0x6A3E1E));
-            kit::candle(c, 500, 780, 50);
+            // The desk top carries the level's animated candle (its foot at about y 866).
+            kit::table(c, 300, 600, 866, 1024, hexColour(0x6A3E1E));
             s.surfaces.push_back({310, 570, 190, 190, 54, 54, 1});
             s.surfaces.push_back({310, 570, 330, 330, 54, 54, 1});
             s.surfaces.push_back({310, 570, 470, 470, 54, 54, 1});
-            s.surfaces.push_back(
-                {310, 450, 780, 780, 54, 54, 0.8});  // desk top, clear of the candle
-            s.surfaces.push_back({70, 220, 350, 350, 46, 46, 0.5});  // window sill
-            s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 58, 80, 3});
-            s.surfaces.push_back({30, 280, 400, 690, 50, 58, 1.2, false});  // hung on the wall
+            s.surfaces.push_back({310, 460, 866, 866, 50, 50, 0.6});  // desk top by the candle
+            s.surfaces.push_back({70, 220, 350, 350, 46, 46, 0.5});   // window sill
+            s.surfaces.push_back({20, 290, floorY + 40, kFloorLimit, 58, 80, 2});
+            s.surfaces.push_back({300, 580, floorY + 40, 850, 56, 64, 0.8});  // behind the desk
+            s.surfaces.push_back({30, 280, 400, 690, 50, 58, 1.2, false});    // hung on the wall
             break;
         }
         case SceneKind::TreasureRoom: {
@@ -453,7 +458,7 @@ void ScenePainter::finishBackground(Scene& s) {
             kit::vignette(c, 0.65, hexColour(0x080604));
             break;
         case SceneKind::CandleStudy:
-            kit::candleGlow(c, 500, 720, 420, hexColour(0xFFB050), 0.22);
+            kit::candleGlow(c, 500, 770, 420, hexColour(0xFFB050), 0.22);
             kit::vignette(c, 0.7, hexColour(0x080402));
             break;
         case SceneKind::TreasureRoom:
@@ -535,7 +540,7 @@ void ScenePainter::paintForeground(Scene& s) {
         case SceneKind::CandleStudy:
             kit::curtain(f, 0, 120, 0, 700, hexColour(0x6A1A1A), true);
             // The candle's flame sits on the desk; the glow lies over the whole corner.
-            kit::candleGlow(f, 500, 760, 150, hexColour(0xFFC060), 0.08);
+            kit::candleGlow(f, 500, 775, 150, hexColour(0xFFC060), 0.08);
             break;
         case SceneKind::TreasureRoom:
             kit::curtain(f, 0, 110, 0, 600, hexColour(0x7A1020), true);
