@@ -367,7 +367,8 @@ Action* Node::runAction(Action* action) {
         ENGINE_LOG_WARN("Node::runAction: the director is shutting down, action ignored");
         return nullptr;
     }
-    actions->addAction(action, this, !running_);
+    // A node paused with pause() before it had any action keeps new actions held as well.
+    actions->addAction(action, this, !running_ || scheduler()->isTargetPaused(this));
     return action;
 }
 

@@ -306,6 +306,18 @@ TEST_F(StageActions, PausingTheNodeOrTheDirectorHoldsItsActions) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 50);
 }
 
+TEST_F(StageActions, AnActionStartedOnAPausedNodeWaitsForResume) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->pause();
+    node->runAction(MoveBy::create(0.5f, Vec2(50, 0)));
+    harness.step(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+    node->resume();
+    harness.step(31);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 50);
+}
+
 TEST_F(StageActions, AReplacedSceneTakesItsNodesActionsAlong) {
     int deaths = 0;
     LifeNode* node = LifeNode::create(&deaths);
