@@ -69,6 +69,9 @@ TEST_F(GeneratedContent, EveryLevelPassesTheContentAndFairnessRules) {
             ADD_FAILURE() << f;
         }
         EXPECT_EQ(report.items, 50);
+        // Some objects lie under the foreground picture, some over it.
+        EXPECT_GT(report.layer0, 0);
+        EXPECT_GT(report.layer1, 0);
     }
 }
 

@@ -129,6 +129,7 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
                        const std::vector<std::string>& decoyNames, const FairnessLimits& limits) {
     LevelReport report;
     report.level = level;
+    report.decoys = static_cast<int>(decoyNames.size());
     auto& findings = report.findings;
     const std::string n = std::to_string(level);
 
@@ -275,6 +276,7 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
             }
             double uncovered = 1.0 - static_cast<double>(covered) / count;
             report.leastVisible = std::min(report.leastVisible, uncovered);
+            report.partlyHidden += uncovered < 0.97;
             if (uncovered < limits.minUncovered) {
                 findings.push_back(
                     format("only %.0f%% uncovered by the foreground", uncovered * 100) + tag);

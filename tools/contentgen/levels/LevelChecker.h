@@ -18,6 +18,8 @@ struct LevelReport {
     double largestOverlap = 0;     // largest overlap of two items, fraction of the smaller
     double closestSilhouette = 0;  // largest mask overlap of two items scaled to one box
     int layer0 = 0, layer1 = 0;
+    int partlyHidden = 0;  // layer-0 items with some of their pixels behind the foreground
+    int decoys = 0;
     std::vector<std::string> findings;  // empty when every rule holds
 };
 

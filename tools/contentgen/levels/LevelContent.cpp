@@ -125,13 +125,15 @@ int printFairnessSummary(const std::vector<LevelReport>& reports) {
         "\nFairness summary (rules: side >= 36 px, layer-0 uncovered >= 70%%, "
         "overlap <= 10%%, silhouettes <= 85%%)\n");
     std::printf(
-        "level  items  layer0/1  smallest  least-uncovered  max-overlap  max-silhouette  "
-        "findings\n");
+        "level  items  decoys  layer0/1  partly-behind  smallest  least-uncovered  max-overlap  "
+        "max-silhouette  findings\n");
     int total = 0;
     for (const LevelReport& r : reports) {
-        std::printf("%5d  %5d  %3d/%-3d   %5.0f px  %14.0f%%  %10.1f%%  %13.0f%%  %8zu\n", r.level,
-                    r.items, r.layer0, r.layer1, r.smallestSide, r.leastVisible * 100,
-                    r.largestOverlap * 100, r.closestSilhouette * 100, r.findings.size());
+        std::printf(
+            "%5d  %5d  %6d  %3d/%-3d   %13d  %5.0f px  %14.0f%%  %10.1f%%  %13.0f%%  %8zu\n",
+            r.level, r.items, r.decoys, r.layer0, r.layer1, r.partlyHidden, r.smallestSide,
+            r.leastVisible * 100, r.largestOverlap * 100, r.closestSilhouette * 100,
+            r.findings.size());
         for (const std::string& f : r.findings) {
             std::printf("       level %d: %s\n", r.level, f.c_str());
         }

@@ -532,20 +532,27 @@ void ScenePainter::paintForeground(Scene& s) {
             kit::beam(f, 0, 40, 600, 40, 30, hexColour(0x4A321C));
             kit::cobweb(f, 600, 1024, 150, 2);
             kit::table(f, 180, 420, 990, 1024, hexColour(0x5A3A20));
+            // An old crate in front hides the feet of whatever stands behind it.
+            kit::crate(f, 440, 940, 120, 80, hexColour(0x8A6A3A));
             break;
         case SceneKind::Cellar:
             kit::barrel(f, 560, 1024, 160, 200, hexColour(0x6A3E1C));
+            kit::crate(f, 190, 940, 110, 76, hexColour(0x7A5A34));
             kit::cobweb(f, 0, 0, 150, 0);
             break;
         case SceneKind::CandleStudy:
             kit::curtain(f, 0, 120, 0, 700, hexColour(0x6A1A1A), true);
+            // A footstool in front of the rug.
+            kit::table(f, 70, 200, 870, 940, hexColour(0x5A3018));
             // The candle's flame sits on the desk; the glow lies over the whole corner.
             kit::candleGlow(f, 500, 775, 150, hexColour(0xFFC060), 0.08);
             break;
         case SceneKind::TreasureRoom:
             kit::curtain(f, 0, 110, 0, 600, hexColour(0x7A1020), true);
             kit::curtain(f, 490, 600, 0, 600, hexColour(0x7A1020), false);
-            kit::coinPile(f, r, 120, 1000, 240, 90);
+            kit::coinPile(f, r, 130, 945, 250, 100);
+            // Gold spilling over the front of the shelf.
+            kit::coinPile(f, r, 300, 372, 150, 34);
             break;
     }
 }
