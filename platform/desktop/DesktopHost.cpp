@@ -155,81 +155,84 @@ void DesktopHost::pinchAt(engine::Vec2 centre, float factor) {
 }
 
 void DesktopHost::handleEvents() {
-    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-        switch (ev.type) {
-            case SDL_QUIT:
-                quit_ = true;
-                break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    updateFrameSize();
-                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
-                    background_ = true;
-                    if (entry_.enteredBackground)
-                        entry_.enteredBackground();
-                }
-                if ((ev.window.event == SDL_WINDOWEVENT_RESTORED ||
-                     ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                    background_) {
-                    background_ = false;
-                    if (entry_.enteringForeground)
-                        entry_.enteringForeground();
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (!ev.key.repeat &&
-                    (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
-                     ev.key.keysym.sym == SDLK_AC_BACK))
-                    back();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT && !rightDown_) {
-                    mouseDown_ = true;
-                    touches->handleTouchesBegan({kMouseFinger},
-                                                {mousePixels(ev.button.x, ev.button.y)});
-                } else if (ev.button.button == SDL_BUTTON_RIGHT && !mouseDown_) {
-                    // Two fingers mirrored about where the button went down; moving away from
-                    // that point spreads them, moving back pinches.
-                    rightDown_ = true;
-                    rightAnchor_ = mousePixels(ev.button.x, ev.button.y);
-                    const engine::Vec2 d(kPinchHalfSpan, 0);
-                    touches->handleTouchesBegan({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown_) {
-                    touches->handleTouchesMoved({kMouseFinger},
-                                                {mousePixels(ev.motion.x, ev.motion.y)});
-                } else if (rightDown_) {
-                    const engine::Vec2 d = engine::Vec2(kPinchHalfSpan, 0) +
-                                           (mousePixels(ev.motion.x, ev.motion.y) - rightAnchor_);
-                    touches->handleTouchesMoved({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    touches->handleTouchesEnded({kMouseFinger},
-                                                {mousePixels(ev.button.x, ev.button.y)});
-                } else if (ev.button.button == SDL_BUTTON_RIGHT && rightDown_) {
-                    rightDown_ = false;
-                    const engine::Vec2 d = engine::Vec2(kPinchHalfSpan, 0) +
-                                           (mousePixels(ev.button.x, ev.button.y) - rightAnchor_);
-                    touches->handleTouchesEnded({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
-                }
-                break;
-            case SDL_MOUSEWHEEL:
-                if ((SDL_GetModState() & KMOD_CTRL) && ev.wheel.y != 0) {
-                    int x = 0, y = 0;
-                    SDL_GetMouseState(&x, &y);
-                    pinchAt(mousePixels(x, y), ev.wheel.y > 0 ? 1.1f : 1 / 1.1f);
-                }
-                break;
-            default:
-                break;
-        }
+    while (SDL_PollEvent(&ev))
+        handleEvent(ev);
+}
+
+void DesktopHost::handleEvent(const SDL_Event& ev) {
+    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
+    switch (ev.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                updateFrameSize();
+            if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+                background_ = true;
+                if (entry_.enteredBackground)
+                    entry_.enteredBackground();
+            }
+            if ((ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                background_) {
+                background_ = false;
+                if (entry_.enteringForeground)
+                    entry_.enteringForeground();
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat &&
+                (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
+                 ev.key.keysym.sym == SDLK_AC_BACK))
+                back();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button == SDL_BUTTON_LEFT && !rightDown_) {
+                mouseDown_ = true;
+                touches->handleTouchesBegan({kMouseFinger},
+                                            {mousePixels(ev.button.x, ev.button.y)});
+            } else if (ev.button.button == SDL_BUTTON_RIGHT && !mouseDown_) {
+                // Two fingers mirrored about where the button went down; moving away from
+                // that point spreads them, moving back pinches.
+                rightDown_ = true;
+                rightAnchor_ = mousePixels(ev.button.x, ev.button.y);
+                const engine::Vec2 d(kPinchHalfSpan, 0);
+                touches->handleTouchesBegan({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) {
+                touches->handleTouchesMoved({kMouseFinger},
+                                            {mousePixels(ev.motion.x, ev.motion.y)});
+            } else if (rightDown_) {
+                const engine::Vec2 d = engine::Vec2(kPinchHalfSpan, 0) +
+                                       (mousePixels(ev.motion.x, ev.motion.y) - rightAnchor_);
+                touches->handleTouchesMoved({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                touches->handleTouchesEnded({kMouseFinger},
+                                            {mousePixels(ev.button.x, ev.button.y)});
+            } else if (ev.button.button == SDL_BUTTON_RIGHT && rightDown_) {
+                rightDown_ = false;
+                const engine::Vec2 d = engine::Vec2(kPinchHalfSpan, 0) +
+                                       (mousePixels(ev.button.x, ev.button.y) - rightAnchor_);
+                touches->handleTouchesEnded({1, 2}, {rightAnchor_ - d, rightAnchor_ + d});
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if ((SDL_GetModState() & KMOD_CTRL) && ev.wheel.y != 0) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                pinchAt(mousePixels(x, y), ev.wheel.y > 0 ? 1.1f : 1 / 1.1f);
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -242,21 +245,27 @@ bool DesktopHost::writeShot(const std::string& file) {
     return true;
 }
 
-int DesktopHost::run() {
+bool DesktopHost::start() {
     if (!setUp())
-        return 1;
+        return false;
     if (!options_.script.empty()) {
         std::vector<std::string> errors;
         const bool opened = script_.load(options_.script, errors);
         for (const std::string& e : errors)
             ENGINE_LOG_ERROR("host: %s", e.c_str());
         if (!opened)
-            return 1;
+            return false;
     }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size frame = director->getFrameSize();
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     if (entry_.surfaceCreated)
         entry_.surfaceCreated(int(frame.width), int(frame.height));
+    return true;
+}
+
+int DesktopHost::run() {
+    if (!start())
+        return 1;
+    engine::Director* director = engine::Director::getInstance();
 
     // Headless runs stop by themselves; a window runs until it is closed.
     const long frames = options_.frames > 0 ? options_.frames : (options_.headless ? 600 : -1);

@@ -10,6 +10,7 @@
 #include "HostScript.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 class GLRenderer;
@@ -23,6 +24,12 @@ public:
     ~DesktopHost() override;
     // 0 on success; 1 when the window, the context or a screenshot failed.
     int run();
+    // What run() does before its first frame: window, context, folders, script, and the game's
+    // surface callback. False (logged) on failure.
+    bool start();
+    // One window, key or mouse event, as the frame loop handles it.
+    void handleEvent(const SDL_Event& event);
+    bool quitRequested() const { return quit_; }
 
     // Script input, in design points.
     void touchesDown(const std::vector<int>& ids, const std::vector<engine::Vec2>& design) override;
