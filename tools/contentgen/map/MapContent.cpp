@@ -3,6 +3,7 @@
 // and the side trails to the mini-game buttons are painted into the picture.
 #include "map/MapContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -56,14 +57,14 @@ void paintMap(Canvas& c, const MapLayout& layout, Rng& rng) {
         cairo_line_to(cr, x + rng.range(4, 14), y + rng.range(-2, 2));
         cairo_stroke(cr);
     }
-    // A river winding down from the hills, crossing between the runs.
+    // A river winding down from the hills to the bottom edge; the path crosses it on bridges.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 1700, 0);
     cairo_curve_to(cr, 1600, 300, 1900, 500, 1750, 700);
     cairo_curve_to(cr, 1650, 840, 1850, 1000, 1700, 1100);
-    cairo_curve_to(cr, 1500, 1250, 1800, 1500, 1600, 1560);
-    cairo_curve_to(cr, 1400, 1620, 1000, 1540, 820, 1560);
-    cairo_curve_to(cr, 500, 1590, 200, 1560, 0, 1600);
+    cairo_curve_to(cr, 1560, 1220, 1760, 1450, 1640, 1560);
+    cairo_curve_to(cr, 1540, 1660, 1620, 1800, 1560, 1924);
+    cairo_path_t* river = cairo_copy_path_flat(cr);
     cairo_set_line_width(cr, 70);
     cairo_set_source_rgb(cr, 0.36, 0.30, 0.20);
     cairo_stroke_preserve(cr);
@@ -73,6 +74,13 @@ void paintMap(Canvas& c, const MapLayout& layout, Rng& rng) {
     cairo_set_line_width(cr, 14);
     cairo_set_source_rgba(cr, 0.7, 0.86, 0.96, 0.5);
     cairo_stroke(cr);
+    std::vector<MapPoint> riverPoints;
+    for (int i = 0; i < river->num_data; i += river->data[i].header.length) {
+        if (river->data[i].header.type != CAIRO_PATH_CLOSE_PATH) {
+            riverPoints.push_back({river->data[i + 1].point.x, river->data[i + 1].point.y});
+        }
+    }
+    cairo_path_destroy(river);
     // Snowy hills along the top, behind the more-games row.
     for (int i = 0; i < 9; ++i) {
         const double x = i * 280 + rng.range(-40, 40), h = rng.range(140, 220);
@@ -91,12 +99,54 @@ void paintMap(Canvas& c, const MapLayout& layout, Rng& rng) {
         cairo_set_source_rgb(cr, 0.97, 0.98, 1.0);
         cairo_fill(cr);
     }
-    // The shelf the more-games pictures hang on.
-    cairo_rectangle(cr, 200, 96, 1460, 188);
-    c.fillVertical(96, 284, hexColour(0x7A5230, 0.85), hexColour(0x4A3018, 0.85));
+    // The notice board the more-games pictures hang on: planks between two posts.
+    for (double px : {214.0, 1630.0}) {
+        cairo_rectangle(cr, px, 80, 22, 250);
+        c.fillVertical(80, 330, hexColour(0x6A4426), hexColour(0x3A2412));
+    }
+    c.roundedRect(230, 96, 1416, 188, 10);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    kit::planks(c, rng, 236, 100, 1640, 280, 30, hexColour(0x8A5E36), false);
+    cairo_rectangle(cr, 236, 100, 1404, 180);
+    cairo_set_source_rgba(cr, 0.25, 0.15, 0.07, 1);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
     // Path: a dirt track under the footprints, and the side trails to the mini-games.
     strokeSpine(c, layout.spine, 64, hexColour(0x6A4E2E, 0.55));
     strokeSpine(c, layout.spine, 50, hexColour(0xC8A878));
+    // Bridges where the path meets the river, laid along the path.
+    MapPoint lastBridge{-1000, -1000};
+    for (size_t i = 1; i < layout.spine.size(); ++i) {
+        const MapPoint& p = layout.spine[i];
+        double nearest = 1e9;
+        for (const MapPoint& q : riverPoints) {
+            nearest = std::min(nearest, std::hypot(q.x - p.x, q.y - p.y));
+        }
+        if (nearest > 12 || std::hypot(p.x - lastBridge.x, p.y - lastBridge.y) < 120) {
+            continue;
+        }
+        lastBridge = p;
+        const MapPoint& prev = layout.spine[i - 1];
+        const double angle = std::atan2(p.y - prev.y, p.x - prev.x);
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_rotate(cr, angle);
+        cairo_rectangle(cr, -52, -34, 104, 68);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_fill(cr);
+        for (int k = 0; k < 9; ++k) {
+            cairo_rectangle(cr, -48 + k * 10.8, -30, 9.5, 60);
+            cairo_set_source_rgb(cr, 0.56 + 0.04 * (k % 2), 0.40, 0.24);
+            cairo_fill(cr);
+        }
+        for (double y : {-32.0, 28.0}) {
+            cairo_rectangle(cr, -54, y, 108, 5);
+            cairo_set_source_rgb(cr, 0.32, 0.2, 0.1);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
     for (int slot = 0; slot < 3; ++slot) {
         const auto& trail = miniGameTrail(slot);
         cairo_set_line_width(cr, 40);
