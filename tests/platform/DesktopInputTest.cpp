@@ -3,6 +3,7 @@
 // minimise and restore as background and foreground, closing as the end.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ protected:
     void SetUp() override {
         desktop::HostOptions options;
         options.headless = true;
-        options.data = testing::TempDir() + "desktop-input";
+        options.data = testing::TempDir() + "desktop-input-" + std::to_string(getpid());
         desktop::GameEntry entry;
         entry.surfaceCreated = [this](int w, int h) {
             surfaces.push_back(std::to_string(w) + "x" + std::to_string(h));

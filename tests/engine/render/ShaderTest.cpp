@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GLTestContext.h"
+#include "TestFont.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/ShaderProgram.h"
@@ -40,8 +41,7 @@ void main() { vec4 c = v_color * texture2D(u_texture, v_texCoord); gl_FragColor 
 class Shaders : public GLTestContext {
 protected:
     std::string write(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance()->setWritablePath(testing::TempDir());
-        const std::string path = engine::FileUtils::getInstance()->getWritablePath() + name;
+        const std::string path = useOwnWritableFolder() + name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GLTestContext.h"
+#include "TestFont.h"
 #include "engine/actions/Animation.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -157,8 +158,7 @@ TEST_F(SpriteRender, FrameSavesToPngAndReadsBack) {
     Sprite* sprite = Sprite::createWithTexture(quadrantTexture(32));
     sprite->setPosition(32, 32);
     render(sprite);
-    engine::FileUtils::getInstance()->setWritablePath(testing::TempDir());
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "readback.png";
+    const std::string path = useOwnWritableFolder() + "readback.png";
     ASSERT_TRUE(renderer()->saveFrameToPng(path));
     engine::Image* image = engine::Image::create();
     ASSERT_TRUE(image->initWithImageFile(path));

@@ -1,9 +1,15 @@
 // The block font of the label and button tests.
 #include "TestFont.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 
 namespace render_test {
@@ -24,6 +30,24 @@ std::string writeBlockFont(const std::string& dir) {
            "kernings count=1\n"
            "kerning first=65 second=66 amount=-2\n";
     return dir + "blocks.fnt";
+}
+
+std::string useOwnWritableFolder() {
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / ("render-tests-" + std::to_string(getpid()));
+    static const bool cleanedAtExit = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(testing::TempDir()) /
+                                            ("render-tests-" + std::to_string(getpid())),
+                                        ec);
+        });
+        return true;
+    }();
+    (void)cleanedAtExit;
+    std::filesystem::create_directories(dir);
+    engine::FileUtils::getInstance()->setWritablePath(dir.string());
+    return engine::FileUtils::getInstance()->getWritablePath();
 }
 
 }  // namespace render_test

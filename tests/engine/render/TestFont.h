@@ -10,4 +10,8 @@ namespace render_test {
 // Writes "blocks.fnt" and "blocks.png" into `dir` (ending in '/'); returns the font's path.
 std::string writeBlockFont(const std::string& dir);
 
+// A folder of this test process's own (tests run in parallel processes), made the writable
+// folder; ends in '/'.
+std::string useOwnWritableFolder();
+
 }  // namespace render_test

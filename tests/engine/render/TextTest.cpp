@@ -26,9 +26,7 @@ protected:
     void SetUp() override {
         GLTestContext::SetUp();
         engine::BitmapFont::purgeCache();
-        dir_ = testing::TempDir();
-        engine::FileUtils::getInstance()->setWritablePath(dir_);
-        dir_ = engine::FileUtils::getInstance()->getWritablePath();
+        dir_ = useOwnWritableFolder();
         font_ = writeBlockFont(dir_);
     }
     void TearDown() override {
@@ -78,6 +76,7 @@ TEST_F(Text, LinesAlignWithinTheLabel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.litX);
         BitmapLabel* label = BitmapLabel::create("A\nAAA", font(), 0, c.alignment);
+        ASSERT_NE(label, nullptr);
         label->setAnchorPoint({0, 0});
         label->setPosition(0, 0);
         render(label);
@@ -91,6 +90,7 @@ TEST_F(Text, LinesAlignWithinTheLabel) {
 
 TEST_F(Text, WrappedWordsAreDrawnOnTheirLines) {
     BitmapLabel* label = BitmapLabel::create("AA BB", font(), 20);
+    ASSERT_NE(label, nullptr);
     label->setAnchorPoint({0, 0});
     label->setColor(engine::Color3B::RED);
     label->setOpacity(255);

@@ -41,8 +41,8 @@ engine::NinePatchSprite* patch(int w = 60, int h = 30, uint8_t grey = 200) {
 class Ui : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::FileUtils::getInstance()->setWritablePath(testing::TempDir());
-        font_ = writeBlockFont(engine::FileUtils::getInstance()->getWritablePath());
+        font_ = writeBlockFont(useOwnWritableFolder());
+        ASSERT_NE(engine::BitmapLabel::create("A", font_), nullptr);
         scene_ = engine::Scene::create();
         director_.run(scene_);
     }
@@ -337,9 +337,9 @@ TEST_F(UiPixels, ScrollViewClipsItsContent) {
 }
 
 TEST_F(UiPixels, ButtonDrawsItsTitleOverItsBackground) {
-    engine::FileUtils::getInstance()->setWritablePath(testing::TempDir());
-    const std::string font = writeBlockFont(engine::FileUtils::getInstance()->getWritablePath());
+    const std::string font = writeBlockFont(useOwnWritableFolder());
     engine::BitmapLabel* label = engine::BitmapLabel::create("A", font);
+    ASSERT_NE(label, nullptr);
     label->setColor(engine::Color3B::RED);
     ControlButton* b = ControlButton::create(label, patch(40, 20, 255));
     b->setAdjustBackgroundImage(false);
