@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ protected:
     void TearDown() override {
         engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(&recorder);
         host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(
+            testing::TempDir() + "desktop-input-" + std::to_string(getpid()), ec);
     }
     void mouse(Uint32 type, Uint8 button, int x, int y) {
         SDL_Event e{};
