@@ -153,6 +153,9 @@ LevelTheme themeForLevel(int level) {
     LevelTheme t;
     t.level = level;
     t.kind = kindFor(level);
+    for (int earlier = 1; earlier < level; ++earlier) {
+        t.variant += kindFor(earlier) == t.kind;
+    }
     t.title = sceneKindName(t.kind);
     switch (t.kind) {
         case SceneKind::SnowyYard:

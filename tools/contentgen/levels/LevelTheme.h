@@ -30,6 +30,8 @@ struct LevelTheme {
     int level = 0;
     SceneKind kind = SceneKind::Meadow;
     std::string title;
+    // How many levels before this one share its kind of scene (0 for the first).
+    int variant = 0;
     // Light falling on objects: item and decoy colours are multiplied by it.
     Colour light{1, 1, 1, 1};
     // Emoji subgroups the hidden objects are drawn from first.

@@ -101,6 +101,19 @@ void ScenePainter::exterior(Scene& s) {
             horizon = 460;
             break;
     }
+    // Levels of one kind differ in the height of their horizon and the hour of their sky.
+    static const double kHorizonShift[] = {0, -40, 30, -20, 40, -30};
+    const int variant = theme_.variant % 6;
+    if (k != SceneKind::NightPond && k != SceneKind::DayPond && k != SceneKind::Garden) {
+        horizon += kHorizonShift[variant];
+    }
+    if ((k == SceneKind::OpenSky || k == SceneKind::Meadow) && variant % 3 == 2) {
+        // Late afternoon.
+        skyTop = hexColour(0x5A6EB8), skyMid = hexColour(0xE8A87A), skyLow = hexColour(0xF8D8A0);
+    } else if ((k == SceneKind::OpenSky || k == SceneKind::Meadow) && variant % 3 == 1) {
+        // Early morning.
+        skyTop = hexColour(0x6A9AD8), skyMid = hexColour(0xC8D8F0), skyLow = hexColour(0xF8E0D8);
+    }
     kit::skyGradient(c, 0, horizon + 40, skyTop, skyMid, skyLow);
     if (night) {
         kit::stars(c, r, horizon, k == SceneKind::StormyNight ? 40 : 220);
@@ -423,6 +436,26 @@ void ScenePainter::paintBase(Scene& s) {
     } else {
         exterior(s);
         s.shadowAlpha = theme_.kind == SceneKind::NightPond ? 0.2 : 0.3;
+    }
+    // Every other level of a kind is painted mirrored, where nothing in the picture has to
+    // stay under a fixed animation (the frog's pad, the candle's desk, the sparkling gold).
+    const SceneKind k = theme_.kind;
+    const bool mirrorable = k == SceneKind::OpenSky || k == SceneKind::Meadow ||
+                            k == SceneKind::SunlitWoods || k == SceneKind::RainyStreet ||
+                            k == SceneKind::Attic || k == SceneKind::Cellar;
+    if (mirrorable && theme_.variant % 2 == 1) {
+        Canvas mirrored(s.background.width(), s.background.height());
+        cairo_t* cr = mirrored.cr();
+        cairo_translate(cr, s.background.width(), 0);
+        cairo_scale(cr, -1, 1);
+        cairo_set_source_surface(cr, s.background.surface(), 0, 0);
+        cairo_paint(cr);
+        s.background = std::move(mirrored);
+        for (Surface& surface : s.surfaces) {
+            const double x0 = kW - surface.x1, x1 = kW - surface.x0;
+            surface.x0 = x0;
+            surface.x1 = x1;
+        }
     }
 }
 
