@@ -24,7 +24,7 @@ const char* hostUsage() {
     return "usage: ironmeadow [options]\n"
            "  --headless         render off-screen (no display needed); time advances 1/60 s a "
            "frame\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames (headless without it: 600)\n"
            "  --screenshot FILE  write the last frame (frame N with --frames) as PNG\n"
            "  --script FILE      drive the game: tap X Y | drag X1 Y1 X2 Y2 SECONDS |\n"
            "                     pinch X Y FACTOR | back | wait SECONDS | shot FILE\n"
