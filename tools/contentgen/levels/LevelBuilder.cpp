@@ -25,6 +25,7 @@ struct Candidate {
     int x = 0, y = 0;
     double baseX = 0, baseY = 0;
     bool standing = true;
+    bool onWall = false;
 };
 
 // Multiplies colour (not alpha) by the scene's light.
@@ -87,6 +88,7 @@ Candidate makeCandidate(EmojiFont& font, uint32_t codepoint, const Surface& s, R
     c.baseX = baseX;
     c.baseY = baseY;
     c.standing = s.standing;
+    c.onWall = s.onWall;
     c.x = static_cast<int>(std::lround(baseX - image.width() / 2.0));
     c.y = static_cast<int>(
         std::lround(s.standing ? baseY - image.height() : baseY - image.height() / 2.0));
@@ -107,6 +109,17 @@ bool onAnimation(const Candidate& c, const LevelTheme& theme) {
         }
     }
     return false;
+}
+
+// The soft shadow an object hung on a wall throws down and to the right.
+void wallShadow(Canvas& target, const Candidate& c) {
+    const int pad = 10;
+    Canvas shadow(c.image.width() + 2 * pad, c.image.height() + 2 * pad);
+    cairo_set_source_rgba(shadow.cr(), 0, 0, 0, 0.45);
+    cairo_mask_surface(shadow.cr(), c.image.surface(), pad, pad);
+    shadow.blur(3);
+    cairo_set_source_surface(target.cr(), shadow.surface(), c.x - pad + 5, c.y - pad + 7);
+    cairo_paint(target.cr());
 }
 
 void drawInto(Canvas& target, const Candidate& c) {
@@ -169,6 +182,8 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
             if (c.standing) {
                 kit::contactShadow(scene.background, c.baseX, c.baseY, c.image.width(),
                                    scene.shadowAlpha);
+            } else if (c.onWall) {
+                wallShadow(scene.background, c);
             }
             drawInto(scene.background, c);
             out.decoyNames.push_back(d.description);
@@ -268,6 +283,8 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
         if (p.c.standing) {
             kit::contactShadow(scene.background, p.c.baseX, p.c.baseY, p.c.image.width(),
                                scene.shadowAlpha);
+        } else if (p.c.onWall) {
+            wallShadow(scene.background, p.c);
         }
     }
 

@@ -223,7 +223,8 @@ void ScenePainter::exterior(Scene& s) {
             s.surfaces.push_back({20, 180, 560, 560, 44, 44, 0.6});
             s.surfaces.push_back({420, 580, 560, 560, 44, 44, 0.6});
             s.surfaces.push_back({230, 370, 540, 540, 44, 44, 0.5});
-            s.surfaces.push_back({30, 570, 400, 640, 46, 54, 1.4, false});  // hung on the walls
+            s.surfaces.push_back(
+                {30, 570, 400, 640, 46, 54, 1.4, false, true});  // hung on the walls
             break;
         }
         case SceneKind::Garden: {
@@ -335,7 +336,8 @@ void ScenePainter::interior(Scene& s) {
             s.surfaces.push_back({390, 540, 770, 770, 54, 54, 0.8});  // chest lid
             s.surfaces.push_back({50, 150, 780, 780, 50, 50, 0.5});   // crate top
             s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 58, 80, 3});
-            s.surfaces.push_back({30, 570, 560, 690, 52, 60, 1.2, false});  // hung on the wall
+            s.surfaces.push_back(
+                {30, 570, 560, 690, 52, 60, 1.2, false, true});  // hung on the wall
             break;
         }
         case SceneKind::Cellar: {
@@ -366,8 +368,9 @@ void ScenePainter::interior(Scene& s) {
             s.surfaces.push_back({230, 570, 470, 470, 56, 56, 1.2});
             s.surfaces.push_back({310, 420, 670, 670, 52, 52, 0.5});
             s.surfaces.push_back({170, 580, floorY + 40, kFloorLimit, 60, 80, 2.5});
-            s.surfaces.push_back({20, 110, 400, 620, 50, 56, 0.6});          // on the steps
-            s.surfaces.push_back({220, 580, 560, 640, 48, 54, 0.8, false});  // hung on the wall
+            s.surfaces.push_back({20, 110, 400, 620, 50, 56, 0.6});  // on the steps
+            s.surfaces.push_back(
+                {220, 580, 560, 640, 48, 54, 0.8, false, true});  // hung on the wall
             break;
         }
         case SceneKind::CandleStudy: {
@@ -394,7 +397,8 @@ void ScenePainter::interior(Scene& s) {
             s.surfaces.push_back({70, 220, 350, 350, 46, 46, 0.5});   // window sill
             s.surfaces.push_back({20, 290, floorY + 40, kFloorLimit, 58, 80, 2});
             s.surfaces.push_back({300, 580, floorY + 40, 850, 56, 64, 0.8});  // behind the desk
-            s.surfaces.push_back({30, 280, 400, 690, 50, 58, 1.2, false});    // hung on the wall
+            s.surfaces.push_back(
+                {30, 280, 400, 690, 50, 58, 1.2, false, true});  // hung on the wall
             break;
         }
         case SceneKind::TreasureRoom: {
@@ -420,7 +424,7 @@ void ScenePainter::interior(Scene& s) {
             kit::rug(c, 300, 930, 220, 50, hexColour(0x8A1A2A), hexColour(0xE0B040));
             s.surfaces.push_back({130, 490, 360, 360, 56, 56, 1.2});
             s.surfaces.push_back({20, 580, floorY + 40, kFloorLimit, 58, 80, 3});
-            s.surfaces.push_back({110, 490, 420, 640, 52, 60, 1.2, false});
+            s.surfaces.push_back({110, 490, 420, 640, 52, 60, 1.2, false, true});
             s.surfaces.push_back({260, 500, 220, 220, 50, 50, 0.6});  // on top of the gold pile
             break;
         }

@@ -18,6 +18,7 @@ struct Surface {
     double sizeFar, sizeNear;
     double weight = 1;
     bool standing = true;  // false: hanging or floating (sky, walls); no contact shadow
+    bool onWall = false;   // hung on a wall: casts a soft shadow onto it
 
     double sizeAt(double y) const {
         if (yBottom <= yTop) {
