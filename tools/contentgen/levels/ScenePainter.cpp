@@ -133,8 +133,11 @@ void ScenePainter::exterior(Scene& s) {
                                                   : hexColour(0xFFFFFF);
         const double cx = r.range(60, 540), cy = r.range(70, horizon - 170), cw = r.range(150, 260);
         kit::cloud(c, r, cx, cy, cw, cc, night ? 0.8 : 0.85);
-        // Objects tucked into the clouds.
-        s.surfaces.push_back({cx - cw * 0.3, cx + cw * 0.3, cy - 30, cy + 10, 44, 50, 0.2, false});
+        // Objects tucked into the first few clouds.
+        if (i < 3) {
+            s.surfaces.push_back(
+                {cx - cw * 0.3, cx + cw * 0.3, cy - 30, cy + 10, 44, 50, 0.2, false});
+        }
     }
     if (k == SceneKind::StormyNight) {
         kit::lightning(c, r, 420, 40, horizon - 40);
@@ -224,7 +227,7 @@ void ScenePainter::exterior(Scene& s) {
             s.surfaces.push_back({420, 580, 560, 560, 44, 44, 0.6});
             s.surfaces.push_back({230, 370, 540, 540, 44, 44, 0.5});
             s.surfaces.push_back(
-                {30, 570, 400, 640, 46, 54, 1.4, false, true});  // hung on the walls
+                {30, 570, 400, 640, 46, 54, 0.5, false, true});  // hung on the walls
             break;
         }
         case SceneKind::Garden: {
