@@ -1,0 +1,40 @@
+// The map screen: the scrollable level map with its home button. Entered plainly (index -1) it
+// centres on the newest open place; entered with the place just reached it walks the path there
+// and opens that place's stage picker by itself.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "ui/DialogListener.h"
+
+class Button;
+class Map;
+
+class MapScene : public engine::Layer, public tw::DialogListener {
+public:
+    // `index` -1 for a plain entry, otherwise the map index (1..29) of the place just reached.
+    static engine::Scene* scene(int index);
+    static MapScene* create(int index);
+    ~MapScene() override;
+
+    virtual bool init(int index);
+    void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
+
+    // Opens the stage picker of a place over the map; `byTap` chooses the click over the swoosh.
+    void openSelectModeDialog(int mapIndex, int levelNumber, bool byTap);
+
+    void setTouchEnabled(bool enabled) override;
+    void onBackKey() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+    Map* getMap() const { return map; }
+    Button* getHomeButton() const { return homeButton; }
+
+private:
+    void controlCallback(engine::Ref* sender, unsigned event);
+
+    Map* map = nullptr;
+    Button* homeButton = nullptr;
+};
