@@ -96,7 +96,26 @@ const std::vector<uint8_t>& ItemPicker::silhouette(uint32_t codepoint) {
     return silhouettes_.emplace(codepoint, std::move(mask)).first->second;
 }
 
-LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, int decoyCount) {
+const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level) {
+    std::lock_guard<std::mutex> lock(picksMutex_);
+    if (!picksMade_ || picksSeed_ != seed) {
+        picks_.clear();
+        std::map<uint32_t, int> usage;
+        for (int n = 1; n <= 30; ++n) {
+            Rng rng = Rng(seed, Rng::hash("level/" + std::to_string(n))).fork("pick");
+            picks_.push_back(pick(themeForLevel(n), rng, 58, 40, &usage));
+            for (size_t i = 0; i < picks_.back().items.size() && i < 50; ++i) {
+                ++usage[picks_.back().items[i].codepoint];
+            }
+        }
+        picksMade_ = true;
+        picksSeed_ = seed;
+    }
+    return picks_[static_cast<size_t>(std::clamp(level, 1, 30) - 1)];
+}
+
+LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, int decoyCount,
+                            const std::map<uint32_t, int>* usage) {
     std::vector<const EmojiEntry*> preferred, general;
     for (const EmojiEntry* e : eligible_) {
         bool pref = std::find(theme.preferred.begin(), theme.preferred.end(), e->subgroup) !=
@@ -110,6 +129,17 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
     };
     shuffle(preferred);
     shuffle(general);
+    if (usage) {
+        auto used = [usage](const EmojiEntry* e) {
+            auto it = usage->find(e->codepoint);
+            return it == usage->end() ? 0 : it->second;
+        };
+        auto fresher = [&used](const EmojiEntry* a, const EmojiEntry* b) {
+            return used(a) < used(b);
+        };
+        std::stable_sort(preferred.begin(), preferred.end(), fresher);
+        std::stable_sort(general.begin(), general.end(), fresher);
+    }
 
     LevelPicks picks;
     std::set<std::string> names;

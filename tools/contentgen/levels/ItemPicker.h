@@ -31,7 +31,15 @@ class ItemPicker {
 public:
     ItemPicker(EmojiFont& font, const EmojiCatalogue& catalogue);
 
-    LevelPicks pick(const LevelTheme& theme, Rng& rng, int itemCount = 50, int decoyCount = 60);
+    // One level's objects. Objects already used `usage` times elsewhere come last, so levels
+    // share as few objects as their themes allow.
+    LevelPicks pick(const LevelTheme& theme, Rng& rng, int itemCount = 50, int decoyCount = 60,
+                    const std::map<uint32_t, int>* usage = nullptr);
+
+    // The picks of level 1..30 for the run's seed, made once in level order (thread-safe), so
+    // a level's objects depend on the seed only, whichever levels a run makes. Holds 58
+    // candidates: spares for objects that find no room.
+    const LevelPicks& picksFor(uint32_t seed, int level);
 
     // The emoji usable as objects at all (after the font, name and shape filters).
     const std::vector<const EmojiEntry*>& eligible() const { return eligible_; }
@@ -45,6 +53,10 @@ private:
     std::vector<const EmojiEntry*> eligible_;
     std::mutex mutex_;
     std::map<uint32_t, std::vector<uint8_t>> silhouettes_;
+    std::mutex picksMutex_;
+    bool picksMade_ = false;
+    uint32_t picksSeed_ = 0;
+    std::vector<LevelPicks> picks_;
 };
 
 }  // namespace contentgen

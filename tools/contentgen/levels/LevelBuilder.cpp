@@ -141,9 +141,8 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     const LevelTheme theme = themeForLevel(level);
     const std::string n = std::to_string(level);
     Rng rng = ctx.rng("level/" + n);
-    Rng pickRng = rng.fork("pick");
     // A few spares stand in for objects that find no room.
-    LevelPicks picks = picker.pick(theme, pickRng, 58, 40);
+    const LevelPicks& picks = picker.picksFor(ctx.seed(), level);
 
     Scene scene;
     ScenePainter painter(theme, rng.fork("paint"));
