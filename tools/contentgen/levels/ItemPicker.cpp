@@ -18,9 +18,20 @@ const std::set<std::string> kSkippedSubgroups = {
     "place-map", "place-other", "place-religious",    "hotel",
     "religion",  "flag",        "animal-mammal-face", "face-costume"};
 // Names that read badly as something to look for, or whose picture is a scene, not an object.
-const std::set<std::string> kSkippedNames = {
-    "Night with stars", "Cityscape at dusk",     "Sunset", "Milky way", "Foggy", "Bridge at night",
-    "Sunrise",          "Sunrise over mountains"};
+const std::set<std::string> kSkippedNames = {"Night with stars",
+                                             "Cityscape at dusk",
+                                             "Sunset",
+                                             "Milky way",
+                                             "Foggy",
+                                             "Bridge at night",
+                                             "Sunrise",
+                                             "Sunrise over mountains",
+                                             "Sparkles",
+                                             "Pouring liquid",
+                                             "Fireworks",
+                                             "Collision",
+                                             "Dashing away",
+                                             "Sweat droplets"};
 
 bool plainName(const std::string& name) {
     if (name.size() < 3 || name.size() > 18) {
