@@ -3,6 +3,10 @@
 // side, by SDL2's own SDL_Renderer (its GL ES 2 back end) drawing the same sprites. Reports the
 // frame time, how many sprites fit in one 60 Hz frame (16.7 ms) at that rate, and the CPU
 // instructions per sprite spent on the main thread (when the kernel lets us count them).
+// Where perf events are refused, count them with callgrind instead; only the measured part of
+// each frame is collected:
+//   valgrind --tool=callgrind --collect-atstart=no bench/bench_sprites --benchmark_filter=/1000
+//   (instructions per sprite = "Collected" / (60 iterations x 1000 sprites))
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +14,11 @@
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -54,12 +63,14 @@ public:
     }
     bool ok() const { return fd_ >= 0; }
     void start() {
+        CALLGRIND_TOGGLE_COLLECT;
         if (!ok())
             return;
         ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
         ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
     }
     uint64_t stop() {
+        CALLGRIND_TOGGLE_COLLECT;
         if (!ok())
             return 0;
         ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
