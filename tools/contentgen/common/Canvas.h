@@ -6,7 +6,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <memory>
 
 namespace contentgen {
 

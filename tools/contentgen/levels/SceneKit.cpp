@@ -618,17 +618,6 @@ void candleGlow(Canvas& c, double cx, double cy, double r, Colour colour, double
                  {colour.r, colour.g, colour.b, 0});
 }
 
-void candle(Canvas& c, double cx, double baseY, double h) {
-    cairo_t* cr = c.cr();
-    c.roundedRect(cx - 8, baseY - h, 16, h, 3);
-    c.fillVertical(baseY - h, baseY, hexColour(0xFFF4DC), hexColour(0xD8C4A0));
-    cairo_move_to(cr, cx, baseY - h - 22);
-    cairo_curve_to(cr, cx + 7, baseY - h - 10, cx + 5, baseY - h - 2, cx, baseY - h - 2);
-    cairo_curve_to(cr, cx - 5, baseY - h - 2, cx - 7, baseY - h - 10, cx, baseY - h - 22);
-    c.fillVertical(baseY - h - 22, baseY - h, hexColour(0xFFF7C0), hexColour(0xFF9A20));
-    candleGlow(c, cx, baseY - h - 10, 90, hexColour(0xFFC060), 0.35);
-}
-
 void coinPile(Canvas& c, Rng& rng, double cx, double baseY, double w, double h) {
     cairo_t* cr = c.cr();
     cairo_move_to(cr, cx - w / 2, baseY);
@@ -777,10 +766,8 @@ void grain(Canvas& c, Rng& rng, int count, double alpha) {
 }
 
 void contactShadow(Canvas& c, double cx, double baseY, double w, double alpha) {
-    cairo_t* cr = c.cr();
     c.ellipse(cx, baseY - 2, w * 0.45, std::max(3.0, w * 0.09));
     c.fillRadial(cx, baseY - 2, w * 0.45, {0, 0, 0, alpha}, {0, 0, 0, 0});
-    (void)cr;
 }
 
 }  // namespace contentgen::kit

@@ -55,7 +55,6 @@ void barrel(Canvas& c, double cx, double baseY, double w, double h, Colour wood)
 void crate(Canvas& c, double x, double baseY, double w, double h, Colour wood);
 void cobweb(Canvas& c, double cx, double cy, double r, int corner);
 void candleGlow(Canvas& c, double cx, double cy, double r, Colour colour, double alpha);
-void candle(Canvas& c, double cx, double baseY, double h);
 void coinPile(Canvas& c, Rng& rng, double cx, double baseY, double w, double h);
 void curtain(Canvas& c, double x0, double x1, double y0, double y1, Colour colour, bool left);
 void snowDrift(Canvas& c, Rng& rng, double x0, double x1, double y, double height);
