@@ -1,6 +1,7 @@
 // The content generator's command line: writes the asset root for one seed.
 //   contentgen --out DIR --seed N [--contact-sheet DIR] [--only levels,map,ui,legal]
 //              [--levels 1,2] [--threads N]
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "levels/LevelContent.h"
 #include "map/MapContent.h"
 #include "ui/UiContent.h"
+#include "ui/UiManifest.h"
 
 namespace {
 
@@ -139,6 +141,10 @@ int main(int argc, char** argv) {
         // The full asset list, for the game's tools and tests; missing files are reported here
         // first so a gap shows at build time.
         std::vector<std::string> manifest = contentgen::loadManifestFolder(CONTENTGEN_MANIFEST_DIR);
+        const std::vector<std::string>& ui = contentgen::ui::uiManifest();
+        manifest.insert(manifest.end(), ui.begin(), ui.end());
+        std::sort(manifest.begin(), manifest.end());
+        manifest.erase(std::unique(manifest.begin(), manifest.end()), manifest.end());
         std::string text;
         int missing = 0;
         for (const std::string& path : manifest) {
