@@ -54,6 +54,20 @@ void jpegEmitMessage(j_common_ptr info, int level) {
     info->err->num_warnings++;
 }
 
+// Each scan of a progressive JPEG passes over the whole picture, and a scan can take a few bytes:
+// a small file with thousands of scans would keep the loader busy for seconds. Encoders write
+// about ten.
+constexpr int kMaxJpegScans = 100;
+
+void jpegProgress(j_common_ptr info) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (!info->is_decompressor || decompress->input_scan_number <= kMaxJpegScans)
+        return;
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    std::snprintf(error->message, sizeof error->message, "more than %d scans", kMaxJpegScans);
+    longjmp(error->jump, 1);
+}
+
 }  // namespace
 
 Image* Image::create() {
@@ -154,6 +168,9 @@ bool Image::decodeJpeg(const uint8_t* data, size_t size) {
     error.manager.emit_message = jpegEmitMessage;
     error.message[0] = 0;
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = jpegProgress;
+    info.progress = &progress;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         char message[JMSG_LENGTH_MAX + 32];
