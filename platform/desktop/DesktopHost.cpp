@@ -140,6 +140,26 @@ void DesktopHost::back() {
     engine::Director::getInstance()->getBackKeyDispatcher()->dispatchBack();
 }
 
+void DesktopHost::loseContext() {
+    contextLossPending_ = true;
+}
+
+void DesktopHost::recreateContext() {
+    // Everything the old context held is gone; the game hears of it through the same callback
+    // the phone's host calls when its surface comes back.
+    SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        ENGINE_LOG_ERROR("host: no new GL ES 2.0 context: %s", SDL_GetError());
+        quit_ = failed_ = true;
+        return;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    if (entry_.surfaceCreated)
+        entry_.surfaceCreated(int(frame.width), int(frame.height));
+}
+
 void DesktopHost::screenshot(const std::string& file) {
     pendingShots_.push_back(file);
 }
@@ -278,6 +298,12 @@ int DesktopHost::run() {
         if (quit_)
             break;
         script_.step(*this);
+        if (contextLossPending_) {
+            contextLossPending_ = false;
+            recreateContext();
+            if (quit_)
+                break;
+        }
         double dt = step;
         if (!options_.headless) {
             const Uint64 now = SDL_GetPerformanceCounter();

@@ -37,6 +37,7 @@ public:
     void touchesUp(const std::vector<int>& ids, const std::vector<engine::Vec2>& design) override;
     void back() override;
     void screenshot(const std::string& file) override;
+    void loseContext() override;
 
 private:
     bool setUp();
@@ -47,6 +48,7 @@ private:
     engine::Vec2 mousePixels(int x, int y) const;
     void pinchAt(engine::Vec2 centre, float factor);
     bool writeShot(const std::string& file);
+    void recreateContext();
 
     HostOptions options_;
     GameEntry entry_;
@@ -55,6 +57,7 @@ private:
     void* context_ = nullptr;
     engine::GLRenderer* renderer_ = nullptr;
     std::vector<std::string> pendingShots_;
+    bool contextLossPending_ = false;
     bool quit_ = false;
     bool failed_ = false;
     bool mouseDown_ = false;

@@ -73,6 +73,9 @@ void HostScript::parse(const std::string& text, std::vector<std::string>& errors
         } else if (op == "wait") {
             c.kind = Command::Kind::Wait;
             ok = numbers(1, 0, 36000);
+        } else if (op == "lose-context") {
+            c.kind = Command::Kind::LoseContext;
+            ok = w.size() == 1;
         } else if (op == "shot") {
             c.kind = Command::Kind::Shot;
             ok = w.size() == 2;
@@ -160,6 +163,9 @@ void HostScript::step(ScriptSink& sink) {
         }
         case Kind::Back:
             sink.back();
+            break;
+        case Kind::LoseContext:
+            sink.loseContext();
             break;
         case Kind::Shot:
             sink.screenshot(c.file);

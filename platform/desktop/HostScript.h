@@ -1,6 +1,6 @@
 // A small script that drives the game frame by frame, for tests and tours: taps, drags, pinches,
-// Back, waits and screenshots, in design points. Each command starts on the frame after the
-// previous one ended; a tap holds for one frame, a pinch takes ten.
+// Back, waits, screenshots and a context loss ("lose-context"), in design points. Each command
+// starts on the frame after the previous one ended; a tap holds for one frame, a pinch takes ten.
 #pragma once
 
 #include <string>
@@ -22,12 +22,14 @@ public:
     virtual void back() = 0;
     // Write the frame drawn next to `file`.
     virtual void screenshot(const std::string& file) = 0;
+    // Throw the GL context away and make a new one, as a phone does after a long background.
+    virtual void loseContext() = 0;
 };
 
 class HostScript {
 public:
     struct Command {
-        enum class Kind { Tap, Drag, Pinch, Back, Wait, Shot } kind = Kind::Wait;
+        enum class Kind { Tap, Drag, Pinch, Back, Wait, Shot, LoseContext } kind = Kind::Wait;
         float v[5] = {0, 0, 0, 0, 0};
         std::string file;
     };

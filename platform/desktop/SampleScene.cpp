@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -103,8 +104,12 @@ GameEntry sampleGameEntry(const std::string& scene) {
     GameEntry entry;
     entry.surfaceCreated = [scene, started = false](int width, int height) mutable {
         engine::Director* director = engine::Director::getInstance();
-        if (started)
-            return;  // a re-created surface keeps the scene
+        if (started) {
+            // A re-created surface: the scene stays, its GPU objects are made again.
+            if (engine::GLRenderer* gl = engine::GLRenderer::current())
+                gl->handleContextLost();
+            return;
+        }
         started = true;
         director->setFrameSize(float(width), float(height));
         director->setDesignResolutionSize(600, 1024);

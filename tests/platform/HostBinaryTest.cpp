@@ -64,6 +64,18 @@ TEST_F(HostBinary, HeadlessRunWritesANonBlankScreenshot) {
     EXPECT_GT(colours(scripted), 8u);
 }
 
+TEST_F(HostBinary, PictureComesBackAfterTheContextIsLost) {
+    const fs::path before = dir_ / "before.png";
+    const fs::path after = dir_ / "after.png";
+    std::ofstream(dir_ / "loss.script") << "wait 0.2\nshot " << before.string()
+                                        << "\nlose-context\nshot " << after.string() << "\n";
+    ASSERT_EQ(run("env -u DISPLAY", "--headless --frames 30 --scene sprites --script " +
+                                        quoted((dir_ / "loss.script").string())),
+              0);
+    EXPECT_GT(colours(before), 8u);
+    EXPECT_GT(colours(after), 8u);
+}
+
 TEST_F(HostBinary, BadOptionsAreRefused) {
     EXPECT_NE(run("", "--frames nope"), 0);
     EXPECT_NE(run("", "--headless --frames 2 --script " + quoted((dir_ / "absent").string())), 0);
