@@ -96,6 +96,11 @@ Candidate makeCandidate(EmojiFont& font, uint32_t codepoint, const Surface& s, R
     return c;
 }
 
+bool canFly(const std::string& subgroup) {
+    return subgroup == "animal-bird" || subgroup == "sky & weather" ||
+           subgroup == "transport-air" || subgroup == "animal-bug" || subgroup == "event";
+}
+
 bool insidePicture(const Candidate& c) {
     return c.x >= 2 && c.y >= 4 && c.x + c.image.width() <= kW - 2 &&
            c.y + c.image.height() <= kBottomLimit;
@@ -154,6 +159,9 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     for (const PickedEmoji& d : picks.decoys) {
         for (int attempt = 0; attempt < 30; ++attempt) {
             const Surface& s = pickSurface(scene.surfaces, decoyRng);
+            if (s.flyersOnly && !canFly(d.subgroup)) {
+                continue;
+            }
             Candidate c = makeCandidate(font, d.codepoint, s, decoyRng, 0.95, theme.light);
             if (!c.image.valid() || !insidePicture(c)) {
                 continue;
@@ -214,6 +222,9 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
             const double shrink = attempt < 300 ? 1.0 : (attempt < 600 ? 0.85 : 0.72);
             const double allowed = attempt < 600 ? 0.05 : 0.08;
             const Surface& s = pickSurface(scene.surfaces, itemRng);
+            if (s.flyersOnly && !canFly(item.subgroup)) {
+                continue;
+            }
             Candidate c = makeCandidate(font, item.codepoint, s, itemRng, shrink, theme.light);
             if (!c.image.valid() || !insidePicture(c) || onAnimation(c, theme)) {
                 continue;

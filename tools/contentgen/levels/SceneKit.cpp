@@ -317,33 +317,126 @@ void fence(Canvas& c, double x0, double x1, double baseY, double height, Colour 
 void house(Canvas& c, Rng& rng, double x, double baseY, double w, double h, Colour wall,
            Colour roof, bool litWindows) {
     cairo_t* cr = c.cr();
-    cairo_rectangle(cr, x, baseY - h, w, h);
-    c.fillVertical(baseY - h, baseY, scaleColour(wall, 1.1), scaleColour(wall, 0.75));
-    cairo_move_to(cr, x - w * 0.08, baseY - h);
-    cairo_line_to(cr, x + w / 2, baseY - h - w * 0.45);
-    cairo_line_to(cr, x + w * 1.08, baseY - h);
-    cairo_close_path(cr);
-    c.fillVertical(baseY - h - w * 0.45, baseY - h, scaleColour(roof, 1.15),
-                   scaleColour(roof, 0.7));
-    const int cols = std::max(1, static_cast<int>(w / 60));
-    for (int i = 0; i < cols; ++i) {
-        double wx = x + (i + 0.5) * w / cols - w * 0.09, wy = baseY - h * 0.75;
-        cairo_rectangle(cr, wx, wy, w * 0.18, h * 0.28);
-        if (litWindows && rng.chance(0.75)) {
-            c.fillRadial(wx + w * 0.09, wy + h * 0.14, w * 0.2, hexColour(0xFFE9A0),
-                         hexColour(0xE0902A));
-        } else {
-            set(cr, hexColour(0x2A3440));
-            cairo_fill(cr);
-        }
-        cairo_rectangle(cr, wx, wy, w * 0.18, h * 0.28);
-        set(cr, scaleColour(wall, 0.5));
-        cairo_set_line_width(cr, 2);
+    const double top = baseY - h, ridge = top - w * 0.45;
+    // Chimney behind the roof.
+    cairo_rectangle(cr, x + w * 0.68, ridge + w * 0.12, w * 0.1, w * 0.3);
+    c.fillVertical(ridge, top, scaleColour(wall, 0.8), scaleColour(wall, 0.5));
+    // Plaster wall with brush strokes and a shadow under the eaves.
+    cairo_rectangle(cr, x, top, w, h);
+    c.fillVertical(top, baseY, scaleColour(wall, 1.1), scaleColour(wall, 0.75));
+    cairo_save(cr);
+    cairo_rectangle(cr, x, top, w, h);
+    cairo_clip(cr);
+    for (int k = 0; k < static_cast<int>(w * h / 120); ++k) {
+        const double sx = rng.range(x, x + w), sy = rng.range(top, baseY);
+        set(cr, jitter(rng, wall, 0.2), 0.18);
+        cairo_set_line_width(cr, rng.range(2, 5));
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, sx + rng.range(6, 16), sy + rng.range(-2, 2));
         cairo_stroke(cr);
     }
-    // Door.
-    c.roundedRect(x + w * 0.4, baseY - h * 0.38, w * 0.2, h * 0.38, 3);
-    set(cr, scaleColour(roof, 0.6));
+    cairo_rectangle(cr, x, top, w, 16);
+    c.fillVertical(top, top + 16, {0, 0, 0, 0.35}, {0, 0, 0, 0});
+    cairo_restore(cr);
+    // Roof with rows of tiles.
+    cairo_move_to(cr, x - w * 0.08, top);
+    cairo_line_to(cr, x + w / 2, ridge);
+    cairo_line_to(cr, x + w * 1.08, top);
+    cairo_close_path(cr);
+    c.fillVertical(ridge, top, scaleColour(roof, 1.15), scaleColour(roof, 0.7));
+    cairo_save(cr);
+    cairo_move_to(cr, x - w * 0.08, top);
+    cairo_line_to(cr, x + w / 2, ridge);
+    cairo_line_to(cr, x + w * 1.08, top);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, 1.5);
+    for (double ty = ridge + 8; ty < top; ty += 9) {
+        set(cr, scaleColour(roof, 0.55), 0.6);
+        cairo_move_to(cr, x - w * 0.1, ty);
+        cairo_line_to(cr, x + w * 1.1, ty);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // Windows: frame, glass (lit or dark), cross bars, sill.
+    const int cols = std::max(1, static_cast<int>(w / 60));
+    const int rows = h > 200 ? 2 : 1;
+    for (int row = 0; row < rows; ++row) {
+        for (int i = 0; i < cols; ++i) {
+            const double ww = w * 0.18, wh = h * (rows == 2 ? 0.2 : 0.28);
+            const double wx = x + (i + 0.5) * w / cols - ww / 2;
+            const double wy = top + h * (rows == 2 ? 0.12 + 0.3 * row : 0.25);
+            cairo_rectangle(cr, wx - 3, wy - 3, ww + 6, wh + 6);
+            set(cr, scaleColour(wall, 0.45));
+            cairo_fill(cr);
+            cairo_rectangle(cr, wx, wy, ww, wh);
+            if (litWindows && rng.chance(0.7)) {
+                c.fillRadial(wx + ww / 2, wy + wh / 2, ww, hexColour(0xFFE9A0),
+                             hexColour(0xE0902A));
+            } else {
+                c.fillVertical(wy, wy + wh, hexColour(0x3A4A5C), hexColour(0x1E2630));
+            }
+            set(cr, scaleColour(wall, 0.4));
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, wx + ww / 2, wy);
+            cairo_line_to(cr, wx + ww / 2, wy + wh);
+            cairo_move_to(cr, wx, wy + wh * 0.45);
+            cairo_line_to(cr, wx + ww, wy + wh * 0.45);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, wx - 6, wy + wh + 2, ww + 12, 6);
+            c.fillVertical(wy + wh + 2, wy + wh + 8, scaleColour(wall, 1.2),
+                           scaleColour(wall, 0.55));
+        }
+    }
+    // Door with a step.
+    const double dw = w * 0.2, dh = h * 0.36, dx = x + w * 0.4;
+    c.roundedRect(dx, baseY - dh, dw, dh, 4);
+    c.fillVertical(baseY - dh, baseY, scaleColour(roof, 0.75), scaleColour(roof, 0.45));
+    cairo_arc(cr, dx + dw * 0.8, baseY - dh * 0.45, 2.5, 0, 2 * M_PI);
+    set(cr, hexColour(0xD8B050));
+    cairo_fill(cr);
+    cairo_rectangle(cr, dx - 6, baseY - 6, dw + 12, 6);
+    set(cr, hexColour(0x7A7A78));
+    cairo_fill(cr);
+}
+
+// A windmill on a rise: tapered tower, cap and four sails.
+void windmill(Canvas& c, double x, double baseY, double height, double sailAngle) {
+    cairo_t* cr = c.cr();
+    const double w = height * 0.3;
+    cairo_move_to(cr, x - w / 2, baseY);
+    cairo_line_to(cr, x - w * 0.3, baseY - height);
+    cairo_line_to(cr, x + w * 0.3, baseY - height);
+    cairo_line_to(cr, x + w / 2, baseY);
+    cairo_close_path(cr);
+    c.fillVertical(baseY - height, baseY, hexColour(0xE8DCC8), hexColour(0xA89880));
+    cairo_move_to(cr, x - w * 0.38, baseY - height);
+    cairo_line_to(cr, x, baseY - height - w * 0.4);
+    cairo_line_to(cr, x + w * 0.38, baseY - height);
+    cairo_close_path(cr);
+    set(cr, hexColour(0x7A3A2A));
+    cairo_fill(cr);
+    c.roundedRect(x - w * 0.12, baseY - w * 0.5, w * 0.24, w * 0.5, 3);
+    set(cr, hexColour(0x5A3A22));
+    cairo_fill(cr);
+    const double hubY = baseY - height + w * 0.05;
+    for (int k = 0; k < 4; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, x, hubY);
+        cairo_rotate(cr, sailAngle + k * M_PI / 2);
+        cairo_rectangle(cr, 0, -3, height * 0.75, 6);
+        set(cr, hexColour(0x5A4030));
+        cairo_fill(cr);
+        cairo_rectangle(cr, height * 0.15, 3, height * 0.58, height * 0.12);
+        set(cr, hexColour(0xF4EEE0), 0.9);
+        cairo_fill_preserve(cr);
+        set(cr, hexColour(0x8A7A68));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    cairo_arc(cr, x, hubY, 6, 0, 2 * M_PI);
+    set(cr, hexColour(0x3A2A1A));
     cairo_fill(cr);
 }
 

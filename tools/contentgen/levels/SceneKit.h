@@ -35,6 +35,7 @@ void lilyPad(Canvas& c, double cx, double cy, double r, double rotation, Colour 
 void fence(Canvas& c, double x0, double x1, double baseY, double height, Colour wood);
 void house(Canvas& c, Rng& rng, double x, double baseY, double w, double h, Colour wall,
            Colour roof, bool litWindows);
+void windmill(Canvas& c, double x, double baseY, double height, double sailAngle);
 void lamp(Canvas& c, double x, double baseY, double height, bool lit);
 // Vertical planks filling a rectangle (walls, doors).
 void planks(Canvas& c, Rng& rng, double x0, double y0, double x1, double y1, double width,

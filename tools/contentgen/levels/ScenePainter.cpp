@@ -249,13 +249,15 @@ void ScenePainter::exterior(Scene& s) {
             break;
         }
         case SceneKind::OpenSky: {
+            // A windmill on the far rise, its sails at a different angle in every level.
+            kit::windmill(c, 430, horizon - 20, 150, 0.3 + 0.4 * theme_.variant);
             nestingTree(s, r, 90, horizon + 60, 300, leaves, trunk);
             kit::fence(c, 260, 600, horizon + 120, 56, hexColour(0x8A6A4A));
             kit::grassTufts(c, r, 0, 600, horizon + 40, 1000, 120, hexColour(0x3E7A2A),
                             hexColour(0x9ACA5A), 22);
             kit::flowers(c, r, 0, 600, horizon + 60, 960, 120);
-            // A few objects drift in the sky (kites, balloons and birds find their place there).
-            s.surfaces.push_back({40, 560, 210, 400, 50, 60, 0.8, false});
+            // Birds, kites, balloons and planes find their place in the open sky.
+            s.surfaces.push_back({40, 560, 210, 400, 50, 60, 0.8, false, false, true});
             s.surfaces.push_back({270, 590, horizon + 64, horizon + 64, 46, 46, 0.8});
             break;
         }

@@ -17,8 +17,9 @@ struct Surface {
     double x0, x1, yTop, yBottom;
     double sizeFar, sizeNear;
     double weight = 1;
-    bool standing = true;  // false: hanging or floating (sky, walls); no contact shadow
-    bool onWall = false;   // hung on a wall: casts a soft shadow onto it
+    bool standing = true;     // false: hanging or floating (sky, walls); no contact shadow
+    bool onWall = false;      // hung on a wall: casts a soft shadow onto it
+    bool flyersOnly = false;  // open sky: only things that fly or float belong there
 
     double sizeAt(double y) const {
         if (yBottom <= yTop) {
