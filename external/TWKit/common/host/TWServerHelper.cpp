@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "host/JavaBinding.h"
+#include "social/TWFacebook.h"
 
 namespace tw {
 
@@ -30,7 +31,7 @@ void callVoid(const char* name, const char* signature, auto&&... args) {
 
 }  // namespace
 
-TWFacebook* TWServerHelper::mFacebook = nullptr;
+std::atomic<TWFacebook*> TWServerHelper::mFacebook{nullptr};
 
 void TWServerHelper::init(JNIEnv* env, jobject host, jclass declaringClass, jobject socialHelper) {
     if (!gHost.publish(env, host, declaringClass, "initServerHelper"))
@@ -40,6 +41,11 @@ void TWServerHelper::init(JNIEnv* env, jobject host, jclass declaringClass, jobj
         JniHelper::clearException(env, "initServerHelper");
         gSocialHelper.store(global, std::memory_order_release);
     }
+    // A second set-up (a re-created activity) hands the existing bridge the new helper.
+    if (TWFacebook* existing = mFacebook.load(std::memory_order_acquire))
+        existing->bindHelper(env, socialHelper);
+    else
+        mFacebook.store(TWFacebook::createRetained(env, socialHelper), std::memory_order_release);
 }
 
 bool TWServerHelper::isInitialized() {
@@ -289,7 +295,7 @@ void TWServerHelper::openRateDialog(const char*, const char*, const char*, bool)
 void TWServerHelper::openiTunesPage(const char*) {}
 
 TWFacebook* TWServerHelper::facebook() {
-    return mFacebook;
+    return mFacebook.load(std::memory_order_acquire);
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 
 #include <jni.h>
 
+#include <atomic>
 #include <string>
 
 namespace tw {
@@ -76,9 +77,10 @@ public:
                                bool force);
     static void openiTunesPage(const char* appId);
 
-    // The social bridge; null until it has been created.
+    // The social bridge; null until init has created it. Published to the rendering thread, as
+    // init runs on the host's.
     static TWFacebook* facebook();
-    static TWFacebook* mFacebook;
+    static std::atomic<TWFacebook*> mFacebook;
 
     // The generic callers: "()V", "(Z)V", two strings and three strings.
     static void callMethod(const char* name);
