@@ -40,6 +40,14 @@ public final class NativeProbe {
         BaseGameActivity.nativeOnActivityResult(activity, 1, -1, null);
         BaseGameActivity.nativeOnActivityDestroyed(activity);
 
+        // The social helper's answers resolve by name too; with no callback they only queue.
+        TWSocialHelper.notifySessionChange(0);
+        TWSocialHelper.notifyMe(true, "id", "first", "last", "link", "name");
+        TWSocialHelper.notifyFriend(true, 0, 1, "id", "first", "last", "link", "name", true);
+        TWSocialHelper.notifyLike(true, "a", "b");
+        TWSocialHelper.notifyIsLikeExists(false, "a");
+        TWSocialHelper.notifyPublishImage(true, null);
+
         callHost();
         List<String> calls = Arrays.asList(CallLog.entries());
         List<String> expected = Arrays.asList("hideShelf()",
