@@ -1,0 +1,25 @@
+// Feeds arbitrary text to the True or False facts reader. Every fact it keeps has an id other
+// than 0 and a statement, and no field reaches across a line or a TAB.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "minigames/trueorfalse/GameInfo.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::silenceLogs();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<trueorfalse::Fact> facts = trueorfalse::GameInfo::parseFacts(text);
+    size_t lines = 1;
+    for (char c : text)
+        lines += c == '\n';
+    FUZZ_CHECK(facts.size() <= lines);
+    for (const trueorfalse::Fact& fact : facts) {
+        FUZZ_CHECK(fact.id != 0);
+        FUZZ_CHECK(!fact.text.empty());
+        FUZZ_CHECK(fact.text.find_first_of("\t\n") == std::string::npos);
+        FUZZ_CHECK(fact.explanation.find('\n') == std::string::npos);
+    }
+    return 0;
+}
