@@ -257,6 +257,18 @@ uint32_t GLRenderer::bindableTexture(Texture2D* texture) {
     return uploadTexture(texture);
 }
 
+void GLRenderer::setTextureSmooth(Texture2D* texture, bool smooth) {
+    const uint32_t name = texture ? bindableTexture(texture) : 0;
+    if (name == 0)
+        return;
+    // Quads already batched were meant to be drawn the old way.
+    flush();
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void GLRenderer::prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program,
                               const BlendFunc& blend) {
     if (batchItems_ > 0 &&

@@ -29,12 +29,23 @@ std::string infoLog(GLuint object, bool isProgram) {
     return std::string(text.data());
 }
 
-GLuint compile(GLenum type, const std::string& source, std::string& error) {
+// GLSL ES fragment shaders must choose a float precision; shader files written for desktop GL
+// often do not. Such a source gets a default one (sources that start with #version are left as
+// they are: nothing may come before that line).
+std::string withPrecision(GLenum type, const std::string& source) {
+    if (type != GL_FRAGMENT_SHADER || source.find("precision") != std::string::npos ||
+        source.find("#version") != std::string::npos)
+        return source;
+    return "precision mediump float;\n" + source;
+}
+
+GLuint compile(GLenum type, const std::string& rawSource, std::string& error) {
     GLuint shader = glCreateShader(type);
     if (shader == 0) {
         error = "glCreateShader failed";
         return 0;
     }
+    const std::string source = withPrecision(type, rawSource);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);

@@ -71,6 +71,26 @@ TEST_F(Shaders, ProgramFromFilesBindsTheEngineSlotsAndDraws) {
     EXPECT_TRUE(near(pixel(32, 32), {0, 0, 255, 255}));
 }
 
+TEST_F(Shaders, SourcesWithoutPrecisionOrColourAttributeBuild) {
+    // Written the desktop way: no precision qualifier, position and texture coordinates only.
+    ShaderProgram* program = ShaderProgram::createWithSources(
+        "attribute vec4 a_position; attribute vec2 a_texCoord; uniform mat4 u_MVPMatrix;\n"
+        "varying vec2 v_texCoord;\n"
+        "void main() { gl_Position = u_MVPMatrix * a_position; v_texCoord = a_texCoord; }\n",
+        "varying vec2 v_texCoord; uniform sampler2D u_texture;\n"
+        "void main() { float a = texture2D(u_texture, v_texCoord).a; gl_FragColor = vec4(0, a, 0, "
+        "a); }\n");
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(program->build()) << program->getLastError();
+    EXPECT_EQ(glGetAttribLocation(program->getProgram(), "a_texCoord"), 2);
+    engine::Sprite* sprite =
+        engine::Sprite::createWithTexture(solidTexture(16, 16, {255, 0, 0, 255}));
+    sprite->setPosition(32, 32);
+    sprite->setShaderProgram(program);
+    render(sprite);
+    EXPECT_TRUE(near(pixel(32, 32), {0, 255, 0, 255}));
+}
+
 TEST_F(Shaders, BrokenProgramIsReportedAndTheDefaultDrawsInstead) {
     testing_support::LogCapture log;
     ShaderProgram* broken = ShaderProgram::createWithSources(kVertex, "void main() { oops }");

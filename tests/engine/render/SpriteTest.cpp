@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "GLTestContext.h"
 #include "TestFont.h"
@@ -109,6 +110,24 @@ TEST_F(SpriteRender, ColourAndOpacityTintOverTheBackground) {
         sprite->setOpacity(c.opacity);
         render(sprite, c.background);
         EXPECT_TRUE(near(pixel(32, 32), c.expected));
+    }
+}
+
+TEST_F(SpriteRender, SamplingIsSmoothUnlessAliased) {
+    struct Case {
+        bool smooth;
+        Color4B expected;  // a quarter of a texel from the red texel's centre toward the blue one
+    };
+    for (const Case& c : {Case{true, {191, 0, 64, 255}}, Case{false, kRed}}) {
+        std::vector<uint8_t> px = {255, 0, 0, 255, 0, 0, 255, 255};
+        engine::Texture2D* texture =
+            engine::Texture2D::createWithPremultipliedData(std::move(px), 2, 1);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setScale(32);  // 64 x 32 pixels: 32 per texel
+        renderer()->setTextureSmooth(texture, c.smooth);
+        render(sprite);
+        EXPECT_TRUE(near(pixel(24, 16), c.expected, 8)) << c.smooth;
     }
 }
 
