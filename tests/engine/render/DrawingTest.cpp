@@ -1,6 +1,8 @@
 // Vector drawing, scissor clipping, render textures and the tiled fade transition on real GL.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GLTestContext.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/ClippingNode.h"
@@ -129,6 +131,32 @@ TEST_F(Drawing, RenderTextureKeepsOrientationInBothFormats) {
         EXPECT_TRUE(near(image->getPixel(4, 4), {200, 100, 50, 255}, c.tolerance));
         EXPECT_TRUE(near(image->getPixel(4, 28), kBlue, c.tolerance));
     }
+}
+
+TEST_F(Drawing, RenderTextureMasksAPictureWithBlendFunctions) {
+    // The mask: opaque on the left half, clear on the right; drawn replacing what is there.
+    std::vector<uint8_t> px(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (int c = 0; c < 4; ++c)
+                px[size_t(y * 16 + x) * 4 + size_t(c)] = 255;
+    engine::Sprite* mask = engine::Sprite::createWithTexture(
+        engine::Texture2D::createWithPremultipliedData(std::move(px), 16, 16));
+    mask->setAnchorPoint({0, 0});
+    mask->setBlendFunc({0x0001, 0x0000});  // one, zero
+    // The picture keeps its colour only where the mask is: destination alpha, zero.
+    engine::Sprite* picture = engine::Sprite::createWithTexture(solidTexture(16, 16, kRed));
+    picture->setAnchorPoint({0, 0});
+    picture->setBlendFunc({0x0304, 0x0000});
+    engine::RenderTexture* rt = engine::RenderTexture::create(16, 16);
+    rt->beginWithClear(Color4F(0, 0, 0, 0));
+    rt->render(mask);
+    rt->render(picture);
+    rt->end();
+    rt->setPosition(24, 24);
+    render(rt, {0, 0, 1, 1});
+    EXPECT_TRUE(near(pixel(27, 32), kRed));
+    EXPECT_TRUE(near(pixel(36, 32), kBlue));
 }
 
 TEST_F(Drawing, RenderTextureComesBackEmptyAfterContextLoss) {
