@@ -118,7 +118,10 @@ void ScenePainter::exterior(Scene& s) {
     if (night) {
         kit::stars(c, r, horizon, k == SceneKind::StormyNight ? 40 : 220);
         if (k == SceneKind::NightPond) {
-            kit::moon(c, 440, 150, 38, hexColour(0xC8D8FF));
+            // The moon stands somewhere else over each pond.
+            static const double kMoonX[] = {440, 150, 300};
+            kit::moon(c, kMoonX[theme_.variant % 3], 130 + 30 * (theme_.variant % 2), 38,
+                      hexColour(0xC8D8FF));
         }
     } else if (k == SceneKind::OpenSky || k == SceneKind::Meadow || k == SceneKind::DayPond ||
                k == SceneKind::Garden) {
