@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "ui/TWBaseDialog.h"
 
@@ -46,6 +47,7 @@ private:
     void delayedStart(float dt);
     void loaderCallback(engine::Ref* texture);
     void showMiniGameAddition(int slot);
+    void startLoads();
     void startPlayScene();
 
     Button* closeButton = nullptr;
@@ -66,4 +68,6 @@ private:
     Button* miniGameButton = nullptr;
     engine::Sprite* plate = nullptr;
     float plateHalfWidth = 0;
+    // Cleared when the dialog goes, so that late picture loads are dropped.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

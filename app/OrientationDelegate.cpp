@@ -1,0 +1,43 @@
+// Orientation events through the engine's notification center.
+#include "app/OrientationDelegate.h"
+
+#include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kOrientationChanged = "event_orientation_changed";
+
+}  // namespace
+
+void OrientationDelegateObj::orientationChangeEvent(Ref*) {
+    owner_->onOrientationChanged(OrientationDelegate::getCurrentOrientation());
+}
+
+OrientationDelegate::OrientationDelegate() : observer_(new OrientationDelegateObj(this)) {}
+
+OrientationDelegate::~OrientationDelegate() {
+    unregisterFromOrientationChanges();
+    observer_->release();
+}
+
+void OrientationDelegate::registerForOrientationChanges() {
+    OrientationDelegateObj* observer = observer_;
+    // One registration however often this is called.
+    unregisterFromOrientationChanges();
+    Director::getInstance()->getNotificationCenter()->addObserver(
+        observer, [observer](Ref* object) { observer->orientationChangeEvent(object); },
+        kOrientationChanged);
+}
+
+void OrientationDelegate::unregisterFromOrientationChanges() {
+    if (Director* director = Director::peekInstance())
+        director->getNotificationCenter()->removeObserver(observer_, kOrientationChanged);
+}
+
+int OrientationDelegate::getCurrentOrientation() {
+    const Size frame = Director::getInstance()->getFrameSize();
+    return frame.width > frame.height ? 1 : 0;
+}

@@ -1,0 +1,51 @@
+// The corner menu of the title screen: a tab in the top-right corner that unfolds a pane with
+// settings, help, feedback and more games. Whether the pane is out is remembered for the whole
+// run; the first title screen unfolds it by itself.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Layer;
+class Sprite;
+}  // namespace engine
+class Button;
+
+class ActiveCorner : public engine::Node {
+public:
+    static constexpr float kWidth = 213;
+    static constexpr float kHeight = 228;
+
+    static ActiveCorner* create(engine::Layer* layer);
+    bool init(engine::Layer* layer);
+
+    // Makes 0.75 the button's resting scale.
+    static void resetButton(Button* button);
+
+    void onEnterTransitionDidFinish() override;
+
+    // Whether the pane is unfolded; kept across title screens.
+    static bool menuShowed;
+
+    Button* getCornerButton() const { return cornerButton; }
+    Button* getSettingsButton() const { return settingsButton; }
+    Button* getHelpButton() const { return helpButton; }
+    Button* getFeedbackButton() const { return feedbackButton; }
+    Button* getMoreGamesButton() const { return moreGamesButton; }
+    engine::Sprite* getPane() const { return pane; }
+    engine::Sprite* getArrow() const { return arrow; }
+
+private:
+    using engine::Node::init;
+    void menuCallback(engine::Ref* sender, unsigned event);
+    void toggle();
+
+    engine::Layer* parentLayer = nullptr;  // not retained: it owns the corner
+    engine::Sprite* pane = nullptr;
+    engine::Sprite* arrow = nullptr;
+    Button* cornerButton = nullptr;
+    Button* settingsButton = nullptr;
+    Button* helpButton = nullptr;
+    Button* feedbackButton = nullptr;
+    Button* moreGamesButton = nullptr;
+};

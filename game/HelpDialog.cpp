@@ -1,0 +1,69 @@
+// The help dialog of the title screen.
+#include "game/HelpDialog.h"
+
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
+#include "game/SoundPlayer.h"
+#include "ui/Button.h"
+#include "ui/DialogColor.h"
+
+using namespace engine;
+
+HelpDialog* HelpDialog::create(Layer* layer) {
+    return createWith<HelpDialog>([&](HelpDialog* d) { return d->init(layer); });
+}
+
+bool HelpDialog::init(Layer* layer) {
+    NinePatchSprite* plate = NinePatchSprite::create("common/toast.png");
+    if (!plate)
+        return false;
+    plate->setPreferredSize(Size(500, 785));
+    const Size size = plate->getContentSize();
+
+    if (BitmapLabel* title = BitmapLabel::create("Instructions", "fonts/korinna-46.fnt")) {
+        title->setPosition(size.width * 0.5f, size.height - 40);
+        title->setColor(color);
+        plate->addChild(title);
+    }
+    if (BitmapLabel* text = BitmapLabel::create(kText, "fonts/korinna-30.fnt", 460)) {
+        text->setPosition(size.width * 0.5f, size.height * 0.5f + 20);
+        text->setScale(0.65f);
+        text->setColor(color);
+        plate->addChild(text);
+    }
+
+    BitmapLabel* closeLabel =
+        BitmapLabel::create("Close", "fonts/korinna-30.fnt", 0, TextAlignment::Center);
+    NinePatchSprite* closeBackground = NinePatchSprite::create("dialogs/button-2.png");
+    if (closeLabel && closeBackground) {
+        closeLabel->setColor(color);
+        closeButton = Button::create(closeLabel, closeBackground);
+    }
+    if (closeButton) {
+        closeButton->setAdjustBackgroundImage(false);
+        closeButton->addTargetWithActionForControlEvents(
+            this, [this](Ref* sender, unsigned event) { controlCallback(sender, event); },
+            ControlEvent::TouchUpInside);
+        closeButton->setPosition(size.width * 0.5f, 55);
+        closeButton->setPressedTexture("dialogs/button-2-press.png");
+        closeButton->setTitleAnchorPoint(Vec2(0.5f, 0.2f));
+        plate->addChild(closeButton);
+    }
+
+    if (!initWithParentAndBox(layer, plate))
+        return false;
+    plate->setPosition(300, 579);
+    return true;
+}
+
+void HelpDialog::controlCallback(Ref* sender, unsigned) {
+    SoundPlayer::playClick();
+    if (sender == closeButton)
+        dismiss(0);
+}
+
+void HelpDialog::setTouchEnabled(bool enabled) {
+    TWBaseDialog::setTouchEnabled(enabled);
+    if (closeButton)
+        closeButton->setTouchEnabled(enabled);
+}

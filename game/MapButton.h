@@ -1,0 +1,37 @@
+// A picture on the scrolling map that reacts to taps. It takes touches itself (priority 50, not
+// swallowed, so the map under it still drags) and counts a touch as a tap only when the finger
+// travelled less than 20 points between down and up.
+#pragma once
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/nodes/Sprite.h"
+
+class MapScene;
+
+class MapButton : public engine::Sprite, public engine::TargetedTouchDelegate {
+public:
+    static constexpr int kTouchPriority = 50;
+    static constexpr float kTapTravel = 20;
+
+    ~MapButton() override;
+
+    void setTouchEnabled(bool on);
+    bool isTouchEnabled() const { return touchEnabled; }
+    virtual bool isLocked() const { return false; }
+
+    void onExit() override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch*) override {}
+
+protected:
+    // Runs at the end of a touch that counts as a tap.
+    virtual void tapped() = 0;
+    // The short press of the map's small buttons.
+    void runPress(float scale);
+
+    MapScene* mapScene = nullptr;  // not retained: it owns the map that owns the button
+    float moveDistance = 0;
+    bool touchEnabled = false;
+};

@@ -1,0 +1,99 @@
+// The map screen around the map layer: home button, Back key, full-screen ad and the stage picker.
+#include "game/MapScene.h"
+
+#include "engine/core/Director.h"
+#include "engine/scene/Transition.h"
+#include "game/Map.h"
+#include "game/MenuScene.h"
+#include "game/SelectModeDialog.h"
+#include "game/SoundPlayer.h"
+#include "services/PlayServices.h"
+#include "ui/Button.h"
+#include "ui/ButtonBuilder.h"
+
+using namespace engine;
+
+Scene* MapScene::scene(int index) {
+    MapScene* layer = create(index);
+    if (!layer)
+        return nullptr;
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+MapScene* MapScene::create(int index) {
+    return createWith<MapScene>([&](MapScene* s) { return s->init(index); });
+}
+
+MapScene::~MapScene() = default;
+
+bool MapScene::init(int index) {
+    if (!Layer::init())
+        return false;
+    map = Map::create(this);
+    if (!map)
+        return false;
+    map->autostart(index);
+    addChild(map);
+
+    homeButton =
+        createButton("map/bt-home.png", "", this, Vec2(0, 1024), this, &MapScene::controlCallback);
+    if (homeButton) {
+        homeButton->setAdjustBackgroundImage(false);
+        homeButton->setTitleAnchorPoint(Vec2(0.5f, 0.5f));
+        homeButton->setAnchorPoint(Vec2(0, 1));
+        homeButton->setPosition(0, 1024);
+    }
+
+    setBackKeyEnabled(true);
+    // During the walk to a new place everything ignores touches until its picker has closed.
+    setTouchEnabled(index < 0);
+    return true;
+}
+
+void MapScene::onDismiss(tw::TWBaseDialog*, int) {}
+
+void MapScene::openSelectModeDialog(int mapIndex, int levelNumber, bool byTap) {
+    if (byTap)
+        SoundPlayer::playClick();
+    else
+        SoundPlayer::playSwoosh();
+    setTouchEnabled(false);
+    if (SelectModeDialog* dialog = SelectModeDialog::create(this, mapIndex, levelNumber, -1))
+        dialog->show(0.3f);
+    else
+        setTouchEnabled(true);
+}
+
+void MapScene::setTouchEnabled(bool enabled) {
+    Layer::setTouchEnabled(enabled);
+    // The home button keeps its own touch, like the Back key, so the walk can always be left.
+    if (map)
+        map->setTouchEnabled(enabled);
+}
+
+void MapScene::controlCallback(Ref* sender, unsigned) {
+    SoundPlayer::playClick();
+    if (sender == homeButton)
+        onBackKey();
+}
+
+void MapScene::onBackKey() {
+    if (Scene* menu = MenuScene::scene())
+        Director::getInstance()->replaceScene(TransitionFadeTR::create(0.5f, menu));
+}
+
+void MapScene::onEnter() {
+    Layer::onEnter();
+}
+
+void MapScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    ShowFullScreenBanner();
+}
+
+void MapScene::onExitTransitionDidStart() {
+    SoundPlayer::playSwoosh();
+    Layer::onExitTransitionDidStart();
+}
