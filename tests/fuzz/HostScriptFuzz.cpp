@@ -31,6 +31,7 @@ public:
     }
     void back() override { FUZZ_CHECK(down_.empty()); }
     void screenshot(const std::string& file) override { FUZZ_CHECK(!file.empty()); }
+    void loseContext() override { FUZZ_CHECK(down_.empty()); }
     bool anyDown() const { return !down_.empty(); }
 
 private:
