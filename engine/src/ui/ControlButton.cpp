@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/NinePatchSprite.h"
 
 namespace engine {
@@ -43,11 +44,32 @@ bool ControlButton::initWithBackgroundSprite(NinePatchSprite* background) {
     return initWithLabelAndBackgroundSprite(none, background);
 }
 
+ControlButton* ControlButton::create(const std::string& title, const std::string& fontFile,
+                                     float fontSize) {
+    return createWith<ControlButton>(
+        [&](ControlButton* b) { return b->initWithTitle(title, fontFile, fontSize); });
+}
+
+bool ControlButton::initWithTitle(const std::string& title, const std::string& fontFile,
+                                  float fontSize) {
+    BitmapLabel* label = BitmapLabel::create(title, fontFile, 0, TextAlignment::Center);
+    if (!label)
+        return false;
+    const float lineHeight = label->getFont()->getLineHeight();
+    if (fontSize > 0 && lineHeight > 0)
+        label->setScale(fontSize / lineHeight);
+    return initParts(label, nullptr);
+}
+
 bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, NinePatchSprite* background) {
     if (!background) {
         ENGINE_LOG_ERROR("ControlButton: no background");
         return false;
     }
+    return initParts(label, background);
+}
+
+bool ControlButton::initParts(Node* label, NinePatchSprite* background) {
     LabelProtocol* text = label ? dynamic_cast<LabelProtocol*>(label) : nullptr;
     if (label && !text) {
         ENGINE_LOG_ERROR("ControlButton: the title is not a label");
@@ -69,7 +91,10 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, NinePatchSprit
         hasTitle_[slot(ControlState::Normal)] = true;
         colors_[slot(ControlState::Normal)] = label->getColor();
     }
-    setBackgroundSpriteForState(background, ControlState::Normal);
+    if (background)
+        setBackgroundSpriteForState(background, ControlState::Normal);
+    else
+        needsLayout();
     return true;
 }
 

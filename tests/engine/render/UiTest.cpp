@@ -165,6 +165,17 @@ TEST_F(Ui, ButtonSizeFollowsTitleOrBackground) {
     EXPECT_EQ(b->getTitleLabel()->getPosition(), Vec2(30, 15));
 }
 
+TEST_F(Ui, TitleOnlyButtonIsSizedByItsScaledTitle) {
+    ControlButton* b = ControlButton::create("AA", font_, 20);  // line height 10: scale 2
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(b->getTitleLabel()->getScale(), 2);
+    EXPECT_EQ(b->getContentSize(), engine::Size(32, 20));
+    EXPECT_EQ(b->getBackgroundSprite(), nullptr);
+    b->setBackgroundSpriteForState(patch(), ControlState::Normal);
+    EXPECT_EQ(b->getContentSize(), engine::Size(32 + 48, 20 + 24));  // default margins 24, 12
+    EXPECT_EQ(ControlButton::create("AA", "fonts/absent.fnt", 20), nullptr);
+}
+
 // A button whose press look is its own, as the game's buttons do it.
 struct CountingButton : ControlButton {
     void setHighlighted(bool h) override {

@@ -46,10 +46,15 @@ public:
     static ControlButton* create(Node* label, NinePatchSprite* background);
     // A button with an empty title, all background.
     static ControlButton* create(NinePatchSprite* background);
+    // A title alone (no background until one is set), in a bitmap font scaled so that its line
+    // height is `fontSize` points.
+    static ControlButton* create(const std::string& title, const std::string& fontFile,
+                                 float fontSize);
     ControlButton();
     ~ControlButton() override;
     bool initWithLabelAndBackgroundSprite(Node* label, NinePatchSprite* background);
     bool initWithBackgroundSprite(NinePatchSprite* background);
+    bool initWithTitle(const std::string& title, const std::string& fontFile, float fontSize);
 
     // ---- state ----
     virtual void setEnabled(bool enabled);
@@ -107,6 +112,7 @@ private:
         Handler handler;
         unsigned events;
     };
+    bool initParts(Node* label, NinePatchSprite* background);
     bool hasVisibleParents() const;
     void zoomForState();
 
