@@ -1,9 +1,10 @@
-// A tiny HTTP/1.1 server on 127.0.0.1 for the HTTP client's tests: fixed routes, one thread per
-// connection, and a route that accepts and then never answers.
+// A tiny HTTP/1.1 server on 127.0.0.1 for the tests of everything that downloads: fixed routes,
+// routes a test adds, one thread per connection, and a route that accepts and never answers.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,10 +16,14 @@ public:
     // `bigBodyBytes`), "/big-stream" (the same body without a length, ended by closing),
     // "/redirect" (302 to /ok), "/redirect-file" (302 to a file:// URL), "/silent" (never
     // answers). Anything else is 404.
-    explicit TestHttpServer(size_t bigBodyBytes);
+    explicit TestHttpServer(size_t bigBodyBytes = 0);
     ~TestHttpServer();
 
     bool started() const { return listenFd_ >= 0; }
+    // Answers requests for `target` (the path with its query, as the request line has it) with
+    // `status` and `body`; before the fixed routes. Any thread.
+    void addRoute(const std::string& target, int status, const std::string& body,
+                  const std::string& contentType = "application/octet-stream");
     std::string url(const std::string& path) const;
     // Request lines received so far, e.g. "GET /ok HTTP/1.1".
     std::vector<std::string> requests();
@@ -36,4 +41,10 @@ private:
     std::mutex mutex_;
     std::vector<std::thread> connections_;
     std::vector<std::string> requests_;
+    struct Route {
+        int status;
+        std::string body;
+        std::string contentType;
+    };
+    std::map<std::string, Route> routes_;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -76,6 +77,12 @@ std::string TestHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+void TestHttpServer::addRoute(const std::string& target, int status, const std::string& body,
+                              const std::string& contentType) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    routes_[target] = {status, body, contentType};
+}
+
 std::vector<std::string> TestHttpServer::requests() {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
@@ -119,6 +126,19 @@ void TestHttpServer::serve(int fd) {
     const size_t start = requestLine.find(' ') + 1;
     const std::string path = requestLine.substr(start, requestLine.find(' ', start) - start);
 
+    std::optional<Route> route;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto found = routes_.find(path); found != routes_.end())
+            route = found->second;
+    }
+    if (route) {
+        sendText(fd, "HTTP/1.1 " + std::to_string(route->status) +
+                         " Route\r\nContent-Type: " + route->contentType +
+                         "\r\nContent-Length: " + std::to_string(route->body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + route->body);
+        return;
+    }
     if (path == "/silent") {
         pollfd stop = {stopPipe_[0], POLLIN, 0};
         ::poll(&stop, 1, -1);
