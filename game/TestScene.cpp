@@ -12,11 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/ScrollView.h"
-#include "game/TestSceneRules.h"
-#if __has_include("game/MenuScene.h")
 #include "game/MenuScene.h"
-#define TESTSCENE_HAS_MENU 1
-#endif
+#include "game/TestSceneRules.h"
 
 namespace {
 
@@ -75,12 +72,12 @@ void TestScene::onEnterTransitionDidFinish() {
 }
 
 void TestScene::onBackKey() {
-#ifdef TESTSCENE_HAS_MENU
-    engine::Director::getInstance()->replaceScene(
+    auto* director = engine::Director::getInstance();
+    // A second press while the first change is pending would stack a second menu.
+    if (director->hasPendingScene())
+        return;
+    director->replaceScene(
         engine::TransitionFadeTR::create(kTransitionSeconds, MenuScene::scene()));
-#else
-    ENGINE_LOG_WARN("TestScene: this build has no title menu to go back to");
-#endif
 }
 
 void TestScene::log(const std::string& message) {

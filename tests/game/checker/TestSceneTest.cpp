@@ -12,16 +12,18 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 #include "engine/ui/ScrollView.h"
+#include "game/MenuScene.h"
 #include "game/TestScene.h"
 #include "support/LogCapture.h"
 #include "support/TestDirector.h"
 
 namespace {
 
-TestScene* checkerOf(engine::Scene* scene) {
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* checker = dynamic_cast<TestScene*>(child))
-            return checker;
+template <typename T>
+T* layerOf(engine::Scene* scene) {
+    for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{}) {
+        if (auto* layer = dynamic_cast<T*>(child))
+            return layer;
     }
     return nullptr;
 }
@@ -58,7 +60,7 @@ TEST(TestScene, WalksThirtyLevelsATenthOfASecondApartOnEveryVisit) {
         SCOPED_TRACE(visit);
         engine::Scene* scene = TestScene::scene();
         harness.run(scene);
-        TestScene* checker = checkerOf(scene);
+        TestScene* checker = layerOf<TestScene>(scene);
         ASSERT_NE(checker, nullptr);
 
         harness.stepSeconds(0.1);
@@ -95,7 +97,7 @@ TEST(TestScene, GeneratedLevelsGiveNoFinding) {
     testing_support::TestDirector harness;
     engine::Scene* scene = TestScene::scene();
     harness.run(scene);
-    TestScene* checker = checkerOf(scene);
+    TestScene* checker = layerOf<TestScene>(scene);
     ASSERT_NE(checker, nullptr);
     harness.stepSeconds(3.1);
 
@@ -112,6 +114,14 @@ TEST(TestScene, GeneratedLevelsGiveNoFinding) {
     EXPECT_EQ(findings, std::vector<std::string>{}) << checker->getReport();
     // Only the font's page stays cached; the level pictures were let go.
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureCount(), 1u);
+}
+
+TEST(TestScene, BackReturnsToTheTitleMenu) {
+    testing_support::TestDirector harness;
+    harness.run(TestScene::scene());
+    EXPECT_TRUE(harness.back());
+    harness.stepSeconds(0.6);
+    EXPECT_NE(layerOf<MenuScene>(harness.director()->getRunningScene()), nullptr);
 }
 
 }  // namespace
