@@ -5,11 +5,16 @@
 #include <array>
 
 #include "engine/base/Log.h"
+#include "minigames/jigsaw/GameScene.h"
+#include "minigames/puzzle4096/GameScene.h"
+#include "minigames/trueorfalse/GameScene.h"
 
 namespace {
 
-// 4096 puzzle, true-or-false and jigsaw in slots 0, 1, 2, as each joins the build.
-constexpr std::array<MiniGameFactory, kMiniGameSlots> kBuiltIn = {nullptr, nullptr, nullptr};
+// 4096 puzzle, true-or-false and jigsaw in slots 0, 1, 2.
+constexpr std::array<MiniGameFactory, kMiniGameSlots> kBuiltIn = {
+    &makeMiniGame<puzzle4096::GameScene>, &makeMiniGame<trueorfalse::GameScene>,
+    &makeMiniGame<jigsaw::GameScene>};
 
 std::array<MiniGameFactory, kMiniGameSlots>& installed() {
     static std::array<MiniGameFactory, kMiniGameSlots> table = kBuiltIn;

@@ -18,6 +18,7 @@
 #include "legal/LegalContent.h"
 #include "levels/LevelContent.h"
 #include "map/MapContent.h"
+#include "minigames/MiniGameContent.h"
 #include "ui/UiContent.h"
 #include "ui/UiManifest.h"
 
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     }
     if (ctx.wants("ui")) {
         contentgen::generateUiContent(ctx);
+        contentgen::minigames::generateMiniGameContent(ctx);
     }
     if (ctx.wants("legal")) {
         contentgen::generateLegal(ctx);

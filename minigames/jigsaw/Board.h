@@ -1,0 +1,65 @@
+// The jigsaw board: cuts a level picture into a grid of interlocking pieces with random edges,
+// scatters them on an ellipse and knows when every piece is joined to all of its neighbours.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Node.h"
+
+namespace jigsaw {
+
+class GameScene;
+class Puzzle;
+
+class Board : public engine::Node {
+public:
+    static constexpr int kMaxColumns = 12;
+    static constexpr int kMaxRows = 8;
+    static constexpr int kColumns = 4;
+    static constexpr int kRows = 6;
+    // Edge codes, one character per edge (top, right, bottom, left): '0' socket, '1' knob,
+    // '2' flat border. A code's place here is the number in its piece image names.
+    static const std::array<const char*, 64> edgeCodes;
+
+    static Board* create(GameScene* scene);
+    bool init(GameScene* scene);
+
+    void loadLevel(int level);
+    // "minigames/jigsaw/<letter>/<letter>-<N>.png" for the code's place N, empty for an unknown
+    // code.
+    static std::string getFile(const std::string& code, char letter);
+    bool solved() const { return solvedFlag; }
+    void checkSolved();
+    void clear();
+    void clearPositionized();
+    void clearTryconnected();
+    void clearZordered();
+    void setTouchEnabled(bool enabled);
+
+    int getLevel() const { return level; }
+    int getColumns() const { return columns; }
+    int getRows() const { return rows; }
+    int getPieceSize() const { return pieceSize; }
+    int getTabSize() const { return tabSize; }
+    float getPieceScale() const { return pieceScale; }
+    Puzzle* getPiece(int column, int row) const;
+    const std::string& getCode(int column, int row) const;
+    std::vector<Puzzle*> allPieces() const;
+
+private:
+    GameScene* scene = nullptr;  // not retained
+    int level = 1;
+    int columns = kColumns;
+    int rows = kRows;
+    int pieceSize = 201;
+    int tabSize = 67;
+    float pieceScale = 1.0f / 1.34f;
+    std::array<std::array<std::string, kMaxRows>, kMaxColumns> codes;
+    std::array<std::array<Puzzle*, kMaxRows>, kMaxColumns> pieces = {};
+    bool solvedFlag = false;
+};
+
+}  // namespace jigsaw

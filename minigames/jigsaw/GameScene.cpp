@@ -1,0 +1,232 @@
+// Loading, preview, the picture / pieces toggle and the solved dialog of the jigsaw.
+#include "minigames/jigsaw/GameScene.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/TextureCache.h"
+#include "game/SoundPlayer.h"
+#include "minigames/MiniGameScene.h"
+#include "minigames/jigsaw/Board.h"
+#include "ui/ButtonBuilder.h"
+#include "ui/ConfirmDialog.h"
+
+using namespace engine;
+
+namespace jigsaw {
+
+namespace {
+
+constexpr float kPreviewScaleY = 0.901f;
+
+Button* makeButton(const char* title, float x, GameScene* scene) {
+    Button* b =
+        createButton("common/button.png", title, "fonts/korinna-46.fnt", scene, Vec2(x, 1280),
+                     Color3B(71, 11, 12), 0.9f, scene, &GameScene::controlCallback);
+    if (!b)
+        return nullptr;
+    b->setAnchorPoint(Vec2(0.5f, 1));
+    b->setTitleAnchorPoint(Vec2(0.5f, 0.4f));
+    b->setTouchPriority(2147483647);
+    return b;
+}
+
+}  // namespace
+
+Scene* GameScene::scene() {
+    return createMiniGameScene<GameScene>();
+}
+
+GameScene* GameScene::create() {
+    return createMiniGameLayer<GameScene>();
+}
+
+bool GameScene::init() {
+    if (!BaseMiniGameScene::init(true))
+        return false;
+    Sprite* bg = Sprite::create("common/bg.jpg");
+    if (!bg)
+        return false;
+    bg->setPosition(400, 640);
+    const Size bgSize = bg->getContentSize();
+    if (bgSize.width > 0 && bgSize.height > 0) {
+        bg->setScaleX(800 / bgSize.width);
+        bg->setScaleY(1280 / bgSize.height);
+    }
+    addChild(bg);
+
+    homeButton = makeButton("Home", 125, this);
+    toggleButton = makeButton("Image", 675, this);
+    if (!homeButton || !toggleButton)
+        return false;
+    homeButton->setLocalZOrder(10);
+    toggleButton->setLocalZOrder(10);
+
+    preview = Sprite::create();
+    preview->setPosition(400, 640);
+    addChild(preview, 1);
+
+    board = Board::create(this);
+    if (!board)
+        return false;
+    board->setPosition(400, 640);
+    addChild(board, 2);
+
+    loadingLabel = BitmapLabel::create("Loading...", "fonts/korinna-46.fnt");
+    if (!loadingLabel)
+        return false;
+    loadingLabel->setPosition(400, 640);
+    addChild(loadingLabel, 3);
+
+    schedule([this](float dt) { tick(dt); }, "tick", 2.0f);
+    setBackKeyEnabled(true);
+    setTouchEnabled(true);
+    started = false;
+    loading = true;
+    return true;
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    BaseMiniGameScene::onEnterTransitionDidFinish();
+    restartLevel();
+}
+
+std::string GameScene::levelPicture() const {
+    char path[64];
+    std::snprintf(path, sizeof path, "levels/%d/background.jpg", level);
+    return path;
+}
+
+void GameScene::restartLevel() {
+    solvedShown = false;
+    started = false;
+    preview->stopAllActions();
+    preview->setScale(0);
+    board->clear();
+    loading = true;
+    loadingLabel->setVisible(true);
+
+    level = 1 + static_cast<int>(std::floor(30 * (static_cast<double>(lrand48()) / 2147483648.0)));
+    loadedCount = 0;
+    if (Texture2D* old = preview->getTexture())
+        TextureCache::getInstance()->removeTexture(old);
+
+    const int current = ++generation;
+    // The scene stays alive until every report is in, even if it leaves the stage meanwhile.
+    auto report = [this, current](Texture2D* texture) {
+        if (current == generation)
+            loaderCallback(texture);
+        release();
+    };
+    TextureCache* cache = TextureCache::getInstance();
+    retain();
+    cache->addImageAsync(levelPicture(), report);
+    for (const char* code : Board::edgeCodes) {
+        for (char letter : {'p', 's', 'x'}) {
+            retain();
+            cache->addImageAsync(Board::getFile(code, letter), report);
+        }
+    }
+}
+
+void GameScene::loaderCallback(Texture2D*) {
+    if (++loadedCount != kLoads)
+        return;
+    if (Texture2D* picture = TextureCache::getInstance()->getTextureForKey(levelPicture())) {
+        preview->setTexture(picture);
+        preview->setTextureRect(Rect(0, 0, static_cast<float>(picture->getPixelsWide()),
+                                     static_cast<float>(picture->getPixelsHigh())));
+    }
+    preview->setScaleX(1.0f);
+    preview->setScaleY(kPreviewScaleY);
+    preview->runAction(Sequence::create({DelayTime::create(2.0f), ScaleTo::create(0.2f, 0)}));
+    board->setScale(0);
+    board->runAction(Sequence::create({DelayTime::create(2.0f), ScaleTo::create(0.2f, 1.0f)}));
+    puzzleVisible = true;
+    toggleButton->setString("Image");
+    start();
+    loadingLabel->setVisible(false);
+}
+
+void GameScene::start() {
+    board->loadLevel(level);
+    loading = false;
+    started = true;
+}
+
+void GameScene::tick(float) {
+    if (solvedShown || !started || !board->solved())
+        return;
+    solvedShown = true;
+    SoundPlayer::playGamewins();
+    ConfirmDialog* dialog = ConfirmDialog::create(this, "Puzzle solved!");
+    if (!dialog)
+        return;
+    dialog->setButtonTexts("Play Again", "Menu");
+    dialog->listener = this;
+    dialog->show();
+}
+
+void GameScene::onDismiss(tw::TWBaseDialog*, int buttonIndex) {
+    if (buttonIndex == 1) {
+        if (Scene* next = scene())
+            Director::getInstance()->replaceScene(next);
+    } else {
+        onBackKey();
+    }
+}
+
+void GameScene::controlCallback(Ref* sender, unsigned) {
+    SoundPlayer::playClick();
+    if (sender == homeButton) {
+        onBackKey();
+        return;
+    }
+    if (sender != toggleButton)
+        return;
+    puzzleVisible = !puzzleVisible;
+    toggleButton->setString(puzzleVisible ? "Image" : "Puzzle");
+    board->stopAllActions();
+    preview->stopAllActions();
+    if (puzzleVisible) {
+        board->runAction(ScaleTo::create(0.1f, 1.0f));
+        preview->runAction(ScaleTo::create(0.1f, 0));
+    } else {
+        board->runAction(ScaleTo::create(0.1f, 0));
+        preview->runAction(ScaleTo::create(0.1f, 1.0f, kPreviewScaleY));
+    }
+}
+
+void GameScene::onPause(bool paused) {
+    board->stopAllActions();
+    board->runAction(ScaleTo::create(0.1f, paused ? 0.0f : 1.0f));
+    preview->stopAllActions();
+    preview->setScale(0);
+    puzzleVisible = true;
+    toggleButton->setString("Image");
+}
+
+void GameScene::setTouchEnabled(bool enabled) {
+    BaseMiniGameScene::setTouchEnabled(enabled);
+    if (board)
+        board->setTouchEnabled(enabled);
+}
+
+void GameScene::onExit() {
+    BaseMiniGameScene::onExit();
+    TextureCache* cache = TextureCache::getInstance();
+    FileUtils* files = FileUtils::getInstance();
+    for (const char* code : Board::edgeCodes) {
+        for (char letter : {'p', 's', 'x'})
+            cache->removeTextureForKey(files->fullPath(Board::getFile(code, letter)));
+    }
+    if (Texture2D* shown = preview->getTexture())
+        cache->removeTexture(shown);
+    cache->removeTextureForKey(files->fullPath(levelPicture()));
+}
+
+}  // namespace jigsaw

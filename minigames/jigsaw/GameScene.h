@@ -1,0 +1,67 @@
+// The jigsaw's play scene: loads a random level picture and the piece images, shows the whole
+// picture for two seconds, then the scattered pieces; "Image" / "Puzzle" switches between them.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "minigames/BaseMiniGameScene.h"
+#include "ui/Button.h"
+
+namespace jigsaw {
+
+class Board;
+
+class GameScene : public BaseMiniGameScene {
+public:
+    static constexpr int kLoads = 1 + 3 * 64;
+
+    static engine::Scene* scene();
+    static GameScene* create();
+    static std::string getName() { return "Jigsaw"; }
+    static std::string getIcon() { return "minigames/jigsaw/icon.png"; }
+
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    virtual void onPause(bool paused);
+    virtual void restartLevel();
+    void loaderCallback(engine::Texture2D* texture);
+    void start();
+    void tick(float dt);
+    void controlCallback(engine::Ref* sender, unsigned event);
+    void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
+    void setTouchEnabled(bool enabled) override;
+
+    Board* getBoard() const { return board; }
+    int getLevel() const { return level; }
+    bool isLoading() const { return loading; }
+    bool isStarted() const { return started; }
+    bool isPuzzleVisible() const { return puzzleVisible; }
+    bool isSolvedShown() const { return solvedShown; }
+    engine::Sprite* getPreview() const { return preview; }
+    Button* getToggleButton() const { return toggleButton; }
+    Button* getHomeButton() const { return homeButton; }
+
+private:
+    std::string levelPicture() const;
+
+    Board* board = nullptr;
+    int level = 1;
+    int loadedCount = 0;
+    int generation = 0;  // loads started for an earlier picture report to nobody
+    engine::BitmapLabel* loadingLabel = nullptr;
+    engine::Sprite* preview = nullptr;
+    Button* toggleButton = nullptr;
+    Button* homeButton = nullptr;
+    bool loading = false;
+    bool puzzleVisible = false;
+    bool started = false;
+    bool solvedShown = false;
+};
+
+}  // namespace jigsaw

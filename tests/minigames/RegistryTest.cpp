@@ -1,0 +1,98 @@
+// The registry's slots and the base scene every mini-game stands on: design resolution
+// switching, the main music paused while playing, and Back to the map.
+#include <memory>
+
+#include "MiniGameTestSupport.h"
+#include "engine/core/Director.h"
+#include "game/MapScene.h"
+#include "minigames/BaseMiniGameScene.h"
+#include "minigames/MiniGame.h"
+#include "minigames/puzzle4096/GameScene.h"
+
+using engine::RecordingAudioBackend;
+
+TEST_F(MiniGameTest, RegistryHandsOutTheThreeMiniGamesBySlot) {
+    struct Case {
+        int slot;
+        const char* name;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {0, "4096 Puzzle", "minigames/puzzle4096/icon.png"},
+        {1, "True or False?", "minigames/trueorfalse/icon.png"},
+        {2, "Jigsaw", "minigames/jigsaw/icon.png"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<IMiniGame> game(getMiniGame(c.slot));
+        ASSERT_NE(game, nullptr) << c.slot;
+        EXPECT_EQ(game->getName(), c.name);
+        EXPECT_EQ(game->getIcon(), c.icon);
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(game->getIcon()));
+        engine::Scene* scene = game->scene();
+        ASSERT_NE(scene, nullptr) << c.name;
+        ASSERT_EQ(scene->getChildrenCount(), 1u);
+        EXPECT_NE(dynamic_cast<BaseMiniGameScene*>(scene->getChildren().front()), nullptr);
+    }
+    for (int slot : {-1, 3, 100})
+        EXPECT_EQ(getMiniGame(slot), nullptr) << slot;
+}
+
+TEST_F(MiniGameTest, DesignResolutionIsTheMiniGamesWhileShownAndTheMapsAgainOnBack) {
+    engine::Director* director = td->director();
+    engine::AudioEngine::getInstance()->playBackgroundMusic("sounds/bg.mp3", true);
+    auto* layer = show<puzzle4096::GameScene>(puzzle4096::GameScene::scene());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(director->getDesignResolutionSize().width, 800);
+    EXPECT_EQ(director->getDesignResolutionSize().height, 1280);
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
+    EXPECT_EQ(calls(RecordingAudioBackend::Kind::PauseMusic), 1);
+
+    audio.clear();
+    ASSERT_TRUE(td->back());
+    EXPECT_EQ(calls(RecordingAudioBackend::Kind::ResumeMusic), 1);
+    td->step(2);
+    // Under the fade to the map the layer already lies shrunk onto the main design space.
+    EXPECT_EQ(director->getDesignResolutionSize().width, 600);
+    EXPECT_EQ(director->getDesignResolutionSize().height, 1024);
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 0.8f);
+    EXPECT_EQ(effects("swoosh"), 1);
+    td->stepSeconds(1.0);
+    EXPECT_NE(runningLayer<MapScene>(), nullptr);
+}
+
+TEST_F(MiniGameTest, BackWithMusicSwitchedOffLeavesTheMusicPaused) {
+    engine::UserDefaults::getInstance()->setBoolForKey("KEY_MUSIC", false);
+    ASSERT_NE(show<puzzle4096::GameScene>(puzzle4096::GameScene::scene()), nullptr);
+    audio.clear();
+    ASSERT_TRUE(td->back());
+    td->stepSeconds(1.0);
+    EXPECT_EQ(calls(RecordingAudioBackend::Kind::ResumeMusic), 0);
+    EXPECT_NE(runningLayer<MapScene>(), nullptr);
+}
+
+namespace {
+
+class PlainLayer : public BaseMiniGameScene {
+public:
+    bool init() override { return BaseMiniGameScene::init(false); }
+};
+
+}  // namespace
+
+TEST_F(MiniGameTest, ALayerWithoutScalingNeverTouchesTheDesignResolution) {
+    auto* layer = engine::createWith<PlainLayer>([](PlainLayer* l) { return l->init(); });
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    td->run(scene);
+    td->step();
+    EXPECT_EQ(td->director()->getDesignResolutionSize().width, 600);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
+    ASSERT_TRUE(td->back());
+    td->step(2);
+    EXPECT_EQ(td->director()->getDesignResolutionSize().height, 1024);
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+}

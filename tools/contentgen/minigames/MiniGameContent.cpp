@@ -1,0 +1,34 @@
+// Runs the mini-games' painters side by side and reports each one's files.
+#include "minigames/MiniGameContent.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "common/Parallel.h"
+
+namespace contentgen::minigames {
+
+void generateMiniGameContent(Context& ctx) {
+    struct Job {
+        const char* name;
+        std::function<void(ui::AssetSink&)> run;
+    };
+    const Job jobs[] = {
+        {"jigsaw pieces", paintJigsawPieces},
+        {"4096 pictures", paintPuzzle4096Art},
+        {"true-or-false pictures", paintTrueOrFalseArt},
+        {"icons", paintMiniGameIcons},
+        {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
+    };
+    const int count = static_cast<int>(sizeof jobs / sizeof jobs[0]);
+    parallelFor(count, ctx.threads(), [&](int i) {
+        ui::AssetSink out(ctx);
+        jobs[i].run(out);
+        char line[160];
+        std::snprintf(line, sizeof line, "minigames: %s: %zu files%s", jobs[i].name,
+                      out.written().size(), out.failures() ? " (with failures)" : "");
+        ctx.progress(line);
+    });
+}
+
+}  // namespace contentgen::minigames
