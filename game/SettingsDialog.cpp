@@ -145,4 +145,8 @@ void SettingsDialog::setTouchEnabled(bool enabled) {
         toggleMenu->setTouchEnabled(enabled);
     if (closeButton)
         closeButton->setEnabled(enabled);
+    // The confirmation's "Ok" lies exactly over "Reset Progress"; left live, one tap would
+    // answer and ask again.
+    if (resetButton)
+        resetButton->setEnabled(enabled);
 }

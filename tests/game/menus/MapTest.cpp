@@ -1,0 +1,239 @@
+// The level map on the real generated map data: level order, footprints and bubbles by progress,
+// scrolling within the picture, tap against drag on the buttons, and the walk to a new place.
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "game/LevelButton.h"
+#include "game/Map.h"
+#include "game/MapScene.h"
+#include "game/MenuScene.h"
+#include "game/MiniGameButton.h"
+#include "game/SelectModeDialog.h"
+#include "ui/Button.h"
+
+using engine::Vec2;
+
+namespace {
+
+class MapTest : public MenuTest {
+protected:
+    MapScene* openMap(int index) {
+        show(MapScene::scene(index));
+        return runningLayer<MapScene>();
+    }
+    static SelectModeDialog* dialogOf(MapScene* scene) {
+        return findFirst<SelectModeDialog>(scene);
+    }
+    static int visibleSteps(Map* map) {
+        int visible = 0;
+        for (engine::Sprite* tile : map->getStepTiles())
+            visible += tile && tile->isVisible();
+        return visible;
+    }
+    static bool wears(engine::Sprite* sprite, const char* file) {
+        return sprite &&
+               sprite->getTexture() == engine::TextureCache::getInstance()->getTextureForKey(file);
+    }
+};
+
+TEST_F(MapTest, LevelOrderIsTheFixedShuffleOfTheLiveBuild) {
+    EXPECT_EQ(Map::levelOrder(),
+              (std::vector<int>{11, 30, 23, 5, 10, 28, 8,  13, 17, 14, 6,  16, 19, 3, 21,
+                                4,  26, 15, 2, 20, 18, 29, 25, 12, 1,  27, 24, 22, 7, 9}));
+}
+
+TEST_F(MapTest, NumbersAreReadUpToTheFirstBadToken) {
+    struct Case {
+        const char* text;
+        std::vector<float> numbers;
+    } cases[] = {
+        {"1 2.5\n\t3", {1, 2.5f, 3}},
+        {"  ", {}},
+        {"4 5 x 6", {4, 5}},
+        {"7 8e", {7}},
+        {"9 nan 1", {9}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Map::parseNumbers(c.text), c.numbers) << c.text;
+}
+
+TEST_F(MapTest, FreshProgressShowsNoPathAndOnlyTheFirstBubbleOpenAndPulsing) {
+    MapScene* scene = openMap(-1);
+    ASSERT_NE(scene, nullptr);
+    Map* map = scene->getMap();
+    ASSERT_EQ(map->getStepTiles().size(), size_t(Map::kStepCount));
+    EXPECT_EQ(visibleSteps(map), 0);
+
+    LevelButton* first = map->getLevelButton(0);
+    EXPECT_EQ(first->getLevelNumber(), 11);
+    EXPECT_FALSE(first->isLocked());
+    EXPECT_GT(first->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(wears(first->getRing(), "map/red.png"));
+    for (int k = 1; k < Map::kPlaces; ++k)
+        EXPECT_TRUE(map->getLevelButton(k)->isLocked()) << k;
+    EXPECT_FALSE(first->getHider()->isVisible());
+    EXPECT_TRUE(map->getLevelButton(1)->getHider()->isVisible());
+
+    // Centred on place 0 as far as the picture's edges allow.
+    const Vec2 centre = worldCentre(first);
+    const Vec2 clamped = map->clampPosition(map->getPosition() + Vec2(300, 512) - centre);
+    EXPECT_NEAR(map->getPosition().x, clamped.x, 0.5f);
+    EXPECT_NEAR(map->getPosition().y, clamped.y, 0.5f);
+
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_TRUE(map->getMiniGameButton(slot)->isLocked());
+        EXPECT_EQ(map->getMiniGameButton(slot)->getCaption(), "Mini Game");
+    }
+}
+
+TEST_F(MapTest, ProgressOpensGapsStarsAndMovesThePulse) {
+    // Places 0..2 have their first stage, place 1 also stages 2 and 3 (in any combination).
+    GameInfo::solve(0, 0);
+    GameInfo::solve(1, 0);
+    GameInfo::solve(1, 2);
+    GameInfo::solve(1, 3);
+    GameInfo::solve(2, 0);
+    MapScene* scene = openMap(-1);
+    Map* map = scene->getMap();
+    EXPECT_EQ(visibleSteps(map), 3 * Map::kStepsPerGap);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_TRUE(wears(map->getLevelButton(1)->getStar(s),
+                          s == 1 ? "map/star-off.png" : "map/star-on.png"))
+            << s;
+        EXPECT_TRUE(map->getLevelButton(1)->getStar(s)->isVisible());
+        EXPECT_FALSE(map->getLevelButton(4)->getStar(s)->isVisible());
+    }
+    EXPECT_FALSE(map->getLevelButton(3)->isLocked());
+    EXPECT_TRUE(map->getLevelButton(4)->isLocked());
+    EXPECT_TRUE(wears(map->getLevelButton(3)->getRing(), "map/red.png"));
+    EXPECT_TRUE(wears(map->getLevelButton(0)->getRing(), "map/yellow.png"));
+    EXPECT_EQ(map->getLevelButton(0)->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(MapTest, AllPlacesOpenShowTheWholePathAndNoPulse) {
+    for (int k = 0; k < Map::kPlaces; ++k)
+        GameInfo::solve(k, 0);
+    Map* map = openMap(-1)->getMap();
+    EXPECT_EQ(visibleSteps(map), Map::kStepCount);
+    for (int k = 0; k < Map::kPlaces; ++k)
+        EXPECT_EQ(map->getLevelButton(k)->getNumberOfRunningActions(), 0u) << k;
+}
+
+TEST_F(MapTest, DraggingStopsAtThePictureEdges) {
+    Map* map = openMap(-1)->getMap();
+    const engine::Size content = map->getContentSize();
+    td->drag(Vec2(300, 500), Vec2(590, 1010), 10);
+    td->drag(Vec2(300, 500), Vec2(590, 1010), 10);
+    td->drag(Vec2(300, 500), Vec2(590, 1010), 10);
+    td->step(30);
+    EXPECT_NEAR(map->getPositionX(), 0, 0.5f);
+    EXPECT_NEAR(map->getPositionY(), 0, 0.5f);
+    for (int i = 0; i < 6; ++i)
+        td->drag(Vec2(590, 1010), Vec2(10, 10), 10);
+    td->step(30);
+    EXPECT_NEAR(map->getPositionX(), 600 - content.width, 0.5f);
+    EXPECT_NEAR(map->getPositionY(), 1024 - content.height, 0.5f);
+}
+
+TEST_F(MapTest, OnlyAShortTouchOnAnOpenBubbleOpensItsStagePicker) {
+    MapScene* scene = openMap(-1);
+    Map* map = scene->getMap();
+    LevelButton* first = map->getLevelButton(0);
+    const Vec2 at = worldCentre(first);
+
+    // 25 points of travel: a drag, not a tap.
+    td->touchDown(1, at);
+    td->touchMove(1, at + Vec2(0, 12.5f));
+    td->touchMove(1, at);
+    td->touchUp(1, at);
+    td->step();
+    EXPECT_EQ(dialogOf(scene), nullptr);
+
+    // A locked bubble is not even claimed; the map under it still drags.
+    const Vec2 lockedAt = worldCentre(map->getLevelButton(1));
+    if (lockedAt.x > 50 && lockedAt.x < 550 && lockedAt.y > 50 && lockedAt.y < 950) {
+        td->tap(lockedAt);
+        td->step();
+        EXPECT_EQ(dialogOf(scene), nullptr);
+    }
+
+    // 10 points of jitter still count as a tap; the pulse stops, the red ring stays.
+    const Vec2 now = worldCentre(first);
+    td->touchDown(1, now);
+    td->touchMove(1, now + Vec2(3, 4));
+    td->touchMove(1, now);
+    td->touchUp(1, now);
+    td->step();
+    SelectModeDialog* dialog = dialogOf(scene);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(effects("click"), 1);
+    EXPECT_TRUE(wears(first->getRing(), "map/red.png"));
+    td->stepSeconds(1.0);
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(first->getScale(), 1.0f);
+    EXPECT_FALSE(scene->isTouchEnabled());
+
+    // While the picker is open the map ignores taps; Back closes the picker and gives them back.
+    EXPECT_TRUE(td->back());
+    td->stepSeconds(0.5);
+    EXPECT_EQ(dialogOf(scene), nullptr);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_TRUE(first->isTouchEnabled());
+}
+
+TEST_F(MapTest, WalkToANewPlaceShowsFootprintsOneByOneThenOpensItsPicker) {
+    GameInfo::solve(0, 0);
+    MapScene* scene = openMap(1);
+    Map* map = scene->getMap();
+    EXPECT_FALSE(scene->isTouchEnabled());
+    EXPECT_FALSE(map->getLevelButton(0)->isTouchEnabled());
+
+    const auto& steps = map->getStepTiles();
+    for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(steps[size_t(j)]->getOpacity(), 0) << j;
+    EXPECT_EQ(steps[5]->getOpacity(), 255);
+
+    // A tap on the open bubble during the walk does nothing.
+    td->tap(worldCentre(map->getLevelButton(0)));
+    audio.clear();
+
+    td->stepSeconds(0.8);
+    EXPECT_GT(steps[0]->getOpacity(), 0);
+    EXPECT_EQ(steps[1]->getOpacity(), 0);
+    td->stepSeconds(1.55);
+    EXPECT_EQ(steps[3]->getOpacity(), 255);
+    EXPECT_EQ(dialogOf(scene), nullptr);
+    td->stepSeconds(0.1);
+    SelectModeDialog* dialog = dialogOf(scene);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getTitleLabel()->getString(), "Level 2");
+    EXPECT_EQ(effects("swoosh"), 1);
+    EXPECT_EQ(effects("click"), 0);
+
+    // Footprints near a bubble's centre appear without the step sound.
+    int quiet = 0;
+    for (int j = 0; j < 5; ++j) {
+        const Vec2 p = steps[size_t(j)]->getPosition();
+        quiet += p.distance(map->getLevelButton(0)->getPosition()) < 50 ||
+                 p.distance(map->getLevelButton(1)->getPosition()) < 50;
+    }
+    EXPECT_EQ(effects("step"), 5 - quiet);
+}
+
+TEST_F(MapTest, BackKeyAndHomeButtonLeadHomeAlsoDuringTheWalk) {
+    GameInfo::solve(0, 0);
+    for (bool byHomeButton : {false, true}) {
+        MapScene* scene = openMap(1);
+        td->stepSeconds(1.0);
+        if (byHomeButton)
+            td->tap(worldCentre(scene->getHomeButton()));
+        else
+            EXPECT_TRUE(td->back());
+        EXPECT_NE(runningLayer<MenuScene>(), nullptr) << byHomeButton;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The title screen: the play band, Back, music on entry, the corner pane kept across visits,
+// and the settings dialog with its switches and the reset confirmation.
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "game/CornerMenu.h"
+#include "game/HelpDialog.h"
+#include "game/MapScene.h"
+#include "game/MenuScene.h"
+#include "game/SettingsDialog.h"
+#include "ui/Button.h"
+#include "ui/ConfirmDialog.h"
+
+using engine::Vec2;
+using Kind = engine::RecordingAudioBackend::Kind;
+
+namespace {
+
+class MenuSceneTest : public MenuTest {
+protected:
+    MenuScene* openMenu() {
+        show(MenuScene::scene());
+        return runningLayer<MenuScene>();
+    }
+    size_t calls(Kind kind) const { return audio.callsOf(kind).size(); }
+};
+
+TEST_F(MenuSceneTest, OnlyTouchesInThePlayBandStartTheMap) {
+    struct Case {
+        float y;
+        bool startsMap;
+    } cases[] = {{650, true}, {201, true}, {699, true}, {150, false}, {750, false}, {200, false}};
+    for (const Case& c : cases) {
+        for (float x : {20.0f, 580.0f}) {
+            MenuScene* menu = openMenu();
+            ASSERT_NE(menu, nullptr);
+            td->tap(Vec2(x, c.y));
+            td->step();
+            EXPECT_EQ(td->director()->hasPendingScene() ||
+                          td->director()->getRunningScene() != menu->getParent(),
+                      c.startsMap)
+                << x << "," << c.y;
+            td->stepSeconds(0.6);
+        }
+    }
+}
+
+TEST_F(MenuSceneTest, BackWritesTheSettingsAndEndsTheApplication) {
+    MenuScene* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    engine::UserDefaults::getInstance()->setBoolForKey("KEY_CHALLENGE", true);
+    EXPECT_TRUE(td->back());
+    EXPECT_TRUE(td->director()->hasEnded());
+    engine::UserDefaults::getInstance()->reload();
+    EXPECT_TRUE(engine::UserDefaults::getInstance()->getBoolForKey("KEY_CHALLENGE", false));
+}
+
+TEST_F(MenuSceneTest, MusicStartsOnlyWhenSwitchedOnAndNotAlreadyPlaying) {
+    engine::UserDefaults::getInstance()->setBoolForKey("KEY_MUSIC", false);
+    openMenu();
+    EXPECT_EQ(calls(Kind::PlayMusic), 0u);
+
+    engine::UserDefaults::getInstance()->setBoolForKey("KEY_MUSIC", true);
+    openMenu();
+    ASSERT_EQ(calls(Kind::PlayMusic), 1u);
+    EXPECT_EQ(audio.callsOf(Kind::PlayMusic)[0].file, "sounds/bg.mp3");
+    EXPECT_TRUE(audio.callsOf(Kind::PlayMusic)[0].loop);
+    openMenu();
+    EXPECT_EQ(calls(Kind::PlayMusic), 1u);
+}
+
+TEST_F(MenuSceneTest, TheCornerPaneUnfoldsOnceAndThenStaysAsLeft) {
+    MenuScene* menu = openMenu();
+    ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_TRUE(ActiveCorner::menuShowed);
+    EXPECT_EQ(effects("swoosh"), 1);
+    td->stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(corner->getSettingsButton()->getScale(), 0.75f);
+    EXPECT_NEAR(worldCentre(corner->getPane()).x + corner->getPane()->getContentSize().width / 2,
+                600, 1);
+
+    // Fold in; a second tap while the arrow still turns is ignored.
+    const Vec2 tab = worldCentre(corner->getCornerButton()) - Vec2(10, 10);
+    td->tap(tab);
+    td->step(3);
+    td->tap(tab);
+    td->stepSeconds(0.6);
+    EXPECT_FALSE(ActiveCorner::menuShowed);
+    EXPECT_FLOAT_EQ(corner->getSettingsButton()->getScaleX(), 0.0f);
+
+    // The next title screen keeps it folded: the only swoosh is the old screen leaving.
+    audio.clear();
+    menu = openMenu();
+    corner = findFirst<ActiveCorner>(menu);
+    td->stepSeconds(0.6);
+    EXPECT_FALSE(ActiveCorner::menuShowed);
+    EXPECT_EQ(effects("swoosh"), 1);
+    EXPECT_FLOAT_EQ(corner->getSettingsButton()->getScaleX(), 0.0f);
+}
+
+class SettingsTest : public MenuSceneTest {
+protected:
+    void SetUp() override {
+        MenuSceneTest::SetUp();
+        menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        td->stepSeconds(0.6);
+        ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+        td->tap(worldCentre(corner->getSettingsButton()));
+        td->stepSeconds(0.5);
+        dialog = findFirst<SettingsDialog>(menu);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(menu->isTouchEnabled());
+    }
+    void toggle(engine::MenuItemToggle* item) {
+        const Vec2 left = item->convertToWorldSpace(Vec2(20, 30));
+        td->tap(left);
+        td->step();
+    }
+    static bool stored(const char* key, bool fallback) {
+        engine::UserDefaults::getInstance()->reload();
+        return engine::UserDefaults::getInstance()->getBoolForKey(key, fallback);
+    }
+    MenuScene* menu = nullptr;
+    SettingsDialog* dialog = nullptr;
+};
+
+TEST_F(SettingsTest, MusicSwitchPausesAndResumes) {
+    ASSERT_EQ(dialog->getMusicToggle()->getSelectedIndex(), 0u);
+    audio.clear();
+    toggle(dialog->getMusicToggle());
+    EXPECT_FALSE(stored("KEY_MUSIC", true));
+    EXPECT_EQ(calls(Kind::PauseMusic), 1u);
+    EXPECT_EQ(effects("click"), 0);
+    toggle(dialog->getMusicToggle());
+    EXPECT_TRUE(stored("KEY_MUSIC", false));
+    EXPECT_EQ(calls(Kind::ResumeMusic), 1u);
+    EXPECT_EQ(calls(Kind::PlayMusic), 0u);  // still loaded from the title screen
+}
+
+TEST_F(SettingsTest, SoundSwitchClicksOnceThenSilencesEffects) {
+    audio.clear();
+    toggle(dialog->getSoundToggle());
+    EXPECT_EQ(effects("click"), 1);
+    EXPECT_FALSE(SoundPlayer::enabled);
+    EXPECT_FALSE(stored("KEY_SOUND", true));
+    toggle(dialog->getChallengeToggle());
+    EXPECT_EQ(effects("click"), 1);
+    EXPECT_TRUE(GameInfo::isChallenge());
+    EXPECT_TRUE(stored("KEY_CHALLENGE", false));
+}
+
+TEST_F(SettingsTest, ResetAsksFirstAndKeepsTheSettings) {
+    GameInfo::solve(0, 0);
+    GameInfo::solve(0, 1);
+    GameInfo::setMiniGamePlayed(2, true);
+    toggle(dialog->getChallengeToggle());
+
+    struct Answer {
+        bool viaBack;
+        bool ok;
+    } answers[] = {{false, false}, {true, false}, {false, true}};
+    for (const Answer& answer : answers) {
+        td->tap(worldCentre(dialog->getResetButton()));
+        td->stepSeconds(0.5);
+        ConfirmDialog* confirm = findFirst<ConfirmDialog>(dialog);
+        ASSERT_NE(confirm, nullptr);
+        if (answer.viaBack)
+            EXPECT_TRUE(td->back());
+        else
+            td->tap(worldCentre(answer.ok ? confirm->getOkButton() : confirm->getCancelButton()));
+        td->stepSeconds(0.5);
+        EXPECT_EQ(findFirst<ConfirmDialog>(dialog), nullptr);
+        // The settings dialog stays open either way.
+        EXPECT_EQ(findFirst<SettingsDialog>(menu), dialog);
+        EXPECT_EQ(GameInfo::isSolved(0, 0), !answer.ok);
+        EXPECT_EQ(GameInfo::isMiniGamePlayed(2), !answer.ok);
+    }
+    EXPECT_TRUE(GameInfo::isChallenge());
+    EXPECT_TRUE(stored("KEY_CHALLENGE", false));
+    EXPECT_TRUE(stored("KEY_SOUND", true));
+
+    // Back closes the settings and the title screen takes touches again.
+    EXPECT_TRUE(td->back());
+    td->stepSeconds(0.5);
+    EXPECT_EQ(findFirst<SettingsDialog>(menu), nullptr);
+    EXPECT_TRUE(menu->isTouchEnabled());
+}
+
+TEST_F(MenuSceneTest, HelpSitsHighAndGivesTouchesBackWhenClosed) {
+    MenuScene* menu = openMenu();
+    td->stepSeconds(0.6);
+    td->tap(worldCentre(findFirst<ActiveCorner>(menu)->getHelpButton()));
+    td->stepSeconds(0.5);
+    HelpDialog* help = findFirst<HelpDialog>(menu);
+    ASSERT_NE(help, nullptr);
+    EXPECT_FLOAT_EQ(help->getBox()->getPositionY(), 579);
+    td->tap(worldCentre(help->getCloseButton()));
+    td->stepSeconds(0.5);
+    EXPECT_EQ(findFirst<HelpDialog>(menu), nullptr);
+    EXPECT_TRUE(menu->isTouchEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The stage picker over the map and after a won round: stars, locks, "Next Level", and starting
+// a stage only once its pictures are in the texture cache and at least 1 s has passed.
+#include <gtest/gtest.h>
+
+#include "MenuTestSupport.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/ColorLayer.h"
+#include "game/Map.h"
+#include "game/MapScene.h"
+#include "game/SelectModeDialog.h"
+#include "minigames/MiniGame.h"
+#include "ui/Button.h"
+
+using engine::Vec2;
+
+namespace {
+
+class SelectModeDialogTest : public MenuTest {
+protected:
+    // A picker over a plain layer, shown and arrived.
+    SelectModeDialog* open(int mapIndex, int solvedStage) {
+        engine::Scene* scene = engine::Scene::create();
+        cover = engine::Layer::create();
+        scene->addChild(cover);
+        show(scene);
+        SelectModeDialog* dialog = SelectModeDialog::create(
+            cover, mapIndex, Map::levelOrder()[size_t(mapIndex)], solvedStage);
+        if (!dialog)
+            return nullptr;
+        dialog->show(0.3f);
+        td->stepSeconds(0.7);
+        return dialog;
+    }
+    static bool lit(engine::Sprite* star) {
+        return star->getTexture() ==
+               engine::TextureCache::getInstance()->getTextureForKey("dialogs/star-on.png");
+    }
+    engine::Layer* cover = nullptr;
+};
+
+TEST_F(SelectModeDialogTest, StarsAndLocksFollowTheSolvedStages) {
+    struct Case {
+        std::vector<int> solved;  // stages of place 4
+        bool lit[4];
+        bool locked[4];
+    } cases[] = {
+        {{}, {false, false, false, false}, {false, true, true, true}},
+        {{0}, {true, false, false, false}, {false, false, true, true}},
+        {{0, 1, 2}, {true, true, true, false}, {false, false, false, false}},
+        {{2}, {false, false, true, false}, {false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        GameInfo::resetProgress();
+        for (int s : c.solved)
+            GameInfo::solve(4, s);
+        SelectModeDialog* dialog = open(4, -1);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getTitleLabel()->getString(), "Level 5");
+        EXPECT_EQ(dialog->getNextLevelButton(), nullptr);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(lit(dialog->getStar(s)), c.lit[s]) << s;
+            EXPECT_EQ(dialog->isStageLocked(s), c.locked[s]) << s;
+            EXPECT_EQ(dialog->getStageButton(s)->isEnabled(), !c.locked[s]) << s;
+        }
+    }
+}
+
+TEST_F(SelectModeDialogTest, AWonStageCelebratesAndOffersTheNextLevel) {
+    GameInfo::solve(4, 0);
+    GameInfo::solve(4, 1);
+    SelectModeDialog* dialog = open(4, 1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(lit(dialog->getStar(0)));
+    EXPECT_TRUE(lit(dialog->getStar(1)));
+    EXPECT_EQ(effects("gamewins"), 1);
+    // Three bursts at the star of the won stage.
+    std::vector<engine::ParticleSystem*> bursts;
+    collect(dialog->getPlate(), bursts);
+    ASSERT_EQ(bursts.size(), 3u);
+    for (engine::ParticleSystem* burst : bursts)
+        EXPECT_LT(burst->getPosition().distance(dialog->getStar(1)->getPosition()), 1.0f);
+
+    ASSERT_NE(dialog->getNextLevelButton(), nullptr);
+    td->tap(worldCentre(dialog->getNextLevelButton()));
+    MapScene* map = runningLayer<MapScene>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMap()->getWalkTarget(), 5);
+}
+
+TEST_F(SelectModeDialogTest, TheLastPlaceHasNoNextLevel) {
+    GameInfo::solve(29, 0);
+    SelectModeDialog* dialog = open(29, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getNextLevelButton(), nullptr);
+}
+
+// A stand-in mini-game for slot 0, so the announcement has something to start.
+class ProbeGame : public engine::Layer {
+public:
+    static engine::Scene* scene() {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::Layer::create());
+        return scene;
+    }
+    static std::string getName() { return "Probe"; }
+    static std::string getIcon() { return "map/question.jpg"; }
+};
+
+TEST_F(SelectModeDialogTest, TheTenthPlaceAnnouncesItsMiniGameUntilPlayed) {
+    GameInfo::solve(9, 0);
+    setMiniGameFactory(0, &makeMiniGame<ProbeGame>);
+    SelectModeDialog* dialog = open(9, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FLOAT_EQ(dialog->getPlate()->getPositionY(), 720);
+    ASSERT_NE(dialog->getMiniGameButton(), nullptr);
+    bool named = false;
+    for (engine::Node* child : dialog->getPlate()->getChildren())
+        if (auto* label = dynamic_cast<engine::BitmapLabel*>(child))
+            named |= label->getString() == "Congratulation!\nYou unlocked mini game\n\"Probe\"";
+    EXPECT_TRUE(named);
+    td->tap(worldCentre(dialog->getMiniGameButton()));
+    EXPECT_TRUE(GameInfo::isMiniGamePlayed(0));
+    EXPECT_TRUE(td->director()->hasPendingScene());
+
+    // Once played, nothing is announced any more.
+    td->step(60);
+    SelectModeDialog* again = open(9, 1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getMiniGameButton(), nullptr);
+    EXPECT_FLOAT_EQ(again->getPlate()->getPositionY(), 512);
+    setMiniGameFactory(0, nullptr);
+}
+
+TEST_F(SelectModeDialogTest, PlayWaitsAtLeastOneSecondAndForEveryPicture) {
+    SelectModeDialog* dialog = open(0, -1);
+    ASSERT_NE(dialog, nullptr);
+    td->tap(worldCentre(dialog->getStageButton(0)));
+    EXPECT_EQ(dialog->getLoadedCount(), 0);
+    EXPECT_TRUE(dialog->getLoadingLayer()->isVisible());
+    // A second choice while loading is ignored; so is a locked stage.
+    td->tap(worldCentre(dialog->getStageButton(1)));
+    ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
+    td->step();
+    EXPECT_EQ(dialog->getLoadedCount(), SelectModeDialog::kLevelImageCount);
+    engine::Scene* picker = td->director()->getRunningScene();
+    td->stepSeconds(0.9);
+    EXPECT_EQ(td->director()->getRunningScene(), picker);
+    td->stepSeconds(0.1);
+#if __has_include("game/GameScene.h")
+    EXPECT_NE(td->director()->getRunningScene(), picker);
+#endif
+}
+
+TEST_F(SelectModeDialogTest, CloseAndBackStayLiveWhileLoading) {
+    SelectModeDialog* dialog = open(0, -1);
+    ASSERT_NE(dialog, nullptr);
+    td->tap(worldCentre(dialog->getStageButton(0)));
+    td->tap(worldCentre(dialog->getCloseButton()));
+    td->stepSeconds(0.5);
+    EXPECT_EQ(findFirst<SelectModeDialog>(cover), nullptr);
+    // Loads finishing after the dialog has gone report to nobody.
+    ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
+    td->stepSeconds(1.0);
+    EXPECT_FALSE(td->director()->hasPendingScene());
+}
+
+}  // namespace
