@@ -20,7 +20,8 @@ public:
     TWServerHelper() = delete;
 
     // The work of the initServerHelper native: `host` receives the calls, `declaringClass` is
-    // where they are looked up; `socialHelper` is kept for the social bridge. Any thread.
+    // where they are looked up; the social bridge is made for `socialHelper` (or handed the new
+    // helper when it exists already). Any thread: nothing here touches the scheduler.
     static void init(JNIEnv* env, jobject host, jclass declaringClass, jobject socialHelper);
     static bool isInitialized();
     // Global reference to the social helper object; null before init.
