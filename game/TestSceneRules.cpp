@@ -80,7 +80,7 @@ size_t characterCount(std::string_view text) {
 // Loads `path` only for the check: a texture that someone else had cached stays cached.
 class CheckedTexture {
 public:
-    explicit CheckedTexture(const std::string& path) : path_(path) {
+    explicit CheckedTexture(const std::string& path) {
         auto* cache = engine::TextureCache::getInstance();
         wasCached_ = cache->getTextureForKey(path) != nullptr;
         texture_ = cache->addImage(path);
@@ -95,7 +95,6 @@ public:
     engine::Texture2D* get() const { return texture_; }
 
 private:
-    std::string path_;
     engine::Texture2D* texture_ = nullptr;
     bool wasCached_ = false;
 };
