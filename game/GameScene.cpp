@@ -1,0 +1,503 @@
+// The level scene's building, its once-per-second tick, hints, the clock, the search panel and
+// the end of a stage.
+#include "game/GameScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "app/BuildConfig.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
+#include "game/Flashlight.h"
+#include "game/GameInfo.h"
+#include "game/GameView.h"
+#include "game/HiddenItem.h"
+#include "game/MapScene.h"
+#include "game/SelectModeDialog.h"
+#include "game/Silhouette.h"
+#include "game/SoundPlayer.h"
+#include "ui/AlertDialog.h"
+#include "ui/Button.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/RectTouchButton.h"
+#include "ui/Toast.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kPanelFont = "fonts/korinna-30.fnt";
+constexpr engine::Color3B kPanelTextColor{247, 203, 132};
+constexpr float kPanelTextScale = 0.7f;
+constexpr const char* kPipBlue = "game/pipka-blue.png";
+constexpr const char* kPipGray = "game/pipka-gray.png";
+// The box a slot picture must fit; pictures are never enlarged.
+constexpr double kSlotBoxWidth = 70.0;
+constexpr double kSlotBoxHeight = 65.0;
+constexpr float kGoneDuration = 0.3f;
+constexpr float kArriveDelay = 0.2f;
+constexpr float kArriveDuration = 0.5f;
+constexpr float kArriveFromY = -100.0f;
+constexpr float kTransitionSeconds = 0.5f;
+
+Vec2 pictureSlotHome(int i) {
+    return {180.0f + 120.0f * float(i), 43.0f};
+}
+
+Vec2 textSlotHome(int i) {
+    return {220.0f + 80.0f * float(i), i == 1 ? 63.0f : 27.0f};
+}
+
+engine::BitmapLabel* makePanelLabel(const std::string& text) {
+    engine::BitmapLabel* label = engine::BitmapLabel::create(text, kPanelFont);
+    if (!label)
+        return nullptr;
+    label->setColor(kPanelTextColor);
+    label->setScale(kPanelTextScale);
+    return label;
+}
+
+// A corner button that reacts only inside `touchRect`.
+Button* makeCornerButton(const char* image, const engine::Rect& touchRect) {
+    auto* label = engine::BitmapLabel::create("", "fonts/korinna-46.fnt");
+    auto* background = engine::NinePatchSprite::create(image);
+    Button* button = RectTouchButton::create(label, background, touchRect);
+    if (!button) {
+        ENGINE_LOG_ERROR("GameScene: button %s cannot be built", image);
+        return nullptr;
+    }
+    button->setAdjustBackgroundImage(false);
+    return button;
+}
+
+}  // namespace
+
+engine::Scene* GameScene::scene(int mapIndex, int levelNumber, int stage) {
+    engine::Scene* scene = engine::Scene::create();
+    if (GameScene* layer = GameScene::create(mapIndex, levelNumber, stage))
+        scene->addChild(layer);
+    return scene;
+}
+
+GameScene* GameScene::create(int mapIndex, int levelNumber, int stage) {
+    return engine::createWith<GameScene>(
+        [&](GameScene* layer) { return layer->init(mapIndex, levelNumber, stage); });
+}
+
+bool GameScene::init(int map, int level, int stageNumber) {
+    if (!Layer::init())
+        return false;
+    if (stageNumber < 0 || stageNumber >= GameInfo::kStageCount) {
+        ENGINE_LOG_ERROR("GameScene: stage %d does not exist", stageNumber);
+        return false;
+    }
+    mapIndex = map;
+    levelNumber = level;
+    stage = stageNumber;
+    challenge = GameInfo::isChallenge();
+    if (!TEST_MODE)
+        srand48(long(time(nullptr)));
+
+    view = GameView::create(this, levelNumber, stage != kFlashlightStage);
+    if (!view)
+        return false;
+    addChild(view);
+    if (stage == kFlashlightStage) {
+        flashlight = Flashlight::create();
+        if (flashlight)
+            addChild(flashlight);
+    }
+    buildPanel();
+    itemsLeft = ITEMS_TO_SEARCH + kSlotCount;
+    buildSearchSlots();
+
+    if (challenge) {
+        auto* label = engine::BitmapLabel::create("", "fonts/ubuntu-32-mono-nums.fnt", 0,
+                                                  engine::TextAlignment::Center);
+        auto* background = engine::NinePatchSprite::create("game/timer.png");
+        timerButton = Button::create(label, background);
+        if (timerButton) {
+            label->setScale(0.8f);
+            timerButton->setLabelColor(color);
+            timerButton->setAdjustBackgroundImage(false);
+            timerButton->addTargetWithActionForControlEvents(
+                this,
+                [this](engine::Ref* sender, unsigned event) { buttonCallback(sender, event); },
+                engine::ControlEvent::TouchUpInside);
+            timerButton->setPosition(300, 1024);
+            timerButton->setAnchorPoint({0.5f, 1});
+            timerButton->setLabelAnchorPoint({0.5f, 0.6f});
+            addChild(timerButton);
+        }
+    }
+
+    toast = Toast::create(engine::Rect(), "common/toast.png");
+    if (toast)
+        addChild(toast);
+
+    filling = true;
+    for (int i = 0; i < kSlotCount; ++i)
+        nextSearch(-1);
+    filling = false;
+
+    hintUsed = false;
+    hintReload = kHintReloadSeconds;
+    timeLeft = 120.0f + 30.0f * float(stage);
+
+    tick(0);
+    schedule([this](float dt) { tick(dt); }, "tick", 1.0f);
+    setBackKeyEnabled(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+void GameScene::buildPanel() {
+    if (auto* panel = engine::Sprite::create("game/panel-vertical.png")) {
+        panel->setAnchorPoint({0, 0});
+        panel->setPosition(0, 0);
+        addChild(panel);
+    }
+    if (auto* objectsLeft = engine::Sprite::create("game/objects-left.png")) {
+        objectsLeft->setPosition(300, 95);
+        addChild(objectsLeft);
+    }
+    itemsLeftLabel = makePanelLabel("");
+    if (itemsLeftLabel) {
+        itemsLeftLabel->setPosition(300, 100);
+        addChild(itemsLeftLabel);
+    }
+
+    auto handler = [this](engine::Ref* sender, unsigned event) { buttonCallback(sender, event); };
+    menuButton = makeCornerButton("game/bt-menu.png", engine::Rect(0, 0, 90, 90));
+    if (menuButton) {
+        menuButton->setPosition(0, 0);
+        menuButton->setAnchorPoint({0, 0});
+        menuButton->addTargetWithActionForControlEvents(this, handler,
+                                                        engine::ControlEvent::TouchUpInside);
+        addChild(menuButton);
+    }
+    hintButton = makeCornerButton("game/bt-hint.png", engine::Rect(36, 0, 90, 90));
+    if (hintButton) {
+        hintButton->setPosition(600, 0);
+        hintButton->setAnchorPoint({1, 0});
+        hintButton->addTargetWithActionForControlEvents(this, handler,
+                                                        engine::ControlEvent::TouchUpInside);
+        addChild(hintButton);
+        for (int i = 0; i < kPipCount; ++i) {
+            engine::Sprite* pip = engine::Sprite::create(kPipBlue);
+            if (!pip)
+                continue;
+            pip->setPosition(92, 34);
+            pip->setRotation(-45.0f * float(i + 1));
+            hintButton->addChild(pip);
+            hintPips[size_t(i)] = pip;
+        }
+    }
+}
+
+void GameScene::buildSearchSlots() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        engine::Sprite* picture = engine::Sprite::create();
+        picture->setPosition(pictureSlotHome(i));
+        addChild(picture);
+        pictureSlots[size_t(i)] = picture;
+
+        engine::BitmapLabel* text = makePanelLabel("");
+        if (!text) {
+            // The text stages cannot ask without a font; keep a node so the slot still counts.
+            ENGINE_LOG_ERROR("GameScene: panel font %s is missing", kPanelFont);
+            text = engine::BitmapLabel::create("", "fonts/korinna-46.fnt");
+        }
+        if (text) {
+            text->setPosition(textSlotHome(i));
+            addChild(text);
+        }
+        textSlots[size_t(i)] = text;
+    }
+}
+
+engine::Node* GameScene::slotNode(int slot) const {
+    if (slot < 0 || slot >= kSlotCount)
+        return nullptr;
+    if (usesPictureSlots())
+        return pictureSlots[size_t(slot)];
+    return textSlots[size_t(slot)];
+}
+
+int GameScene::slotTag(int slot) const {
+    engine::Node* node = slotNode(slot);
+    return node ? node->getTag() : -1;
+}
+
+bool GameScene::isSearched(int id) const {
+    if (id < 0)
+        return false;
+    for (int i = 0; i < kSlotCount; ++i) {
+        engine::Node* node = slotNode(i);
+        if (node && node->getTag() == id && node->getNumberOfRunningActions() == 0)
+            return true;
+    }
+    return false;
+}
+
+bool GameScene::anySlotAsking() const {
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (slotTag(i) >= 0)
+            return true;
+    }
+    return false;
+}
+
+void GameScene::nextSearch(int id) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        engine::Node* node = slotNode(i);
+        if (node && node->getTag() == id) {
+            replaceSearchItem(i);
+            return;
+        }
+    }
+}
+
+void GameScene::replaceSearchItem(int slot) {
+    engine::Node* node = slotNode(slot);
+    if (!node)
+        return;
+    HiddenItem* next = itemsLeft > kSlotCount ? view->popRandomItem() : nullptr;
+    const bool pictures = usesPictureSlots();
+    engine::Sprite* picture = pictures ? pictureSlots[size_t(slot)] : nullptr;
+    engine::BitmapLabel* text = pictures ? nullptr : textSlots[size_t(slot)];
+
+    // The old content shrinks away where it stood.
+    engine::Node* gone = nullptr;
+    if (text && !text->getString().empty()) {
+        if (engine::BitmapLabel* copy = makePanelLabel(text->getString())) {
+            copy->setScale(text->getScaleX());
+            gone = copy;
+        }
+    } else if (picture && picture->getTexture()) {
+        engine::Sprite* copy = engine::Sprite::createWithTexture(picture->getTexture());
+        if (copy) {
+            copy->setScale(picture->getScaleX());
+            if (stage == 1)
+                silhouette(copy);
+            gone = copy;
+        }
+    }
+    const Vec2 home = pictures ? pictureSlotHome(slot) : textSlotHome(slot);
+    if (gone) {
+        gone->setPosition(home);
+        addChild(gone);
+        gone->runAction(engine::Sequence::create(
+            {engine::ScaleTo::create(kGoneDuration, 0.0f), engine::RemoveSelf::create()}));
+    }
+
+    if (!next) {
+        node->stopAllActions();
+        node->setTag(-1);
+        if (text)
+            text->setString("");
+        else
+            picture->setScale(0.0f);
+    } else {
+        if (text) {
+            text->setString(next->getText());
+        } else {
+            engine::Texture2D* texture = next->getTexture();
+            picture->setTexture(texture);
+            if (stage == 1)
+                silhouette(picture);
+            if (texture) {
+                const float w = float(texture->getPixelsWide());
+                const float h = float(texture->getPixelsHigh());
+                picture->setTextureRect(engine::Rect(0, 0, w, h));
+            }
+            const engine::Size size = picture->getContentSize();
+            double scale = 1.0;
+            if (size.width > 0)
+                scale = std::min(scale, kSlotBoxWidth / double(size.width));
+            if (size.height > 0)
+                scale = std::min(scale, kSlotBoxHeight / double(size.height));
+            picture->setScale(float(scale));
+        }
+        node->setTag(next->getTag());
+        node->stopAllActions();
+        node->setPosition(home.x, kArriveFromY);
+        node->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kArriveDelay),
+             engine::EaseBackOut::create(engine::MoveTo::create(kArriveDuration, home))}));
+    }
+
+    if (hintUsed) {
+        hintUsed = false;
+        hintReload = kHintReloadSeconds;
+        tick(0);
+    }
+
+    itemsLeft -= 1;
+    // A level with fewer objects than a stage asks for would otherwise leave the player with
+    // nothing to find and a counter that never reaches 0.
+    if (!filling && itemsLeft > 0 && !anySlotAsking()) {
+        ENGINE_LOG_WARN("GameScene: level %d ran out of objects with %d left", levelNumber,
+                        itemsLeft);
+        itemsLeft = 0;
+    }
+    updateLabelObjectsLeft();
+    if (itemsLeft == 0)
+        showLevelEndDialog();
+}
+
+void GameScene::updateLabelObjectsLeft() {
+    if (!itemsLeftLabel)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d object%s left", itemsLeft, itemsLeft == 1 ? "" : "s");
+    itemsLeftLabel->setString(text);
+}
+
+void GameScene::tick(float dt) {
+    hintReload -= dt;
+    const double filled = double(hintReload) / double(kHintReloadSeconds) * kPipCount;
+    for (int i = 0; i < kPipCount; ++i) {
+        if (engine::Sprite* pip = hintPips[size_t(i)])
+            pip->setTexture(double(i) > filled ? kPipBlue : kPipGray);
+    }
+    timeLeft -= dt;
+    updateTimer();
+}
+
+void GameScene::updateTimer() {
+    if (!challenge || !timerButton)
+        return;
+    if (timeLeft <= 10.0f)
+        SoundPlayer::playTick();
+    const long t = std::lround(timeLeft);
+    const long minutes = std::max(0L, (t % 3600) / 60);
+    const long seconds = std::max(0L, t % 60);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, seconds);
+    timerButton->setString(text);
+    if (timeLeft > 0.0f)
+        return;
+
+    pause();
+    const int found = ITEMS_TO_SEARCH - itemsLeft;
+    char message[128];
+    std::snprintf(message, sizeof message, "Time's up! You found %d item%s out of %d", found,
+                  found == 1 ? "" : "s", ITEMS_TO_SEARCH);
+    if (ConfirmDialog* dialog = ConfirmDialog::create(this, message)) {
+        dialog->setButtonTexts("Replay", "Menu");
+        dialog->listener = this;
+        timeUpDialog = dialog;
+        dialog->show();
+    }
+    SoundPlayer::playGameOver();
+}
+
+void GameScene::hint() {
+    if (hintReload <= 0.0f || UNLIMITED_HINTS) {
+        std::vector<int> ids;
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (slotTag(i) >= 0)
+                ids.push_back(slotTag(i));
+        }
+        // Reseeded from the counter, so asking again before a find points at the same item.
+        srand48(itemsLeft);
+        for (size_t i = 1; i < ids.size(); ++i)
+            std::swap(ids[i], ids[size_t(lrand48()) % (i + 1)]);
+        if (!ids.empty())
+            view->hint(ids.front());
+        hintUsed = true;
+        return;
+    }
+    if (toast) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Hint will be available in %ld seconds",
+                      std::lround(hintReload));
+        toast->show(text, 0);
+    }
+}
+
+void GameScene::showLevelEndDialog() {
+    pause();
+    GameInfo::solve(mapIndex, stage);
+    if (SelectModeDialog* dialog = SelectModeDialog::create(this, mapIndex, levelNumber, stage)) {
+        dialog->listener = this;
+        endDialog = dialog;
+        dialog->show(kEndDialogDelay);
+    }
+}
+
+void GameScene::buttonCallback(engine::Ref* sender, unsigned) {
+    SoundPlayer::playClick();
+    if (sender == menuButton) {
+        backAction();
+    } else if (sender == hintButton) {
+        hint();
+    } else if (timerButton && sender == timerButton) {
+        pause();
+        if (AlertDialog* dialog = AlertDialog::create(this, "Game Paused")) {
+            dialog->setButtonText("Resume");
+            dialog->listener = this;
+            pauseDialog = dialog;
+            dialog->show();
+        }
+    }
+}
+
+void GameScene::backAction() {
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFadeTR::create(kTransitionSeconds, MapScene::scene(-1)));
+}
+
+void GameScene::setTouchEnabled(bool enabled) {
+    Layer::setTouchEnabled(enabled);
+    if (menuButton)
+        menuButton->setTouchEnabled(enabled);
+    if (hintButton)
+        hintButton->setTouchEnabled(enabled);
+    // Not only the two corner buttons: a second pause under an open dialog would stack dialogs.
+    if (timerButton)
+        timerButton->setTouchEnabled(enabled);
+    if (view)
+        view->setEnabled(enabled);
+}
+
+void GameScene::onBackKey() {
+    backAction();
+}
+
+void GameScene::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    SoundPlayer::playSwoosh();
+}
+
+void GameScene::onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) {
+    if (dialog == timeUpDialog) {
+        timeUpDialog = nullptr;
+        if (buttonIndex == 1)
+            engine::Director::getInstance()->replaceScene(
+                GameScene::scene(mapIndex, levelNumber, stage));
+        else
+            backAction();
+    } else if (dialog == pauseDialog) {
+        pauseDialog = nullptr;
+        resume();
+    } else if (dialog == endDialog) {
+        endDialog = nullptr;
+        if (buttonIndex == 0)
+            backAction();
+    }
+}

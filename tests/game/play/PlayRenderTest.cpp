@@ -1,0 +1,122 @@
+// Each stage of level 1 drawn by the real GL renderer off-screen (Mesa), half size: the panel
+// shows its slots, silhouettes are dark, and under the flashlight only the light spot is bright.
+// With IRONMEADOW_PLAY_SHOTS set to a folder the frames are also written there to look at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
+#include "engine/services/TextureCache.h"
+#include "game/Flashlight.h"
+#include "game/GameInfo.h"
+#include "game/GameScene.h"
+#include "game/GameView.h"
+#include "support/TestDirector.h"
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 512;
+
+class PlayRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        window =
+            SDL_CreateWindow("play", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window)
+            context = SDL_GL_CreateContext(window);
+    }
+    static void TearDownTestSuite() {
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        context = nullptr;
+        window = nullptr;
+    }
+    void SetUp() override {
+        if (!engine::FileUtils::getInstance()->isFileExist("texts/1.txt"))
+            GTEST_SKIP() << "no generated content";
+        ASSERT_NE(context, nullptr) << SDL_GetError();
+        SDL_GL_MakeCurrent(window, context);
+        ASSERT_TRUE(renderer.init());
+        GameInfo::setChallenge(true);
+    }
+    void TearDown() override {
+        engine::TextureCache::getInstance()->removeAllTextures();
+        GameInfo::setChallenge(false);
+    }
+
+    // Plays into `stage`, draws one frame and reads it back.
+    engine::Image* shoot(testing_support::TestDirector& harness, int stage) {
+        harness.run(GameScene::scene(0, 1, stage));
+        harness.stepSeconds(1.0);
+        engine::Image* image = renderer.readPixels();
+        if (const char* folder = std::getenv("IRONMEADOW_PLAY_SHOTS"))
+            renderer.saveFrameToPng(std::string(folder) + "/stage-" + std::to_string(stage) +
+                                    ".png");
+        return image;
+    }
+    static int brightness(engine::Image* image, float designX, float designY) {
+        const engine::Color4B c =
+            image->getPixel(int(designX / 2), image->getHeight() - 1 - int(designY / 2));
+        return c.r + c.g + c.b;
+    }
+    // Mean brightness of a square around a design point.
+    static double area(engine::Image* image, float designX, float designY, int half = 20) {
+        double sum = 0;
+        int n = 0;
+        for (int dy = -half; dy <= half; dy += 4) {
+            for (int dx = -half; dx <= half; dx += 4) {
+                sum += brightness(image, designX + float(dx), designY + float(dy));
+                ++n;
+            }
+        }
+        return sum / n;
+    }
+
+    engine::GLRenderer renderer;
+    static inline SDL_Window* window = nullptr;
+    static inline SDL_GLContext context = nullptr;
+};
+
+TEST_F(PlayRenderTest, EachStageLooksAsAPlayerExpects) {
+    testing_support::TestDirector harness({kWidth, kHeight}, &renderer);
+    double picture[4] = {};
+    double litSpot = 0, darkCorner = 0;
+    for (int stage = 0; stage < 4; ++stage) {
+        SCOPED_TRACE(stage);
+        engine::Image* image = shoot(harness, stage);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->getWidth(), kWidth);
+        picture[stage] = area(image, 300, 700, 200);
+        if (stage == 3) {
+            litSpot = area(image, 300, 512, 16);
+            darkCorner = area(image, 60, 960, 30);
+        }
+        if (stage == 1) {
+            int dark = 0;
+            for (int i = 0; i < GameScene::kSlotCount; ++i)
+                dark += brightness(image, 180.0f + 120.0f * float(i), 43) < 150 ? 1 : 0;
+            EXPECT_GE(dark, 2) << "the slot pictures are dark outlines";
+        }
+    }
+    EXPECT_GT(picture[0], 60.0) << "the level picture is drawn";
+    EXPECT_NEAR(picture[1], picture[0], picture[0] * 0.3) << "the picture itself is not darkened";
+    EXPECT_LT(picture[3], picture[0] * 0.5) << "the flashlight stage is dark";
+    EXPECT_GT(litSpot, darkCorner * 2 + 30) << "except under the light";
+}
+
+}  // namespace

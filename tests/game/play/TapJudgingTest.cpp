@@ -1,0 +1,171 @@
+// How the level picture judges touches on a real level: finds, wrong taps, drags, the button
+// strips, the lock after rapid wrong tapping and the taps ignored while the hint zooms out.
+#include "PlayFixture.h"
+
+namespace play_test {
+namespace {
+
+class TapJudgingTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        if (IsSkipped())
+            return;
+        start(0);
+        ASSERT_GE(tappableSlot(), 0) << "no object of level 1 can be tapped alone";
+    }
+    void wrongTapAt(Vec2 at) {
+        harness.tap(at);
+        harness.step(1);
+    }
+    Vec2 empty() {
+        std::optional<Vec2> at = emptyPoint();
+        EXPECT_TRUE(at.has_value());
+        return at.value_or(Vec2(300, 600));
+    }
+};
+
+TEST_F(TapJudgingTest, AFindCountsDownAndRefillsTheSlotWhichIsSearchableOnlyOnceSettled) {
+    const int slot = tappableSlot();
+    const int id = game->slotTag(slot);
+    HiddenItem* found = item(id);
+    harness.tap(centre(found));
+    EXPECT_EQ(played("goodtouch.mp3"), 1u);
+    EXPECT_EQ(played("failtouch.mp3"), 0u);
+    EXPECT_EQ(game->getItemsLeft(), 14);
+    EXPECT_EQ(game->getItemsLeftLabel()->getString(), "14 objects left");
+    EXPECT_FALSE(game->isSearched(id));
+
+    // The slot is refilled at once but glides for 0.7 s; a tap on the newcomer meanwhile is a
+    // wrong tap.
+    const int newcomer = game->slotTag(slot);
+    ASSERT_GE(newcomer, 1);
+    ASSERT_NE(newcomer, id);
+    EXPECT_FALSE(game->isSearched(newcomer));
+    const Vec2 at = centre(item(newcomer));
+    if (!inButtonStrip(at) && !insideSearched(at, newcomer)) {
+        harness.tap(at);
+        EXPECT_EQ(played("failtouch.mp3"), 1u);
+        EXPECT_EQ(game->getItemsLeft(), 14);
+    }
+    harness.stepSeconds(0.6);
+    EXPECT_FALSE(game->isSearched(newcomer));
+    harness.stepSeconds(0.15);
+    EXPECT_TRUE(game->isSearched(newcomer));
+    EXPECT_EQ(game->getPictureSlot(slot)->getPosition(),
+              Vec2(180.0f + 120.0f * float(slot), 43.0f));
+    harness.stepSeconds(0.5);
+    EXPECT_EQ(found->getOpacity(), 0) << "the found animation fades the object out";
+}
+
+TEST_F(TapJudgingTest, ShortTouchesOnEmptyPictureAreWrongTapsLongerOnesAreDrags) {
+    const Vec2 at = empty();
+    struct Case {
+        const char* name;
+        Vec2 to;  // relative to the start; the touch returns to the start when `back`
+        bool back;
+        bool wrong;
+    };
+    const Case cases[] = {
+        {"still tap", {0, 0}, false, true},
+        {"small wobble", {14, 0}, true, true},  // 28 units in total
+        {"drag of 40", {40, 0}, false, false},
+        {"there and back, 32 in total", {16, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.clear();
+        harness.touchDown(1, at);
+        harness.step(1);
+        harness.touchMove(1, at + c.to);
+        harness.step(1);
+        if (c.back) {
+            harness.touchMove(1, at);
+            harness.step(1);
+        }
+        harness.touchUp(1, c.back ? at : at + c.to);
+        harness.step(1);
+        EXPECT_EQ(played("failtouch.mp3"), c.wrong ? 1u : 0u);
+        EXPECT_EQ(game->getItemsLeft(), 15);
+        // A drag may have scrolled the picture; put it back for the next case.
+        game->getView()->setPosition(0, 0);
+        harness.stepSeconds(2.0);
+    }
+}
+
+TEST_F(TapJudgingTest, TouchesStartingInTheButtonCornersAreNotJudged) {
+    struct Case {
+        Vec2 at;
+        bool judged;
+    };
+    // Only the picture's own rule is under test here, not the buttons lying there.
+    game->getMenuButton()->setTouchEnabled(false);
+    game->getHintButton()->setTouchEnabled(false);
+    for (const Case& c : {Case{{50, 40}, false}, Case{{550, 40}, false}, Case{{300, 40}, true}}) {
+        SCOPED_TRACE(c.at.x);
+        if (insideSearched(c.at))
+            continue;  // a searched object there would be found instead
+        audio.clear();
+        harness.tap(c.at);
+        harness.step(1);
+        EXPECT_EQ(played("failtouch.mp3"), c.judged ? 1u : 0u);
+    }
+}
+
+TEST_F(TapJudgingTest, FiveQuickWrongTapsLockThePictureForAboutOnePointSevenSeconds) {
+    const Vec2 at = empty();
+    for (int i = 0; i < 5; ++i) {
+        wrongTapAt(at);
+        harness.stepSeconds(0.9);
+    }
+    EXPECT_TRUE(game->getView()->isLocked());
+    EXPECT_EQ(game->getView()->getWrongTaps(), GameView::kNoSeries);
+
+    // Locked: not even a searched object can be found.
+    const int id = tapSearched();
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(game->getItemsLeft(), 15);
+    harness.stepSeconds(0.9);  // 1.8 s after the fifth tap
+    EXPECT_FALSE(game->getView()->isLocked());
+    ASSERT_GE(tapSearched(), 1);
+    EXPECT_EQ(game->getItemsLeft(), 14);
+}
+
+TEST_F(TapJudgingTest, WrongTapsSpreadOverSixSecondsOrBrokenByAFindDoNotLock) {
+    const Vec2 at = empty();
+    for (int i = 0; i < 5; ++i) {
+        wrongTapAt(at);
+        if (i < 4)
+            harness.stepSeconds(1.5);
+    }
+    EXPECT_FALSE(game->getView()->isLocked());
+    wrongTapAt(at);
+    EXPECT_EQ(game->getView()->getWrongTaps(), 1) << "the sixth tap starts a new series";
+    harness.stepSeconds(6.0);
+
+    for (int i = 0; i < 3; ++i)
+        wrongTapAt(at);  // with the one above: four in the series
+    ASSERT_GE(tapSearched(), 1);
+    EXPECT_EQ(game->getView()->getWrongTaps(), GameView::kNoSeries);
+    wrongTapAt(empty());
+    EXPECT_FALSE(game->getView()->isLocked());
+    EXPECT_EQ(game->getView()->getWrongTaps(), 1);
+}
+
+TEST_F(TapJudgingTest, TapsAreIgnoredWhileTheHintZoomsOut) {
+    game->getView()->setScale(1.5f);
+    game->getView()->hint(game->slotTag(0));
+    harness.step(1);
+    ASSERT_GT(game->getView()->getNumberOfRunningActions(), 0u);
+    audio.clear();
+    wrongTapAt(empty());
+    EXPECT_EQ(played("failtouch.mp3"), 0u);
+    harness.stepSeconds(0.3);
+    EXPECT_FLOAT_EQ(game->getView()->getScale(), 1.0f);
+    EXPECT_EQ(game->getView()->getPosition(), Vec2(0, 0));
+    wrongTapAt(empty());
+    EXPECT_EQ(played("failtouch.mp3"), 1u);
+}
+
+}  // namespace
+}  // namespace play_test
