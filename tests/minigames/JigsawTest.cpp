@@ -1,0 +1,178 @@
+// The jigsaw on real pieces cut from a generated level picture: the edge codes, snapping within
+// the tolerance, groups moving as one, the drag limits, "Puzzle solved!" and the picture toggle.
+#include <algorithm>
+#include <string>
+
+#include "MiniGameTestSupport.h"
+#include "minigames/jigsaw/Board.h"
+#include "minigames/jigsaw/GameScene.h"
+#include "minigames/jigsaw/Puzzle.h"
+#include "ui/ConfirmDialog.h"
+
+using namespace jigsaw;
+using engine::Vec2;
+
+namespace {
+
+class JigsawTest : public MiniGameTest {
+protected:
+    void SetUp() override {
+        MiniGameTest::SetUp();
+        scene = show<GameScene>(GameScene::scene());
+        ASSERT_NE(scene, nullptr);
+        for (int frame = 0; frame < 600 && !scene->isStarted(); ++frame) {
+            engine::TextureCache::getInstance()->waitForPendingLoads();
+            td->step();
+        }
+        ASSERT_TRUE(scene->isStarted());
+        board = scene->getBoard();
+        td->stepSeconds(2.5);  // the whole picture first, then the pieces
+        ASSERT_FLOAT_EQ(board->getScale(), 1.0f);
+        // Out of each other's reach, so only the pieces a test places can join.
+        int i = 0;
+        for (Puzzle* p : board->allPieces())
+            p->setPosition(60 + 45.0f * static_cast<float>(i++), -200);
+    }
+
+    Puzzle* piece(int c, int r) const { return board->getPiece(c, r); }
+    // Puts a piece so its cell centre is at `centre` (board space).
+    static void placeCell(Puzzle* p, Vec2 centre) {
+        p->setPosition(centre - Vec2(p->getXOffset(), p->getYOffset()));
+    }
+    Vec2 world(const Puzzle* p) const { return board->convertToWorldSpace(p->getPosition()); }
+    void drop(Puzzle* p) {
+        td->tap(world(p));
+        td->step();
+    }
+
+    GameScene* scene = nullptr;
+    Board* board = nullptr;
+};
+
+}  // namespace
+
+TEST_F(JigsawTest, EdgeCodesHaveFlatBordersAndInterlockingInnerEdges) {
+    for (int round = 0; round < 5; ++round) {
+        board->loadLevel(1 + round);
+        int corners = 0;
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 6; ++r) {
+                const std::string& code = board->getCode(c, r);
+                ASSERT_FALSE(Board::getFile(code, 'p').empty()) << code;
+                EXPECT_EQ(code[0] == '2', r == 5) << code;
+                EXPECT_EQ(code[1] == '2', c == 3) << code;
+                EXPECT_EQ(code[2] == '2', r == 0) << code;
+                EXPECT_EQ(code[3] == '2', c == 0) << code;
+                corners += std::count(code.begin(), code.end(), '2') == 2;
+                if (c < 3)
+                    EXPECT_EQ(code[1] + board->getCode(c + 1, r)[3], '0' + '1');
+                if (r < 5)
+                    EXPECT_EQ(code[0] + board->getCode(c, r + 1)[2], '0' + '1');
+            }
+        }
+        EXPECT_EQ(corners, 4);
+        EXPECT_EQ(board->allPieces().size(), 24u);
+    }
+    EXPECT_EQ(Board::getFile("2002", 's'), "minigames/jigsaw/s/s-0.png");
+    EXPECT_EQ(Board::getFile("0112", 'x'), "minigames/jigsaw/x/x-63.png");
+    EXPECT_EQ(Board::getFile("3000", 'p'), "");
+    EXPECT_EQ(Board::getFile("22", 'p'), "");
+}
+
+TEST_F(JigsawTest, APieceSnapsWithinTheToleranceAndTheJointSoundsOnce) {
+    EXPECT_TRUE(eq(0, 29.9f));
+    EXPECT_FALSE(eq(0, 30.0f));
+    EXPECT_FALSE(eq(0, -30.0f));
+
+    Puzzle* a = piece(1, 2);
+    Puzzle* b = piece(2, 2);  // a's right neighbour
+    const float cell = a->getCellSize();
+    EXPECT_NEAR(cell, 150.0f, 0.01f);
+    const Vec2 at(600, 400);
+    placeCell(a, at);
+    placeCell(b, at + Vec2(cell + 31, 0));
+    drop(b);
+    EXPECT_FALSE(b->isConnected(Puzzle::Left));
+    EXPECT_EQ(effects("bulk"), 0);
+
+    placeCell(b, at + Vec2(cell + 29, -29));
+    drop(b);
+    ASSERT_TRUE(b->isConnected(Puzzle::Left));
+    EXPECT_TRUE(a->isConnected(Puzzle::Right));
+    EXPECT_NEAR(b->cellCentre().x - a->cellCentre().x, cell, 0.01f);
+    EXPECT_NEAR(b->cellCentre().y, a->cellCentre().y, 0.01f);
+    EXPECT_EQ(effects("bulk"), 1);
+
+    drop(a);
+    drop(b);
+    EXPECT_EQ(effects("bulk"), 1) << "no sound for a joint already made";
+}
+
+TEST_F(JigsawTest, JoinedPiecesMoveAsOneGroupAndStayInsideTheDragLimits) {
+    Puzzle* a = piece(0, 0);
+    Puzzle* b = piece(0, 1);  // above a
+    Puzzle* c = piece(1, 1);  // right of b
+    const float cell = a->getCellSize();
+    placeCell(a, Vec2(500, 300));
+    placeCell(b, Vec2(500, 300 + cell));
+    drop(b);
+    ASSERT_TRUE(a->isConnected(Puzzle::Top));
+
+    // Drop the pair next to c: the whole pair moves to c.
+    placeCell(c, Vec2(800, 500));
+    const Vec2 shift = Vec2(800 - cell, 500) - b->cellCentre() + Vec2(10, -12);
+    td->drag(world(a), world(a) + shift, 4);
+    td->step();
+    ASSERT_TRUE(b->isConnected(Puzzle::Right));
+    EXPECT_NEAR(c->cellCentre().x - b->cellCentre().x, cell, 0.01f);
+    EXPECT_NEAR(b->cellCentre().y - a->cellCentre().y, cell, 0.01f);
+
+    // All three now follow one drag; it stops at the limits.
+    td->drag(world(c), world(c) + Vec2(2000, 2000), 6);
+    td->step();
+    EXPECT_LE(c->getPositionX(), 1010.0f);
+    EXPECT_LE(c->getPositionY(), 1010.0f);
+    EXPECT_NEAR(c->cellCentre().x - b->cellCentre().x, cell, 0.01f);
+    EXPECT_NEAR(b->cellCentre().y - a->cellCentre().y, cell, 0.01f);
+    td->drag(world(a), world(a) + Vec2(-3000, -3000), 6);
+    td->step();
+    EXPECT_GE(a->getPositionX(), 280.0f);
+    EXPECT_GE(a->getPositionY(), -250.0f);
+}
+
+TEST_F(JigsawTest, TheLastJointSolvesThePuzzleAndTheDialogFollowsWithinTwoSeconds) {
+    const float cell = piece(0, 0)->getCellSize();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 6; ++r)
+            placeCell(piece(c, r), Vec2(400 + cell * static_cast<float>(c),
+                                        -100 + cell * static_cast<float>(r)));
+    EXPECT_FALSE(board->solved());
+    drop(piece(2, 3));
+    EXPECT_TRUE(board->solved());
+    td->stepSeconds(2.1);
+    auto* dialog = findFirst<ConfirmDialog>(scene);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(effects("gamewins"), 1);
+    td->stepSeconds(0.5);
+    td->tap(worldCentre(dialog->getCancelButton()));  // "Menu"
+    td->stepSeconds(1.5);
+    EXPECT_EQ(runningLayer<GameScene>(), nullptr);
+}
+
+TEST_F(JigsawTest, ImageShowsThePictureAndPuzzleBringsThePiecesBackWhereTheyWere) {
+    Puzzle* a = piece(1, 1);
+    placeCell(a, Vec2(640, 350));
+    const Vec2 before = a->getPosition();
+    td->tap(worldCentre(scene->getToggleButton()));
+    td->stepSeconds(0.3);
+    EXPECT_FALSE(scene->isPuzzleVisible());
+    EXPECT_FLOAT_EQ(board->getScale(), 0.0f);
+    EXPECT_FLOAT_EQ(scene->getPreview()->getScaleY(), 0.901f);
+    td->tap(Vec2(400, 590));  // where the piece was: nothing to pick up now
+    td->tap(worldCentre(scene->getToggleButton()));
+    td->stepSeconds(0.3);
+    EXPECT_TRUE(scene->isPuzzleVisible());
+    EXPECT_FLOAT_EQ(board->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(scene->getPreview()->getScale(), 0.0f);
+    EXPECT_EQ(a->getPosition(), before);
+}

@@ -1,0 +1,217 @@
+// True or False: the facts file's parsing, and the quiz through real taps: the clock, answers,
+// hearts, the skip, the game-over dialog and the best score.
+#include <set>
+#include <string>
+
+#include "MiniGameTestSupport.h"
+#include "engine/services/FileUtils.h"
+#include "game/MapScene.h"
+#include "minigames/puzzle4096/ConfirmDialog.h"
+#include "minigames/trueorfalse/GameInfo.h"
+#include "minigames/trueorfalse/GameScene.h"
+
+using namespace trueorfalse;
+using engine::Vec2;
+
+TEST(TrueOrFalseFacts, ParsingKeepsNumberedLinesAndReadsTheFieldsLiterally) {
+    const std::string text =
+        "id\tstatement\tanswer\texplanation\n"
+        "1\tCats purr.\tTRUE\tThey do.\n"
+        "\n"
+        "2\tDogs \"bark\", loudly.\tFALSE\tQuotes and commas stay \"as is\".\n"
+        "3\tLower case\ttrue\tonly TRUE counts\n"
+        "4\tMixed case\tTrue\tonly TRUE counts\n"
+        "  7abc\tLeading blanks\tTRUE\tdigits up to the first other character\n"
+        "-5\tA sign\tTRUE\tkept\n"
+        "99999999999\tToo big\tTRUE\tdropped, not misread\n"
+        "8\t\tTRUE\tno statement\n"
+        "9\tNo answer field\n"
+        "11\tTabs\tTRUE\tthe rest\tof the line\n"
+        "0\tZero\tTRUE\tskipped\n"
+        "10\tLast line\tTRUE\tno line feed";
+    const std::vector<Fact> facts = GameInfo::parseFacts(text);
+    struct Expected {
+        int id;
+        const char* text;
+        bool answer;
+        const char* explanation;
+    };
+    const Expected expected[] = {
+        {1, "Cats purr.", true, "They do."},
+        {2, "Dogs \"bark\", loudly.", false, "Quotes and commas stay \"as is\"."},
+        {3, "Lower case", false, "only TRUE counts"},
+        {4, "Mixed case", false, "only TRUE counts"},
+        {7, "Leading blanks", true, "digits up to the first other character"},
+        {-5, "A sign", true, "kept"},
+        {9, "No answer field", false, ""},
+        {11, "Tabs", true, "the rest\tof the line"},
+        {10, "Last line", true, "no line feed"},
+    };
+    ASSERT_EQ(facts.size(), std::size(expected));
+    for (size_t i = 0; i < facts.size(); ++i) {
+        EXPECT_EQ(facts[i].id, expected[i].id) << i;
+        EXPECT_EQ(facts[i].text, expected[i].text) << i;
+        EXPECT_EQ(facts[i].answer, expected[i].answer) << i;
+        EXPECT_EQ(facts[i].explanation, expected[i].explanation) << i;
+    }
+    EXPECT_TRUE(GameInfo::parseFacts("").empty());
+    EXPECT_TRUE(GameInfo::parseFacts("\n\n\n").empty());
+}
+
+TEST_F(MiniGameTest, TheShippedFactsFileIsWholeAndShuffledTheSameInEveryRun) {
+    auto text = engine::FileUtils::getInstance()->getContents(GameInfo::kFactsFile, false);
+    ASSERT_TRUE(text.has_value());
+    const std::vector<Fact> inFile = GameInfo::parseFacts(*text);
+    size_t lines = 0;
+    for (char c : *text)
+        lines += c == '\n';
+    EXPECT_EQ(inFile.size() + 1, lines) << "every line but the header is a fact";
+    EXPECT_GE(inFile.size(), 200u);
+    std::set<int> ids;
+    int trueCount = 0;
+    for (const Fact& f : inFile) {
+        EXPECT_TRUE(ids.insert(f.id).second) << "id " << f.id << " twice";
+        EXPECT_FALSE(f.explanation.empty()) << f.id;
+        trueCount += f.answer;
+    }
+    EXPECT_GT(trueCount, 0);
+    EXPECT_LT(trueCount, static_cast<int>(inFile.size()));
+
+    GameInfo::seed = GameInfo::kInitialSeed;
+    GameInfo::loadQuestions();
+    const std::vector<Fact> first = GameInfo::facts;
+    GameInfo::seed = GameInfo::kInitialSeed;
+    GameInfo::loadQuestions();
+    ASSERT_EQ(first.size(), inFile.size());
+    bool moved = false;
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].id, GameInfo::facts[i].id);
+        moved = moved || first[i].id != inFile[i].id;
+    }
+    EXPECT_TRUE(moved);
+}
+
+namespace {
+
+class TrueOrFalseTest : public MiniGameTest {
+protected:
+    void SetUp() override {
+        MiniGameTest::SetUp();
+        scene = show<GameScene>(GameScene::scene());
+        ASSERT_NE(scene, nullptr);
+        td->stepSeconds(1.1);  // buttons come on a second after the fact
+    }
+
+    void answer(bool right) {
+        const bool choice = right ? scene->getFact().answer : !scene->getFact().answer;
+        td->tap(worldCentre(choice ? scene->getTrueButton() : scene->getFalseButton()));
+        td->stepSeconds(1.1);
+    }
+
+    void tapToContinue() {
+        td->tap(Vec2(400, 500));
+        td->stepSeconds(1.1);
+    }
+
+    puzzle4096::ConfirmDialog* dialog() { return findFirst<puzzle4096::ConfirmDialog>(scene); }
+
+    GameScene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TrueOrFalseTest, TheClockCountsDownTurnsRedAndRunsOutAsAWrongAnswer) {
+    scene->nextLevel();
+    EXPECT_EQ(scene->getTimeLabel()->getString(), "00:15");
+    EXPECT_EQ(scene->getTimeLabel()->getColor(), engine::Color3B(255, 205, 16));
+    td->stepSeconds(1.0);
+    EXPECT_EQ(scene->getTimeLabel()->getString(), "00:14");
+    audio.clear();
+    td->stepSeconds(10.0);
+    EXPECT_EQ(scene->getTimeLabel()->getString(), "00:04");
+    EXPECT_EQ(scene->getTimeLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(effects("tick"), 1);
+    EXPECT_EQ(scene->getWrongAnswers(), 0);
+    td->stepSeconds(4.0);
+    EXPECT_EQ(scene->getTimeLabel()->getString(), "00:00");
+    EXPECT_EQ(scene->getWrongAnswers(), 1);
+    EXPECT_FALSE(scene->isLastCorrect());
+    EXPECT_EQ(scene->getExplanationLabel()->getString(), "Time's up!");
+    td->stepSeconds(5.0);
+    EXPECT_EQ(scene->getWrongAnswers(), 1) << "the clock stops with the answer";
+}
+
+TEST_F(TrueOrFalseTest, AnswersAreJudgedAndOnlyATapBelowTheTopBandMovesOn) {
+    answer(true);
+    EXPECT_TRUE(scene->isLastCorrect());
+    EXPECT_EQ(scene->getSolved(), 1);
+    EXPECT_EQ(scene->getExplanationLabel()->getString(), scene->getFact().explanation);
+    EXPECT_EQ(effects("true.mp3"), 1);
+    EXPECT_TRUE(scene->isWaitingForTap());
+
+    td->tap(Vec2(400, 900));
+    td->step();
+    EXPECT_TRUE(scene->isWaitingForTap()) << "a tap above y 850 is not for the quiz";
+    tapToContinue();
+    EXPECT_FALSE(scene->isWaitingForTap());
+
+    answer(false);
+    EXPECT_FALSE(scene->isLastCorrect());
+    EXPECT_EQ(scene->getWrongAnswers(), 1);
+    EXPECT_EQ(effects("false.mp3"), 1);
+}
+
+TEST_F(TrueOrFalseTest, TheLastHeartShowsTheResultFirstAndTheDialogAfterTheTap) {
+    engine::UserDefaults::getInstance()->setIntForKey("KEY_TF_SCORE_2", 1);
+    answer(true);
+    tapToContinue();
+    answer(true);
+    tapToContinue();
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        answer(false);
+        if (wrong < 2)
+            tapToContinue();
+    }
+    EXPECT_EQ(scene->getWrongAnswers(), 3);
+    EXPECT_EQ(dialog(), nullptr) << "the result of the last answer comes first";
+    tapToContinue();
+    auto* over = dialog();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->getText(),
+              "You answered 2 questions.\n Best score - 2 questions.\n Play again?");
+    EXPECT_EQ(engine::UserDefaults::getInstance()->getIntForKey("KEY_TF_SCORE_2"), 2);
+
+    // Back on the dialog plays again.
+    ASSERT_TRUE(td->back());
+    td->stepSeconds(1.5);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(scene->getWrongAnswers(), 0);
+    EXPECT_EQ(scene->getSolved(), 0);
+    EXPECT_NE(runningLayer<GameScene>(), nullptr);
+}
+
+TEST_F(TrueOrFalseTest, MenuOnTheGameOverDialogReturnsToTheMap) {
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        answer(false);
+        tapToContinue();
+    }
+    auto* over = dialog();
+    ASSERT_NE(over, nullptr);
+    td->stepSeconds(0.5);
+    td->tap(worldCentre(over->getFirstButton()));
+    td->stepSeconds(1.5);
+    EXPECT_NE(runningLayer<MapScene>(), nullptr);
+}
+
+TEST_F(TrueOrFalseTest, TheOneSkipIsUsedUpAndANewGameGivesItBack) {
+    EXPECT_EQ(scene->getSkips(), 1);
+    EXPECT_TRUE(scene->getSkipButton()->isVisible());
+    td->tap(worldCentre(scene->getSkipButton()));
+    td->stepSeconds(1.1);
+    EXPECT_EQ(scene->getSkips(), 0);
+    EXPECT_FALSE(scene->getSkipButton()->isVisible());
+    EXPECT_EQ(scene->getWrongAnswers(), 0);
+    scene->nextLevel();
+    EXPECT_EQ(scene->getSkips(), 1);
+    EXPECT_TRUE(scene->getSkipButton()->isVisible());
+}
