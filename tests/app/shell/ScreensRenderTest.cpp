@@ -1,0 +1,105 @@
+// The title screen, the map and the stage picker drawn by the real GL renderer off-screen. The
+// frames are saved as PNG files when IRONMEADOW_SCREENSHOTS names a folder, for a person to look
+// at; the checks below catch screens that come out blank or unchanged.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../../game/menus/MenuTestSupport.h"
+#include "engine/core/Director.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/services/Image.h"
+#include "game/LevelButton.h"
+#include "game/Map.h"
+#include "game/MapScene.h"
+#include "game/MenuScene.h"
+#include "game/SelectModeDialog.h"
+
+namespace {
+
+class ScreensRenderTest : public MenuTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window =
+            SDL_CreateWindow("screens", 0, 0, 600, 1024, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        context = SDL_GL_CreateContext(window);
+        ASSERT_NE(context, nullptr) << SDL_GetError();
+        renderer = std::make_unique<engine::GLRenderer>();
+        ASSERT_TRUE(renderer->init());
+        MenuTest::SetUp();
+        td->director()->setRenderer(renderer.get());
+    }
+    void TearDown() override {
+        MenuTest::TearDown();
+        renderer.reset();
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Draws one more frame and keeps its pixels.
+    std::vector<uint8_t> frame(const char* name) {
+        td->step();
+        engine::Image* image = renderer->readPixels();
+        EXPECT_NE(image, nullptr);
+        if (!image)
+            return {};
+        if (const char* folder = std::getenv("IRONMEADOW_SCREENSHOTS"))
+            image->saveToPng(std::string(folder) + "/" + name + ".png");
+        std::vector<uint8_t> pixels(image->getData(), image->getData() + image->getDataLength());
+        return pixels;
+    }
+    static size_t colours(const std::vector<uint8_t>& rgba) {
+        std::set<uint32_t> seen;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4 * 7)
+            seen.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
+        return seen.size();
+    }
+    // Share of sampled pixels that differ between two frames.
+    static double changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        size_t differ = 0, total = 0;
+        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4 * 5, ++total)
+            differ +=
+                std::abs(int(a[i]) - int(b[i])) + std::abs(int(a[i + 1]) - int(b[i + 1])) > 30;
+        return total ? double(differ) / double(total) : 0;
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<engine::GLRenderer> renderer;
+};
+
+TEST_F(ScreensRenderTest, TitleMapAndStagePickerAreDrawn) {
+    GameInfo::solve(0, 0);
+    GameInfo::solve(1, 0);
+    GameInfo::solve(1, 1);
+    show(MenuScene::scene());
+    td->stepSeconds(1.0);
+    const std::vector<uint8_t> title = frame("title");
+    EXPECT_GT(colours(title), 500u);
+
+    show(MapScene::scene(-1));
+    MapScene* map = runningLayer<MapScene>();
+    ASSERT_NE(map, nullptr);
+    const std::vector<uint8_t> plainMap = frame("map");
+    EXPECT_GT(colours(plainMap), 500u);
+    EXPECT_GT(changed(title, plainMap), 0.5);
+
+    td->tap(worldCentre(map->getMap()->getLevelButton(1)));
+    td->stepSeconds(1.0);
+    ASSERT_NE(findFirst<SelectModeDialog>(map), nullptr);
+    const std::vector<uint8_t> picker = frame("stage-picker");
+    // The plate and the dimming cover most of the screen.
+    EXPECT_GT(changed(plainMap, picker), 0.6);
+}
+
+}  // namespace
