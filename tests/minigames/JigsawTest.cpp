@@ -64,10 +64,12 @@ TEST_F(JigsawTest, EdgeCodesHaveFlatBordersAndInterlockingInnerEdges) {
                 EXPECT_EQ(code[2] == '2', r == 0) << code;
                 EXPECT_EQ(code[3] == '2', c == 0) << code;
                 corners += std::count(code.begin(), code.end(), '2') == 2;
-                if (c < 3)
+                if (c < 3) {
                     EXPECT_EQ(code[1] + board->getCode(c + 1, r)[3], '0' + '1');
-                if (r < 5)
+                }
+                if (r < 5) {
                     EXPECT_EQ(code[0] + board->getCode(c, r + 1)[2], '0' + '1');
+                }
             }
         }
         EXPECT_EQ(corners, 4);

@@ -23,6 +23,7 @@ void background(ui::AssetSink& out) {
     UiCanvas c(800, 1280);
     cairo_rectangle(c.cr(), 0, 0, 800, 1280);
     c.fillVertical(0, 1280, rgb(0xDCEBF2), rgb(0xA9C9D8));
+    cairo_new_path(c.cr());
     for (int i = 0; i < 14; ++i) {
         const double x = 60 + 53.0 * i, y = 1280 - 40 - 23.0 * ((i * 7) % 11);
         cairo_arc(c.cr(), x, y, 30 + 4 * (i % 3), 0, 2 * M_PI);
@@ -67,6 +68,7 @@ void roundButton(ui::AssetSink& out, const char* file, int icon) {
     UiCanvas c(110, 110);
     cairo_arc(c.cr(), 55, 55, 50, 0, 2 * M_PI);
     c.fillVertical(5, 105, kBlue, kBlueDark);
+    cairo_new_path(c.cr());
     cairo_arc(c.cr(), 55, 55, 50, 0, 2 * M_PI);
     c.setColor(rgb(0xFFFFFF), 0.8);
     cairo_set_line_width(c.cr(), 4);

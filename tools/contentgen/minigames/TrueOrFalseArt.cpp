@@ -21,6 +21,7 @@ void background(ui::AssetSink& out) {
     UiCanvas c(600, 1024);
     cairo_rectangle(c.cr(), 0, 0, 600, 1024);
     c.fillVertical(0, 1024, rgb(0xFFF6DC), rgb(0xF3D9A4));
+    cairo_new_path(c.cr());
     for (int i = 0; i < 9; ++i) {
         cairo_arc(c.cr(), 40 + 70 * i, 300 + 90 * ((i * 5) % 7), 24 + 6 * (i % 3), 0, 2 * M_PI);
         c.setColor(rgb(0xFFFFFF), 0.25);
@@ -28,6 +29,7 @@ void background(ui::AssetSink& out) {
     }
     cairo_rectangle(c.cr(), 0, 0, 600, 150);
     c.fillVertical(0, 150, shade(kBand, 1.2), kBand);
+    cairo_new_path(c.cr());
     cairo_rectangle(c.cr(), 0, 146, 600, 6);
     c.setColor(ui::palette::kGold);
     cairo_fill(c.cr());
@@ -65,6 +67,7 @@ void smiley(ui::AssetSink& out, const char* file, bool happy) {
     cairo_arc(cr, 70, 70, 62, 0, 2 * M_PI);
     c.fillRadial(55, 50, 70, happy ? rgb(0xFFE66B) : rgb(0xFFB08A),
                  happy ? rgb(0xF2B72B) : rgb(0xE06A48));
+    cairo_new_path(c.cr());
     cairo_arc(cr, 70, 70, 62, 0, 2 * M_PI);
     c.setColor(rgb(0x6A4A10));
     cairo_set_line_width(cr, 4);
@@ -92,6 +95,7 @@ void heart(UiCanvas& c, double cx, double cy, double s, Rgb colour) {
                    cy + 0.35 * s);
     cairo_close_path(cr);
     c.fillVertical(cy - 0.5 * s, cy + 0.4 * s, shade(colour, 1.4), colour);
+    cairo_new_path(c.cr());
 }
 
 void smallPictures(ui::AssetSink& out) {
@@ -152,6 +156,7 @@ void paintMiniGameIcons(ui::AssetSink& out) {
         UiCanvas c(160, 160);
         c.roundedRect(8, 8, 144, 144, 22);
         c.fillVertical(8, 152, rgb(0x3C7FA8), kBand);
+        cairo_new_path(c.cr());
         ui::paintCheck(c, 56, 66, 52, kGreen);
         ui::paintCross(c, 108, 66, 40, kRed, 11);
         c.text("?", 80, 122, 44, ui::FontFace::SerifBold, ui::palette::kGold, 2);
@@ -161,6 +166,7 @@ void paintMiniGameIcons(ui::AssetSink& out) {
         UiCanvas c(160, 160);
         c.roundedRect(8, 8, 144, 144, 22);
         c.fillVertical(8, 152, ui::palette::kMeadowLight, ui::palette::kMeadowDark);
+        cairo_new_path(c.cr());
         cairo_t* cr = c.cr();
         // Two interlocking pieces.
         for (int i = 0; i < 2; ++i) {

@@ -1,0 +1,163 @@
+// Each mini-game drawn once by the real GL renderer into an off-screen picture of its whole
+// 800 x 1280 layout, checked at a few telling points. With IRONMEADOW_SHOTS set the pictures
+// are also saved there to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GLTestContext.h"
+#include "TestDirector.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
+#include "engine/services/TextureCache.h"
+#include "engine/services/UserDefaults.h"
+#include "minigames/jigsaw/Board.h"
+#include "minigames/jigsaw/GameScene.h"
+#include "minigames/jigsaw/Puzzle.h"
+#include "minigames/puzzle4096/Board.h"
+#include "minigames/puzzle4096/GameScene.h"
+#include "minigames/trueorfalse/GameScene.h"
+
+using engine::Color4B;
+using engine::Vec2;
+
+namespace {
+
+class MiniGamePixelTest : public render_test::GLTestContext {
+protected:
+    void SetUp() override {
+        GLTestContext::SetUp();
+        auto* files = engine::FileUtils::getInstance();
+        const char* assets = std::getenv("IRONMEADOW_ASSETS");
+        ASSERT_NE(assets, nullptr);
+        files->setAssetRoot(std::string(assets) + "/");
+        writable_ = files->useTemporaryWritablePath();
+        engine::UserDefaults::getInstance()->reload();
+        srand48(7);
+        td = std::make_unique<testing_support::TestDirector>(engine::Size(400, 640), renderer());
+    }
+    void TearDown() override {
+        engine::TextureCache::getInstance()->waitForPendingLoads();
+        td.reset();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        std::error_code ignored;
+        std::filesystem::remove_all(writable_, ignored);
+        GLTestContext::TearDown();
+    }
+
+    // The running scene at half size; the picture's points are design points / 2.
+    engine::Image* shot(const std::string& name) {
+        engine::RenderTexture* target = engine::RenderTexture::create(400, 640);
+        EXPECT_NE(target, nullptr);
+        if (!target)
+            return nullptr;
+        target->setDrawingSpace(engine::Size(800, 1280));
+        target->beginWithClear(engine::Color4F(0, 0, 0, 1));
+        target->render(td->director()->getRunningScene());
+        target->end();
+        engine::Image* image = target->newImage();
+        if (const char* dir = std::getenv("IRONMEADOW_SHOTS"); dir && image)
+            image->saveToPng(std::string(dir) + "/" + name + ".png");
+        return image;
+    }
+    // Colour at a design point of the 800 x 1280 layout.
+    static Color4B at(engine::Image* image, Vec2 design) {
+        return image->getPixel(static_cast<int>(design.x / 2),
+                               image->getHeight() - 1 - static_cast<int>(design.y / 2));
+    }
+
+    std::unique_ptr<testing_support::TestDirector> td;
+    std::string writable_;
+};
+
+}  // namespace
+
+TEST_F(MiniGamePixelTest, Puzzle4096TilesWearTheColoursOfTheirValues) {
+    td->run(puzzle4096::GameScene::scene());
+    td->step();
+    auto* scene = dynamic_cast<puzzle4096::GameScene*>(
+        td->director()->getRunningScene()->getChildren().front());
+    ASSERT_NE(scene, nullptr);
+    puzzle4096::Board* board = scene->getBoard();
+    board->removeAllCells();
+    board->createCell(0, 0, 2);
+    board->createCell(3, 3, 2048);
+    board->createCell(1, 2, 8192);
+    td->stepSeconds(0.5);
+    engine::Image* image = shot("puzzle4096");
+    ASSERT_NE(image, nullptr);
+    // The board picture stands at (400, 500) with cell (x, y) at (100 + 174x, 100 + 174y) of it.
+    auto cellPoint = [](int x, int y) {
+        return Vec2(400 - 361 + 100 + 174.0f * x, 500 - 361 + 100 + 174.0f * y + 40);
+    };
+    EXPECT_TRUE(near(at(image, cellPoint(0, 0)), Color4B(0xee, 0xe4, 0xda, 255), 12));
+    EXPECT_TRUE(near(at(image, cellPoint(3, 3)), Color4B(0xed, 0xc2, 0x2e, 255), 12));
+    EXPECT_TRUE(near(at(image, cellPoint(1, 2)), Color4B(0x3c, 0x3a, 0x32, 255), 12));
+    EXPECT_TRUE(near(at(image, cellPoint(2, 0)), Color4B(0xcd, 0xc1, 0xb4, 255), 12))
+        << "an empty well";
+
+    scene->endGame(true);
+    td->stepSeconds(1.6);
+    engine::Image* over = shot("puzzle4096-over");
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(near(at(over, Vec2(400, 560)), Color4B(255, 255, 255, 255), 12))
+        << "the dialog window over the dimmed board";
+    EXPECT_LT(at(over, Vec2(400, 100)).r, 200) << "dimmed";
+}
+
+TEST_F(MiniGamePixelTest, TrueOrFalseShowsTheCardBetweenTheAnswerButtons) {
+    td->run(trueorfalse::GameScene::scene());
+    td->stepSeconds(1.5);
+    engine::Image* image = shot("trueorfalse");
+    ASSERT_NE(image, nullptr);
+    // The 600 x 1024 layout is stretched by 4/3 and 5/4.
+    auto layout = [](float x, float y) { return Vec2(x * 4 / 3, y * 5 / 4); };
+    const Color4B card = at(image, layout(300, 660));
+    EXPECT_TRUE(near(card, Color4B(255, 255, 255, 255), 12)) << "the white statement card";
+    const Color4B yes = at(image, layout(40, 146));
+    const Color4B no = at(image, layout(340, 146));
+    EXPECT_GT(yes.g, yes.r) << "the True button is green";
+    EXPECT_GT(no.r, no.g) << "the False button is red";
+}
+
+TEST_F(MiniGamePixelTest, JigsawPiecesCarryThePictureInsideTheirOutline) {
+    td->run(jigsaw::GameScene::scene());
+    auto* scene =
+        dynamic_cast<jigsaw::GameScene*>(td->director()->getRunningScene()->getChildren().front());
+    ASSERT_NE(scene, nullptr);
+    for (int frame = 0; frame < 600 && !scene->isStarted(); ++frame) {
+        engine::TextureCache::getInstance()->waitForPendingLoads();
+        td->step();
+    }
+    ASSERT_TRUE(scene->isStarted());
+    td->stepSeconds(2.5);
+    jigsaw::Board* board = scene->getBoard();
+    // Lay the pieces out as solved, one row apart from another to show the cuts.
+    const float cell = board->getPiece(0, 0)->getCellSize();
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            jigsaw::Puzzle* p = board->getPiece(c, r);
+            const Vec2 centre(340 + (cell + 12) * c, -210 + (cell + 12) * r);
+            p->setPosition(centre - Vec2(p->getXOffset(), p->getYOffset()));
+        }
+    }
+    td->step();
+    engine::Image* image = shot("jigsaw");
+    ASSERT_NE(image, nullptr);
+    // The middle of a cell is picture, not the dark backdrop of the frame or the shadow.
+    int opaque = 0;
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            const Vec2 local(340 + (cell + 12) * c, -210 + (cell + 12) * r);
+            const Vec2 world = board->convertToWorldSpace(local);
+            const Color4B p = at(image, world);
+            opaque += (p.r + p.g + p.b) > 60;
+        }
+    }
+    EXPECT_EQ(opaque, 24);
+}
