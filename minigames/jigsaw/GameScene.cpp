@@ -116,9 +116,10 @@ void GameScene::restartLevel() {
         TextureCache::getInstance()->removeTexture(old);
 
     const int current = ++generation;
-    // The scene stays alive until every report is in, even if it leaves the stage meanwhile.
+    // The scene stays alive until every report is in, even if it leaves the stage meanwhile;
+    // a scene that has left builds nothing, and loads of an earlier picture count for nobody.
     auto report = [this, current](Texture2D* texture) {
-        if (current == generation)
+        if (current == generation && isRunning())
             loaderCallback(texture);
         release();
     };

@@ -178,3 +178,40 @@ TEST_F(JigsawTest, ImageShowsThePictureAndPuzzleBringsThePiecesBackWhereTheyWere
     EXPECT_FLOAT_EQ(scene->getPreview()->getScale(), 0.0f);
     EXPECT_EQ(a->getPosition(), before);
 }
+
+TEST_F(JigsawTest, PlayAgainStartsANewPictureInTheMiniGamesDesignSpace) {
+    const float cell = piece(0, 0)->getCellSize();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 6; ++r)
+            placeCell(piece(c, r), Vec2(400 + cell * static_cast<float>(c),
+                                        -100 + cell * static_cast<float>(r)));
+    drop(piece(0, 0));
+    td->stepSeconds(2.6);
+    auto* dialog = findFirst<ConfirmDialog>(scene);
+    ASSERT_NE(dialog, nullptr);
+    td->tap(worldCentre(dialog->getOkButton()));  // "Play Again"
+    td->stepSeconds(1.0);
+    auto* next = runningLayer<GameScene>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, scene);
+    EXPECT_TRUE(next->isLoading());
+    EXPECT_EQ(td->director()->getDesignResolutionSize().width, 800);
+    EXPECT_EQ(td->director()->getDesignResolutionSize().height, 1280);
+}
+
+// Leaving before the 193 pictures have come in: the loads still report, to a scene kept alive
+// for them, and nothing is built for a scene that is gone.
+TEST_F(MiniGameTest, JigsawLeftWhileLoadingIsNotCalledAfterItIsGone) {
+    auto* first = show<GameScene>(GameScene::scene());
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->isLoading());
+    Board* board = first->getBoard();
+    board->retain();
+    ASSERT_TRUE(td->back());
+    td->stepSeconds(1.0);
+    engine::TextureCache::getInstance()->waitForPendingLoads();
+    td->step(3);
+    EXPECT_EQ(runningLayer<GameScene>(), nullptr);
+    EXPECT_TRUE(board->allPieces().empty());
+    board->release();
+}
