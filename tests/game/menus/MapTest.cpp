@@ -12,6 +12,7 @@
 #include "game/MenuScene.h"
 #include "game/MiniGameButton.h"
 #include "game/SelectModeDialog.h"
+#include "minigames/MiniGame.h"
 #include "ui/Button.h"
 
 using engine::Vec2;
@@ -234,6 +235,48 @@ TEST_F(MapTest, BackKeyAndHomeButtonLeadHomeAlsoDuringTheWalk) {
             EXPECT_TRUE(td->back());
         EXPECT_NE(runningLayer<MenuScene>(), nullptr) << byHomeButton;
     }
+}
+
+// A stand-in for the first mini-game, so its button has something to start.
+struct ProbeGame {
+    static engine::Scene* scene() {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::Layer::create());
+        return scene;
+    }
+    static std::string getName() { return "Probe"; }
+    static std::string getIcon() { return "map/question.jpg"; }
+};
+
+TEST_F(MapTest, AnUnlockedMiniGameStartsAndItsPathAppearsOnlyOncePlayed) {
+    for (int k = 0; k < 10; ++k)
+        GameInfo::solve(k, 0);
+    setMiniGameFactory(0, &makeMiniGame<ProbeGame>);
+    const auto tiles = [](Map* map) {
+        std::vector<engine::Sprite*> sprites;
+        collect(map, sprites);
+        int count = 0;
+        for (engine::Sprite* sprite : sprites)
+            count += sprite->getTexture() ==
+                     engine::TextureCache::getInstance()->getTextureForKey("map/tile.png");
+        return count;
+    };
+
+    Map* map = openMap(-1)->getMap();
+    MiniGameButton* button = map->getMiniGameButton(0);
+    EXPECT_FALSE(button->isLocked());
+    EXPECT_EQ(button->getCaption(), "Probe");
+    EXPECT_TRUE(map->getMiniGameButton(1)->isLocked());
+    EXPECT_EQ(tiles(map), Map::kStepCount);
+
+    map->focusTo(worldCentre(button));
+    td->tap(worldCentre(button));
+    EXPECT_TRUE(GameInfo::isMiniGamePlayed(0));
+    EXPECT_TRUE(td->director()->hasPendingScene());
+    td->stepSeconds(0.6);
+
+    EXPECT_EQ(tiles(openMap(-1)->getMap()), Map::kStepCount + 4);
+    setMiniGameFactory(0, nullptr);
 }
 
 }  // namespace
