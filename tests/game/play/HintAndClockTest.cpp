@@ -2,6 +2,7 @@
 // time's-up question, and the pause dialog.
 #include "PlayFixture.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/MapScene.h"
 #include "ui/AlertDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Toast.h"
@@ -165,6 +166,32 @@ TEST_F(HintAndClockTest, PauseStopsTheClockUntilResumed) {
     EXPECT_EQ(childOf<AlertDialog>(game), nullptr);
     EXPECT_TRUE(game->getView()->getEnabled());
     EXPECT_LT(game->getTimeLeft(), paused - 1.5f);
+}
+
+}  // namespace
+}  // namespace play_test
+
+namespace play_test {
+namespace {
+
+class LeavingTest : public PlayTest {};
+
+TEST_F(LeavingTest, TheBackKeyAndTheMenuButtonLeaveForTheMapWithASwoosh) {
+    for (bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "back key" : "menu button");
+        start(0);
+        audio.clear();
+        if (byKey)
+            EXPECT_TRUE(harness.back());
+        else
+            press(game->getMenuButton(), {45, 45});
+        harness.stepSeconds(1.0);
+        EXPECT_EQ(played("swoosh.mp3"), 1u);
+        engine::Scene* running = harness.director()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        ASSERT_FALSE(running->getChildren().empty());
+        EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
+    }
 }
 
 }  // namespace

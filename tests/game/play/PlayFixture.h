@@ -69,7 +69,7 @@ protected:
         engine::TextureCache::getInstance()->removeAllTextures();
     }
 
-    // Objects on a grid of 100 x 150 cells from the top-left, clear of the bottom panel; sizes
+    // Objects on a grid of 115 x 180 cells, clear of the clock and the bottom panel; sizes
     // cycle through kSlotSizes. Descriptions "Thing <id>".
     void writeGridLevel(int level, int count) {
         const std::string dir = "levels/" + std::to_string(level) + "/";
@@ -84,7 +84,7 @@ protected:
             std::snprintf(name, sizeof name, "%02d.png", id);
             writeAssetPng(folders, dir + name, size.width, size.height);
             const int x = 20 + ((id - 1) % 5) * 115;
-            const int y = 40 + ((id - 1) / 5) * 180;
+            const int y = 120 + ((id - 1) / 5) * 180;
             table +=
                 std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y) + " 1.0 0\n";
             texts += std::to_string(id) + " Thing " + std::to_string(id) + "\n";
@@ -132,6 +132,13 @@ protected:
         return false;
     }
     static bool inButtonStrip(Vec2 at) { return at.y < 85 && (at.x < 100 || at.x > 500); }
+    // Under a button: a tap there would press it as well.
+    bool underButton(Vec2 at) const {
+        if (inButtonStrip(at))
+            return true;
+        engine::Node* clock = game->getTimerButton();
+        return clock && clock->getBoundingBox().containsPoint(at);
+    }
     // A slot whose object can be tapped alone: on screen, off the buttons, under no other
     // searched object. -1 when none.
     int tappableSlot() const {
@@ -140,7 +147,7 @@ protected:
             if (id < 0 || !item(id))
                 continue;
             const Vec2 at = centre(item(id));
-            if (at.x > 0 && at.x < 600 && at.y > 0 && at.y < 1024 && !inButtonStrip(at) &&
+            if (at.x > 0 && at.x < 600 && at.y > 0 && at.y < 1024 && !underButton(at) &&
                 !insideSearched(at, id))
                 return i;
         }
@@ -159,7 +166,7 @@ protected:
     std::optional<Vec2> emptyPoint() const {
         for (float y = 980; y > 120; y -= 37) {
             for (float x = 130; x < 480; x += 41) {
-                if (!insideSearched({x, y}))
+                if (!insideSearched({x, y}) && !underButton({x, y}))
                     return Vec2(x, y);
             }
         }

@@ -129,6 +129,7 @@ TEST_F(SearchPanelTest, TheLastThreeFindsEmptyTheirSlotsAndTheFifteenthWinsTheSt
 
 TEST_F(SearchPanelTest, ALevelWithFewerObjectsThanAStageAsksForStillEnds) {
     start(0, 3, 9);
+    EXPECT_NE(findLabel(game->getView(), "BAD TEXTS!"), nullptr) << "4 descriptions, not 50";
     findUntil(0);
     EXPECT_EQ(game->getItemsLeftLabel()->getString(), "0 objects left");
     EXPECT_TRUE(GameInfo::isSolved(9, 0));
@@ -136,7 +137,8 @@ TEST_F(SearchPanelTest, ALevelWithFewerObjectsThanAStageAsksForStillEnds) {
 }
 
 TEST_F(SearchPanelTest, NextSearchOfAnIdNoSlotHoldsChangesNothing) {
-    start(0, 2);
+    start(0, 1);
+    EXPECT_EQ(findLabel(game->getView(), "BAD TEXTS!"), nullptr);
     int tags[GameScene::kSlotCount];
     for (int i = 0; i < GameScene::kSlotCount; ++i)
         tags[i] = game->slotTag(i);

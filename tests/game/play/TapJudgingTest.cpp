@@ -43,7 +43,7 @@ TEST_F(TapJudgingTest, AFindCountsDownAndRefillsTheSlotWhichIsSearchableOnlyOnce
     ASSERT_NE(newcomer, id);
     EXPECT_FALSE(game->isSearched(newcomer));
     const Vec2 at = centre(item(newcomer));
-    if (!inButtonStrip(at) && !insideSearched(at, newcomer)) {
+    if (!underButton(at) && !insideSearched(at, newcomer)) {
         harness.tap(at);
         EXPECT_EQ(played("failtouch.mp3"), 1u);
         EXPECT_EQ(game->getItemsLeft(), 14);
