@@ -12,6 +12,7 @@
 #include "TestDirector.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
@@ -24,6 +25,15 @@
 #include "minigames/trueorfalse/GameScene.h"
 
 using engine::Color4B;
+
+namespace {
+
+engine::Vec2 worldCentre(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+}
+
+}  // namespace
 using engine::Vec2;
 
 namespace {
@@ -108,6 +118,21 @@ TEST_F(MiniGamePixelTest, Puzzle4096TilesWearTheColoursOfTheirValues) {
     EXPECT_TRUE(near(at(over, Vec2(400, 560)), Color4B(255, 255, 255, 255), 12))
         << "the dialog window over the dimmed board";
     EXPECT_LT(at(over, Vec2(400, 100)).r, 200) << "dimmed";
+}
+
+TEST_F(MiniGamePixelTest, Puzzle4096HelpShowsTheTopOfItsPageInsideTheWindow) {
+    td->run(puzzle4096::GameScene::scene());
+    td->step();
+    auto* scene = dynamic_cast<puzzle4096::GameScene*>(
+        td->director()->getRunningScene()->getChildren().front());
+    ASSERT_NE(scene, nullptr);
+    td->tap(worldCentre(scene->getHelpButton()));
+    td->stepSeconds(1.0);
+    engine::Image* image = shot("puzzle4096-help");
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(near(at(image, Vec2(130, 640)), Color4B(255, 255, 255, 255), 12))
+        << "the big window";
+    EXPECT_LT(at(image, Vec2(40, 640)).r, 200) << "the dimmed game beside it";
 }
 
 TEST_F(MiniGamePixelTest, TrueOrFalseShowsTheCardBetweenTheAnswerButtons) {

@@ -108,7 +108,7 @@ void window(ui::AssetSink& out, const char* file, int w, int h) {
 
 void dialogs(ui::AssetSink& out) {
     window(out, "minigames/puzzle4096/dialogs/window.png", 600, 420);
-    window(out, "minigames/puzzle4096/dialogs/window-big.png", 640, 800);
+    window(out, "minigames/puzzle4096/dialogs/window-big.png", 600, 800);
 
     UiCanvas bt(220, 84);
     bt.roundedRect(4, 4, 212, 76, 36);
@@ -127,8 +127,9 @@ void dialogs(ui::AssetSink& out) {
     ui::paintCross(close, 32, 32, 26, rgb(0xFFFFFF), 6);
     out.png("minigames/puzzle4096/dialogs/close.png", close);
 
-    UiCanvas fade(600, 60);
-    cairo_rectangle(fade.cr(), 0, 0, 600, 60);
+    // Narrower than the window, so its rim stays in view.
+    UiCanvas fade(572, 60);
+    cairo_rectangle(fade.cr(), 0, 0, 572, 60);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 60);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 1);
