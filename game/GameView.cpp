@@ -31,6 +31,12 @@ constexpr float kMenuButtonRight = 100.0f;
 constexpr float kHintButtonLeft = 500.0f;
 constexpr size_t kExpectedTexts = 50;
 
+// Every picture from init to destruction, to see whether a level's textures are still in use.
+std::vector<const GameView*>& liveViews() {
+    static std::vector<const GameView*> views;
+    return views;
+}
+
 engine::Sprite* addPicture(engine::Node* parent, const std::string& path, int z) {
     engine::Sprite* sprite = engine::Sprite::create(path);
     if (!sprite) {
@@ -52,11 +58,16 @@ GameView* GameView::create(GameScene* scene, int levelNumber, bool touchEnabled)
         [&](GameView* view) { return view->init(scene, levelNumber, touchEnabled); });
 }
 
+GameView::~GameView() {
+    std::erase(liveViews(), this);
+}
+
 bool GameView::init(GameScene* owner, int level, bool touchEnabled) {
     if (!PinchZoomLayer::init())
         return false;
     scene = owner;
     levelNumber = level;
+    liveViews().push_back(this);
     setAnchorPoint({0, 0});
     engine::Node::setPosition(Vec2(0, 0));
     setContentSize({kLevelPictureWidth, kLevelPictureHeight});
@@ -140,6 +151,12 @@ void GameView::hint(int id) {
 }
 
 void GameView::releaseTextures() {
+    // Removing them under a living picture would leave its textures out of the cache, so a lost
+    // graphics context would never bring them back.
+    for (const GameView* other : liveViews()) {
+        if (other != this && other->levelNumber == levelNumber)
+            return;
+    }
     auto* cache = engine::TextureCache::getInstance();
     auto release = [cache](engine::Texture2D* texture) {
         if (texture)

@@ -33,12 +33,15 @@ public:
 
     // `touchEnabled` false keeps pinch-zoom and scrolling off; taps are judged either way.
     static GameView* create(GameScene* scene, int levelNumber, bool touchEnabled);
+    ~GameView() override;
     bool init(GameScene* scene, int levelNumber, bool touchEnabled);
 
     // Removes and returns an item of the pool chosen at random; null when the pool is empty.
     HiddenItem* popRandomItem();
     // Shows where the item lies and zooms the whole picture back into view.
     void hint(int id);
+    // Drops the level's pictures from the texture cache, unless another picture of the same
+    // level is still alive (a replay or the next stage is built before this one leaves).
     void releaseTextures();
 
     bool getEnabled() const { return enabled; }
@@ -56,6 +59,7 @@ public:
     const std::vector<HiddenItem*>& getPool() const { return pool; }
     bool isLocked() const;
     int getWrongTaps() const { return wrongTaps; }
+    int getLevelNumber() const { return levelNumber; }
 
 private:
     // The view's own single-touch judging, registered apart from the layer's pinch handling so

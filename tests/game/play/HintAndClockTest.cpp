@@ -2,6 +2,7 @@
 // time's-up question, and the pause dialog.
 #include "PlayFixture.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Transition.h"
 #include "game/MapScene.h"
 #include "ui/AlertDialog.h"
 #include "ui/ConfirmDialog.h"
@@ -192,6 +193,35 @@ TEST_F(LeavingTest, TheBackKeyAndTheMenuButtonLeaveForTheMapWithASwoosh) {
         ASSERT_FALSE(running->getChildren().empty());
         EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
     }
+}
+
+}  // namespace
+}  // namespace play_test
+
+namespace play_test {
+namespace {
+
+TEST_F(LeavingTest, ALevelsPicturesStayCachedForItsNextStageAndGoWhenTheLevelIsLeft) {
+    auto* cache = engine::TextureCache::getInstance();
+    const std::string keys[] = {"levels/2/01.png", "levels/2/foreground.png"};
+    start(0, 2);
+    for (const std::string& key : keys)
+        EXPECT_NE(cache->getTextureForKey(key), nullptr) << key;
+
+    // The next stage is built before this one leaves, as the stage picker does it.
+    harness.director()->replaceScene(
+        engine::TransitionFadeBL::create(0.5f, GameScene::scene(0, 2, 1)));
+    harness.stepSeconds(1.0);
+    game = currentGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getStage(), 1);
+    for (const std::string& key : keys)
+        EXPECT_NE(cache->getTextureForKey(key), nullptr) << key << " in use by the next stage";
+
+    EXPECT_TRUE(harness.back());
+    harness.stepSeconds(1.0);
+    for (const std::string& key : keys)
+        EXPECT_EQ(cache->getTextureForKey(key), nullptr) << key;
 }
 
 }  // namespace
