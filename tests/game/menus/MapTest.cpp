@@ -222,6 +222,14 @@ TEST_F(MapTest, WalkToANewPlaceShowsFootprintsOneByOneThenOpensItsPicker) {
                  p.distance(map->getLevelButton(1)->getPosition()) < 50;
     }
     EXPECT_EQ(effects("step"), 5 - quiet);
+
+    // Closing the picker ends the walk's touch lock.
+    td->stepSeconds(0.5);
+    EXPECT_TRUE(td->back());
+    td->stepSeconds(0.5);
+    EXPECT_EQ(dialogOf(scene), nullptr);
+    EXPECT_TRUE(scene->isTouchEnabled());
+    EXPECT_TRUE(map->getLevelButton(1)->isTouchEnabled());
 }
 
 TEST_F(MapTest, BackKeyAndHomeButtonLeadHomeAlsoDuringTheWalk) {
