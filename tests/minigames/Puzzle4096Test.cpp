@@ -192,3 +192,32 @@ TEST(Puzzle4096Tiles, ColourIndexByValue) {
     for (auto [value, index] : cases)
         EXPECT_EQ(getIndex(value), index) << value;
 }
+
+// Many random turns: tiles never share a cell, merging keeps the sum of the values, each turn
+// adds at most one new tile of 2 or 4, and the board always takes the next swipe.
+TEST_F(Puzzle4096Test, RandomTurnsKeepTheBoardConsistent) {
+    const Vec2 steps[4] = {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)};
+    auto sum = [this] {
+        int total = 0;
+        for (const Cell* c : board->getCells())
+            total += c->getValue();
+        return total;
+    };
+    for (int turn = 0; turn < 150 && !scene->isGameOver(); ++turn) {
+        const int before = sum();
+        const size_t countBefore = board->getCells().size();
+        swipe(steps[lrand48() % 4]);
+        const auto after = tiles();
+        ASSERT_EQ(after.size(), board->getCells().size()) << "two tiles on one cell";
+        for (const auto& [cell, value] : after) {
+            ASSERT_TRUE(cell.first >= 0 && cell.first < 4 && cell.second >= 0 && cell.second < 4);
+            ASSERT_EQ(value & (value - 1), 0) << value;
+        }
+        const int added = sum() - before;
+        ASSERT_TRUE(added == 0 || added == 2 || added == 4) << added;
+        if (added == 0) {
+            ASSERT_EQ(board->getCells().size(), countBefore) << "no new tile, nothing merged";
+        }
+        ASSERT_TRUE(board->isAcceptingInput());
+    }
+}
