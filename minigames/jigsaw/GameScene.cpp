@@ -121,6 +121,8 @@ void GameScene::restartLevel() {
     auto report = [this, current](Texture2D* texture) {
         if (current == generation && isRunning())
             loaderCallback(texture);
+        else if (texture && !isRunning())
+            TextureCache::getInstance()->removeTexture(texture);  // came in after we left
         release();
     };
     TextureCache* cache = TextureCache::getInstance();

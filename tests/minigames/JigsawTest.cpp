@@ -213,5 +213,8 @@ TEST_F(MiniGameTest, JigsawLeftWhileLoadingIsNotCalledAfterItIsGone) {
     td->step(3);
     EXPECT_EQ(runningLayer<GameScene>(), nullptr);
     EXPECT_TRUE(board->allPieces().empty());
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(Board::getFile("0000", 'p')),
+              nullptr)
+        << "pictures that came in after leaving are not kept";
     board->release();
 }
