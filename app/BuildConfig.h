@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "external/TWKit/common/ui/DialogColor.h"  // `color`, the text colour of every dialog
 
 // Build switches. Set once by the linked configuration; nothing writes them afterwards.
 extern bool TEST_MODE;   // the level-test build: everything open, one object per round
@@ -20,9 +21,6 @@ extern std::vector<int> firstLevelsVec;
 
 // Level numbers of the first ten places of the map, in map order.
 inline constexpr int firstLevels[10] = {11, 30, 23, 5, 10, 28, 8, 13, 17, 14};
-
-// Text colour of every dialog.
-inline constexpr engine::Color3B color{255, 215, 115};
 
 namespace buildconfig {
 
