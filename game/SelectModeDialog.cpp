@@ -19,16 +19,12 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 #include "game/GameInfo.h"
+#include "game/GameScene.h"
 #include "game/MapScene.h"
 #include "game/SoundPlayer.h"
 #include "minigames/MiniGame.h"
 #include "ui/Button.h"
 #include "ui/ButtonBuilder.h"
-
-#if __has_include("game/GameScene.h")
-#include "game/GameScene.h"
-#define IRONMEADOW_HAS_LEVEL_SCENE 1
-#endif
 
 using namespace engine;
 
@@ -302,12 +298,7 @@ void SelectModeDialog::startPlayScene() {
     if (started)
         return;
     started = true;
-#ifdef IRONMEADOW_HAS_LEVEL_SCENE
     Scene* scene = GameScene::scene(mapIndex, levelNumber, chosenStage);
-#else
-    Scene* scene = nullptr;
-    ENGINE_LOG_ERROR("this build has no level scene to start");
-#endif
     if (scene)
         Director::getInstance()->replaceScene(TransitionFadeBL::create(0.5f, scene));
 }
