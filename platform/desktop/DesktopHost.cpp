@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/BackKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/TextureCache.h"
 
 namespace desktop {
 
@@ -293,6 +295,12 @@ int DesktopHost::run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     double time = 0;
+    // Headless, a run is the same every time: the game's clock moves with the frames, and an
+    // image asked for in one frame has arrived by the next (as on a fast phone), so a script's
+    // "wait 2" means two seconds of game time whatever the machine's speed.
+    engine::ManualClock headlessClock;
+    if (options_.headless)
+        engine::Clock::install(&headlessClock);
     for (long n = 1; !quit_ && (frames < 0 || n <= frames); ++n) {
         handleEvents();
         if (quit_)
@@ -319,6 +327,10 @@ int DesktopHost::run() {
                 dt = 0.25;
         }
         time += dt;
+        if (options_.headless) {
+            headlessClock.advance(dt);
+            engine::TextureCache::getInstance()->waitForPendingLoads();
+        }
         renderer_->setTime(float(time));
         director->mainLoop(float(dt));
         for (const std::string& shot : pendingShots_)
@@ -334,6 +346,8 @@ int DesktopHost::run() {
     }
     if (!options_.screenshot.empty() && frames < 0 && !writeShot(options_.screenshot))
         failed_ = true;
+    if (options_.headless)
+        engine::Clock::install(nullptr);
     return failed_ ? 1 : 0;
 }
 

@@ -1,4 +1,4 @@
-// The engine's sample scene, shown until the game's own start-up is wired into the host: moving
+// The engine's sample scene, shown with --scene NAME instead of the game: moving
 // sprites, labels, a button and particles, all from pictures made here so it needs no assets
 // (labels appear when the asset root holds a bitmap font).
 #include <algorithm>
@@ -115,7 +115,7 @@ GameEntry sampleGameEntry(const std::string& scene) {
         director->setDesignResolutionSize(600, 1024);
         director->setAnimationInterval(1.0 / 60.0);
         director->runWithScene(scene == "transition" ? makeTransitionScene(true)
-                                                     : makeSampleScene(scene));
+                                                     : makeSampleScene(scene == "sample" ? "" : scene));
     };
     entry.enteredBackground = [] { engine::Director::getInstance()->pause(); };
     entry.enteringForeground = [] { engine::Director::getInstance()->resume(); };

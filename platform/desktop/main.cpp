@@ -5,6 +5,20 @@
 #include "DesktopHost.h"
 #include "GameEntry.h"
 #include "HostOptions.h"
+#include "app/DesktopEntry.h"
+
+namespace {
+
+// The game, entered exactly as the phone's host enters the library.
+desktop::GameEntry ironMeadowGameEntry() {
+    desktop::GameEntry entry;
+    entry.surfaceCreated = [](int width, int height) { ironmeadowSurfaceCreated(width, height); };
+    entry.enteredBackground = [] { ironmeadowEnteredBackground(); };
+    entry.enteringForeground = [] { ironmeadowEnteringForeground(); };
+    return entry;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -17,6 +31,9 @@ int main(int argc, char** argv) {
         std::fputs(desktop::hostUsage(), stdout);
         return 0;
     }
-    desktop::DesktopHost host(*options, desktop::sampleGameEntry(options->scene));
+    // The engine's sample scene only when one is asked for by name; the game otherwise.
+    desktop::DesktopHost host(*options, options->scene.empty()
+                                            ? ironMeadowGameEntry()
+                                            : desktop::sampleGameEntry(options->scene));
     return host.run();
 }
