@@ -1,0 +1,44 @@
+// The solved-puzzle dialog every further mini-game ends a puzzle with.
+#include "minigames/common/SolvedDialog.h"
+
+#include "engine/core/Director.h"
+#include "game/SoundPlayer.h"
+
+using namespace engine;
+
+namespace minigames {
+
+SolvedDialog* SolvedDialog::celebrate(BaseMiniGameScene* scene, const SolvedCounter& counter) {
+    SoundPlayer::playGamewins();
+    counter.recordSolved();
+    if (!scene)
+        return nullptr;
+    SolvedDialog* dialog =
+        createWith<SolvedDialog>([&](SolvedDialog* d) { return d->init(scene); });
+    if (!dialog)
+        return nullptr;
+    dialog->show();
+    return dialog;
+}
+
+bool SolvedDialog::init(BaseMiniGameScene* scene) {
+    if (!ConfirmDialog::init(scene, "Puzzle solved!"))
+        return false;
+    setButtonTexts("Play Again", "Menu");
+    listener = scene;
+    setTag(kTag);
+    return true;
+}
+
+void SolvedDialog::answer(BaseMiniGameScene* scene, int buttonIndex, Scene* (*makeScene)()) {
+    if (buttonIndex == 1 && makeScene) {
+        if (Scene* next = makeScene()) {
+            Director::getInstance()->replaceScene(next);
+            return;
+        }
+    }
+    if (scene)
+        scene->onBackKey();
+}
+
+}  // namespace minigames
