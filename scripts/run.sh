@@ -25,11 +25,30 @@ shots="$build/screenshots"
 mkdir -p "$shots"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 data=$(mktemp -d)
-"$game" --headless --data "$data" --frames 240 --screenshot "$shots/frame-240.png" "$@"
-if [ -f scripts/tour.script ]; then
-  "$game" --headless --data "$data" --script scripts/tour.script --frames 4000 \
-    --screenshot "$shots/tour-end.png"
-fi
+# A short tour the way a player starts: title menu, map, the first bubble's stage picker, the
+# first stage, a few taps on the picture, then back to the map.
+cat > "$data/tour.script" <<SCRIPT
+wait 2
+shot $shots/1-title.png
+tap 335 540
+wait 2
+shot $shots/2-map.png
+tap 150 84
+wait 2
+shot $shots/3-stage-picker.png
+tap 116 441
+wait 3
+shot $shots/4-level.png
+tap 300 600
+wait 1
+tap 200 400
+wait 1
+shot $shots/5-level-taps.png
+back
+wait 2
+shot $shots/6-map-again.png
+SCRIPT
+"$game" --headless --data "$data" --script "$data/tour.script" --frames 900 "$@"
 rm -rf "$data"
 echo "run: no display here; screenshots written to $shots/"
 ls -1 "$shots"
