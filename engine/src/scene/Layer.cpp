@@ -3,6 +3,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/input/BackKeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace engine {
 
@@ -20,9 +21,10 @@ Layer::~Layer() {
     // Normally done in onExit; a layer released while registered must not leave a dangling
     // pointer behind.
     if (Director* director = Director::peekInstance()) {
-        if (director->getTouchDispatcher())
-            director->getTouchDispatcher()->removeDelegate(
-                static_cast<TargetedTouchDelegate*>(this));
+        if (TouchDispatcher* dispatcher = director->getTouchDispatcher()) {
+            dispatcher->removeDelegate(static_cast<TargetedTouchDelegate*>(this));
+            dispatcher->removeDelegate(static_cast<StandardTouchDelegate*>(this));
+        }
         if (backKeyRegistered_ && director->getBackKeyDispatcher())
             director->getBackKeyDispatcher()->removeLayer(this);
     }
@@ -52,9 +54,11 @@ void Layer::registerWithTouchDispatcher() {
 void Layer::unregisterTouch() {
     if (!touchRegistered_)
         return;
-    // Both interfaces live in this object; removing one pointer drops every registration.
-    Director::getInstance()->getTouchDispatcher()->removeDelegate(
-        static_cast<TargetedTouchDelegate*>(this));
+    // The dispatcher knows a registration by the interface it was made through: a multi-touch
+    // layer is registered by its StandardTouchDelegate, so both are removed.
+    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+    dispatcher->removeDelegate(static_cast<TargetedTouchDelegate*>(this));
+    dispatcher->removeDelegate(static_cast<StandardTouchDelegate*>(this));
     touchRegistered_ = false;
 }
 

@@ -342,6 +342,14 @@ TEST(LayerTouchTest, LayerTakesTouchesOnlyWhileOnTheStageAndEnabled) {
     harness.pinch({300, 500}, 100, 200);
     EXPECT_EQ(back->multiBegan, 2);
     EXPECT_EQ(back->began, 2);
+
+    // ...and leaves the dispatcher like a one-by-one layer when it goes off the stage.
+    back->retain();
+    back->removeFromParent();
+    harness.pinch({300, 500}, 100, 200);
+    EXPECT_EQ(back->multiBegan, 2);
+    EXPECT_FALSE(harness.director()->getTouchDispatcher()->isRegistered(back));
+    back->release();
 }
 
 TEST(BackKeyTest, NewestEnabledLayerOnTheStageGetsTheKey) {
