@@ -85,7 +85,11 @@ TEST_F(HostBinary, OpensAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xvfb-run";
     const fs::path shot = dir_ / "window.png";
-    ASSERT_EQ(run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 800x1000x24'",
+    // Display numbers start from one of our own, so xvfb-run's search for a free display does
+    // not race with another X server started at the same moment.
+    const std::string display = std::to_string(100 + ::getpid() % 800);
+    ASSERT_EQ(run("env -u SDL_VIDEODRIVER xvfb-run -a -n " + display +
+                      " -s '-screen 0 800x1000x24'",
                   "--frames 30 --screenshot " + quoted(shot.string())),
               0);
     std::ifstream log(dir_ / "log.txt");
