@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/Parallel.h"
+#include "minigames/sweep/SweepContent.h"
 
 namespace contentgen::minigames {
 
@@ -19,6 +20,7 @@ void generateMiniGameContent(Context& ctx) {
         {"true-or-false pictures", paintTrueOrFalseArt},
         {"icons", paintMiniGameIcons},
         {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
+        {"sweep", paintSweepContent},
     };
     const int count = static_cast<int>(sizeof jobs / sizeof jobs[0]);
     parallelFor(count, ctx.threads(), [&](int i) {
