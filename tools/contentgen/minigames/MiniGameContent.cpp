@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/Parallel.h"
+#include "minigames/stayintheline/StayInTheLineArt.h"
 #include "minigames/sweep/SweepContent.h"
 
 namespace contentgen::minigames {
@@ -19,6 +20,7 @@ void generateMiniGameContent(Context& ctx) {
         {"4096 pictures", paintPuzzle4096Art},
         {"true-or-false pictures", paintTrueOrFalseArt},
         {"icons", paintMiniGameIcons},
+        {"stay-in-the-line pictures", paintStayInTheLineArt},
         {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
         {"sweep", paintSweepContent},
     };
