@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "braintraining/BrainTrainingContent.h"
 #include "common/Context.h"
 #include "common/EmojiCatalogue.h"
 #include "common/EmojiFont.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     if (ctx.wants("ui")) {
         contentgen::generateUiContent(ctx);
         contentgen::minigames::generateMiniGameContent(ctx);
+        contentgen::braintraining::generateBrainTrainingContent(ctx);
     }
     if (ctx.wants("legal")) {
         contentgen::generateLegal(ctx);

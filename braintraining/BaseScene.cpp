@@ -1,0 +1,64 @@
+// Buttons of the collection: the image as a nine-patch at its own size, a white title that
+// turns black while pressed or disabled, and the scene's onButtonClicked on release.
+#include "braintraining/BaseScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
+#include "engine/nodes/Sprite.h"
+
+using namespace engine;
+
+void BaseScene::onButtonClicked(Ref*, unsigned) {}
+
+void BaseScene::onDismiss(tw::TWBaseDialog*, int) {}
+
+void BaseScene::setTouchEnabled(bool enabled) {
+    BaseMiniGameScene::setTouchEnabled(enabled);
+    for (Node* child : getChildren()) {
+        if (auto* button = dynamic_cast<ControlButton*>(child))
+            button->setEnabled(enabled);
+    }
+}
+
+ControlButton* BaseScene::createButton(float x, float y, const std::string& normalImage,
+                                       const std::string& pressedImage, const std::string& text,
+                                       const std::string& font) {
+    Sprite* measure = Sprite::create(normalImage);
+    if (!measure) {
+        ENGINE_LOG_ERROR("braintraining: button image %s is missing", normalImage.c_str());
+        return nullptr;
+    }
+    const float width = measure->getContentSize().width;
+    BitmapLabel* label = BitmapLabel::create(text, font, width - 50, TextAlignment::Center);
+    NinePatchSprite* normal = NinePatchSprite::create(normalImage);
+    NinePatchSprite* pressed = NinePatchSprite::create(pressedImage);
+    NinePatchSprite* disabled = NinePatchSprite::create(pressedImage);
+    if (!label || !normal || !pressed || !disabled) {
+        ENGINE_LOG_ERROR("braintraining: button \"%s\" cannot be made", text.c_str());
+        return nullptr;
+    }
+    ControlButton* button = ControlButton::create(label, normal);
+    if (!button)
+        return nullptr;
+    button->setPreferredSize(normal->getOriginalSize());
+    button->setZoomOnTouchDown(false);
+    button->addTargetWithActionForControlEvents(
+        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
+        ControlEvent::TouchUpInside);
+    button->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
+    button->setBackgroundSpriteForState(disabled, ControlState::Disabled);
+    button->setTitleColorForState(Color3B(0, 0, 0), ControlState::Highlighted);
+    button->setTitleColorForState(Color3B(0, 0, 0), ControlState::Disabled);
+    button->setPosition(x, y);
+    addChild(button);
+    return button;
+}
+
+void BaseScene::setButtonText(ControlButton* button, const std::string& text) {
+    if (!button)
+        return;
+    for (ControlState state :
+         {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled})
+        button->setTitleForState(text, state);
+}

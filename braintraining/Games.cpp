@@ -1,0 +1,32 @@
+// Index to game: the play and help layers of each game of the collection that is built.
+#include "braintraining/Games.h"
+
+#include "braintraining/game1/PlayLayer.h"
+#include "braintraining/game3/PlayLayer.h"
+#include "braintraining/game9/PlayLayer.h"
+
+BasePlayLayer* Games::makePlay(int index) {
+    switch (index) {
+        case 1:
+            return game1::PlayLayer::create();
+        case 3:
+            return game3::PlayLayer::create();
+        case 9:
+            return game9::PlayLayer::create();
+        default:
+            return nullptr;
+    }
+}
+
+BaseHelpLayer* Games::makeHelp(int index) {
+    switch (index) {
+        case 1:
+            return game1::HelpLayer::create();
+        case 3:
+            return game3::HelpLayer::create();
+        case 9:
+            return game9::HelpLayer::create();
+        default:
+            return nullptr;
+    }
+}
