@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
@@ -55,7 +57,12 @@ bool parseWhole(std::string_view token, T& value) {
     if (token.empty())
         return false;
     auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    return error == std::errc() && stop == token.data() + token.size();
+    if (error != std::errc() || stop != token.data() + token.size())
+        return false;
+    // "nan" and "inf" parse as floats, but no item can be placed or sized by them.
+    if constexpr (std::is_floating_point_v<T>)
+        return std::isfinite(value);
+    return true;
 }
 
 }  // namespace

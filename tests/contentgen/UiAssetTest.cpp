@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/particles/ParticleSystem.h"

@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/base/AffineTransform.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/render/NullRenderer.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/nodes/BitmapFont.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 

@@ -86,6 +86,8 @@ TEST(ItemTable, RecordsAreReadUpToTheFirstBadOne) {
         {"a bad number ends the reading", "5 100 200 1.0 0\n6 x 930 0.5 1\n5 100 200 1 0", {five}},
         {"a decimal where an integer belongs", "5 100.5 200 1.0 0", {}},
         {"a number beyond int", "5 100 99999999999 1.0 0", {}},
+        {"a scale that is not a number", "5 100 200 1.0 0\n6 -20 930 nan 1", {five}},
+        {"an infinite scale", "5 100 200 inf 0", {}},
         {"empty", "", {}},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/render/Texture2D.h"
 #include "nodes/QuadUtil.h"

@@ -53,7 +53,4 @@ private:
     std::string path_;
 };
 
-// Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
-std::vector<uint32_t> decodeUtf8(const std::string& text);
-
 }  // namespace engine
