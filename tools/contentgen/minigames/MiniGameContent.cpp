@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "common/Parallel.h"
+#include "minigames/catchathief/CatchAThiefContent.h"
+#include "minigames/quickmatch/QuickMatchContent.h"
 #include "minigames/stayintheline/StayInTheLineArt.h"
 #include "minigames/sweep/SweepContent.h"
 
@@ -20,6 +22,8 @@ void generateMiniGameContent(Context& ctx) {
         {"4096 pictures", paintPuzzle4096Art},
         {"true-or-false pictures", paintTrueOrFalseArt},
         {"icons", paintMiniGameIcons},
+        {"catch-a-thief pictures and puzzles", catchathief::paintCatchAThiefArt},
+        {"quick match pictures", quickmatch::paintQuickMatchArt},
         {"stay-in-the-line pictures", paintStayInTheLineArt},
         {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
         {"sweep", paintSweepContent},
