@@ -1,0 +1,189 @@
+// Each built game of the collection drawn once by the real GL renderer into an off-screen
+// picture of the 800 x 1280 play screen, checked at a few telling points. With IRONMEADOW_SHOTS
+// set the pictures are also saved there to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GLTestContext.h"
+#include "TestDirector.h"
+#include "braintraining/PlayScene.h"
+#include "braintraining/game1/PlayLayer.h"
+#include "braintraining/game3/PlayLayer.h"
+#include "braintraining/game9/PlayLayer.h"
+#include "engine/nodes/BitmapFont.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
+#include "engine/services/TextureCache.h"
+#include "engine/services/UserDefaults.h"
+
+using engine::Color4B;
+using engine::Vec2;
+
+namespace {
+
+class BrainTrainingPixelTest : public render_test::GLTestContext {
+protected:
+    void SetUp() override {
+        GLTestContext::SetUp();
+        auto* files = engine::FileUtils::getInstance();
+        const char* assets = std::getenv("IRONMEADOW_ASSETS");
+        ASSERT_NE(assets, nullptr);
+        files->setAssetRoot(std::string(assets) + "/");
+        writable_ = files->useTemporaryWritablePath();
+        engine::UserDefaults::getInstance()->reload();
+        srand48(7);
+        td = std::make_unique<testing_support::TestDirector>(engine::Size(400, 640), renderer());
+    }
+    void TearDown() override {
+        engine::TextureCache::getInstance()->waitForPendingLoads();
+        td.reset();
+        // Fonts keep their pages; the next test has a new GL context.
+        engine::BitmapFont::purgeCache();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        std::error_code ignored;
+        std::filesystem::remove_all(writable_, ignored);
+        GLTestContext::TearDown();
+    }
+
+    PlayScene* play(int index) {
+        engine::Scene* scene = PlayScene::scene(index);
+        EXPECT_NE(scene, nullptr);
+        if (!scene)
+            return nullptr;
+        td->run(scene);
+        td->stepSeconds(0.8);
+        return dynamic_cast<PlayScene*>(scene->getChildren().front());
+    }
+
+    // The running scene at half size; the picture's points are design points / 2.
+    engine::Image* shot(const std::string& name) {
+        engine::RenderTexture* target = engine::RenderTexture::create(400, 640);
+        EXPECT_NE(target, nullptr);
+        if (!target)
+            return nullptr;
+        target->setDrawingSpace(engine::Size(800, 1280));
+        target->beginWithClear(engine::Color4F(0, 0, 0, 1));
+        target->render(td->director()->getRunningScene());
+        target->end();
+        engine::Image* image = target->newImage();
+        if (const char* dir = std::getenv("IRONMEADOW_SHOTS"); dir && image)
+            image->saveToPng(std::string(dir) + "/" + name + ".png");
+        return image;
+    }
+    static Color4B at(engine::Image* image, Vec2 design) {
+        return image->getPixel(static_cast<int>(design.x / 2),
+                               image->getHeight() - 1 - static_cast<int>(design.y / 2));
+    }
+    // The frame around every game: the white clock over the dark header band.
+    static void expectClock(engine::Image* image) {
+        EXPECT_TRUE(anyNear(image, Vec2(400, 1185), 30,
+                            [](Color4B c) { return c.r > 230 && c.g > 230 && c.b > 230; }));
+        EXPECT_LT(at(image, Vec2(400, 1250)).r, 100);
+    }
+    // Whether some pixel within `radius` design points of `centre` passes `test`.
+    static bool anyNear(engine::Image* image, Vec2 centre, float radius,
+                        const std::function<bool(Color4B)>& test) {
+        for (float dy = -radius; dy <= radius; dy += 2)
+            for (float dx = -radius; dx <= radius; dx += 2)
+                if (test(at(image, Vec2(centre.x + dx, centre.y + dy))))
+                    return true;
+        return false;
+    }
+    static bool near(Color4B c, int r, int g, int b, int tolerance = 24) {
+        return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
+               std::abs(c.b - b) <= tolerance;
+    }
+
+    std::unique_ptr<testing_support::TestDirector> td;
+    std::string writable_;
+};
+
+}  // namespace
+
+TEST_F(BrainTrainingPixelTest, RayBounceShowsTheBoardSpotsAndLightOnceMemorised) {
+    PlayScene* scene = play(1);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game1::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    layer->onButtonClicked(layer->memorizedButton, 0);
+    td->stepSeconds(0.5);
+    engine::Image* image = shot("braintraining-1");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    // The mirrors are gone: every inner cell shows the board's purple.
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_TRUE(near(at(image, layer->board->convertToWorldSpace(
+                                           game1::PlayLayer::cellCentre(row, column))),
+                             0x6C, 0x5B, 0xB0))
+                << row << "," << column;
+    // A spot (white centre) on every rim cell but the light's.
+    int spots = 0;
+    for (int i = 0; i < 25; ++i) {
+        engine::Node* cell = layer->cells[i];
+        if (cell && cell->getTag() == game1::PlayLayer::kSpotTag && cell->isVisible()) {
+            const Color4B c = at(image, layer->board->convertToWorldSpace(cell->getPosition()));
+            spots += c.r > 230 && c.g > 230 && c.b > 230;
+        }
+    }
+    EXPECT_EQ(spots, 11);
+    const Vec2 light = layer->board->convertToWorldSpace(
+        game1::PlayLayer::cellCentre(layer->lightRow, layer->lightColumn));
+    EXPECT_TRUE(anyNear(image, light, 40, [](Color4B c) {
+        return c.r > 220 && c.g > 120 && c.g < 200 && c.b < 80;
+    })) << "the light's amber beam";
+}
+
+TEST_F(BrainTrainingPixelTest, NumbersLinksShowsPinkTilesAndTheOrangeGoal) {
+    PlayScene* scene = play(3);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game3::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    layer->cells[0]->setSelected(true);
+    engine::Image* image = shot("braintraining-3");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    const Vec2 free = game3::PlayLayer::cellCentre(2, 2) + Vec2(-45, -45);
+    const Vec2 picked = game3::PlayLayer::cellCentre(0, 0) + Vec2(-45, -45);
+    EXPECT_TRUE(near(at(image, free), 0xFF, 0xE4, 0xF0, 30));
+    EXPECT_TRUE(near(at(image, picked), 0xCC, 0x4D, 0x8A, 30));
+    EXPECT_TRUE(anyNear(image, game3::PlayLayer::cellCentre(2, 2) + Vec2(0, 10), 30, [](Color4B c) {
+        return near(c, 204, 77, 138, 40);
+    })) << "a pink number on a free tile";
+    EXPECT_TRUE(anyNear(image, Vec2(400, 990), 40, [](Color4B c) {
+        return near(c, 244, 139, 46, 30);
+    })) << "the goal";
+}
+
+TEST_F(BrainTrainingPixelTest, SumUpShowsTilesAndTheGoalQueue) {
+    PlayScene* scene = play(9);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game9::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    engine::Image* image = shot("braintraining-9");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Vec2 centre = game9::PlayLayer::cellCentre(row, column);
+            EXPECT_TRUE(
+                anyNear(image, centre, 40, [](Color4B c) { return near(c, 232, 51, 133, 40); }))
+                << "a pink number at " << row << "," << column;
+        }
+    }
+    // Between two tiles the backdrop shows through.
+    const Color4B gap = at(image, Vec2(305, 535));
+    EXPECT_GT(gap.b, 200);
+    EXPECT_FALSE(near(gap, 232, 51, 133, 60));
+    EXPECT_TRUE(anyNear(image, Vec2(400, 920), 40, [](Color4B c) {
+        return c.r < 60 && c.g < 60 && c.b < 60;
+    })) << "the first goal in black";
+}
