@@ -6,6 +6,8 @@
 
 #include "common/Parallel.h"
 #include "minigames/catchathief/CatchAThiefContent.h"
+#include "minigames/matches/MatchesContent.h"
+#include "minigames/movingboxes/MovingBoxesContent.h"
 #include "minigames/quickmatch/QuickMatchContent.h"
 #include "minigames/stayintheline/StayInTheLineArt.h"
 #include "minigames/sweep/SweepContent.h"
@@ -27,6 +29,8 @@ void generateMiniGameContent(Context& ctx) {
         {"stay-in-the-line pictures", paintStayInTheLineArt},
         {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
         {"sweep", paintSweepContent},
+        {"moving boxes", paintMovingBoxes},
+        {"matches puzzle", paintMatchesPuzzle},
     };
     const int count = static_cast<int>(sizeof jobs / sizeof jobs[0]);
     parallelFor(count, ctx.threads(), [&](int i) {

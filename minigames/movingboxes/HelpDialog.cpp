@@ -1,0 +1,68 @@
+// The wide help window of Moving Boxes and Matches Puzzle.
+#include "minigames/movingboxes/HelpDialog.h"
+
+#include "engine/nodes/NinePatchSprite.h"
+#include "game/SoundPlayer.h"
+
+using namespace engine;
+
+namespace movingboxes {
+
+namespace {
+
+constexpr Color3B kTextColour(255, 215, 115);
+
+}  // namespace
+
+HelpDialog* HelpDialog::create(Layer* parent, const std::string& text) {
+    return createWith<HelpDialog>([&](HelpDialog* d) { return d->init(parent, text); });
+}
+
+bool HelpDialog::init(Layer* parent, const std::string& helpText) {
+    text = helpText;
+    NinePatchSprite* plate = NinePatchSprite::create("common/toast.png");
+    if (!plate)
+        return false;
+    plate->setPreferredSize(Size(kWidth, kHeight));
+
+    BitmapLabel* title =
+        BitmapLabel::create("Instructions", "fonts/korinna-46.fnt", 500, TextAlignment::Center);
+    textLabel = BitmapLabel::create(text, "fonts/korinna-30.fnt", 600, TextAlignment::Center);
+    if (!title || !textLabel)
+        return false;
+    title->setColor(kTextColour);
+    title->setPosition(330, kHeight - 50);
+    plate->addChild(title);
+    textLabel->setColor(kTextColour);
+    textLabel->setPosition(350, kHeight / 2 - 40);
+    // A long text still fits the plate.
+    if (textLabel->getContentSize().height > 600)
+        textLabel->setScale(0.6f);
+    plate->addChild(textLabel);
+
+    NinePatchSprite* cross = NinePatchSprite::create("dialogs/close.png");
+    BitmapLabel* empty = BitmapLabel::create("", "fonts/korinna-30.fnt");
+    closeButton = cross && empty ? Button::create(empty, cross) : nullptr;
+    if (!closeButton)
+        return false;
+    closeButton->setAdjustBackgroundImage(false);
+    closeButton->setPosition(kWidth - 60, kHeight - 60);
+    closeButton->addTargetWithActionForControlEvents(
+        this, [this](Ref* sender, unsigned event) { controlCallback(sender, event); },
+        ControlEvent::TouchUpInside);
+    plate->addChild(closeButton);
+    return initWithParentAndBox(parent, plate);
+}
+
+void HelpDialog::setTouchEnabled(bool on) {
+    TWBaseDialog::setTouchEnabled(on);
+    if (closeButton)
+        closeButton->setTouchEnabled(on);
+}
+
+void HelpDialog::controlCallback(Ref*, unsigned) {
+    SoundPlayer::playClick();
+    dismiss(0);
+}
+
+}  // namespace movingboxes

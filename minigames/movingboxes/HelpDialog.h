@@ -1,0 +1,34 @@
+// The instructions of the wide help window (Moving Boxes, Matches Puzzle): a title and the
+// game's text on the toast plate, closed with 0 by its cross button or the Back key.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/BitmapLabel.h"
+#include "ui/Button.h"
+#include "ui/TWBaseDialog.h"
+
+namespace movingboxes {
+
+class HelpDialog : public tw::TWBaseDialog {
+public:
+    static constexpr float kWidth = 700;
+    static constexpr float kHeight = 500;
+
+    static HelpDialog* create(engine::Layer* parent, const std::string& text);
+    bool init(engine::Layer* parent, const std::string& text);
+
+    void setTouchEnabled(bool enabled) override;
+    void controlCallback(engine::Ref* sender, unsigned event);
+
+    Button* getCloseButton() const { return closeButton; }
+    engine::BitmapLabel* getTextLabel() const { return textLabel; }
+    const std::string& getText() const { return text; }
+
+private:
+    Button* closeButton = nullptr;
+    engine::BitmapLabel* textLabel = nullptr;
+    std::string text;
+};
+
+}  // namespace movingboxes

@@ -1,0 +1,220 @@
+// The matches puzzle on the generated levels and on one-line fixtures: every level is false at
+// the start and one move budget away from its solution, matches dragged by touch count moves
+// only when they change slot, and the check runs on every placed match.
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "../MiniGameTestSupport.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefaults.h"
+#include "minigames/common/SolvedDialog.h"
+#include "minigames/matches/Board.h"
+#include "minigames/matches/Digit.h"
+#include "minigames/matches/GameScene.h"
+#include "minigames/matches/Match.h"
+
+using namespace matchespuzzle;
+using engine::Vec2;
+
+namespace {
+
+int segments(int value, int digits, std::vector<unsigned>& out) {
+    int total = 0;
+    for (int d = digits - 1; d >= 0; --d) {
+        int v = value;
+        for (int i = 0; i < d; ++i)
+            v /= 10;
+        unsigned mask = 0;
+        for (int s = 0; s < Digit::kSegments; ++s)
+            mask |= (Digit::patterns[v % 10][s] == '1' ? 1u : 0u) << s;
+        out.push_back(mask);
+        total += std::popcount(mask);
+    }
+    return total;
+}
+
+int digitsOf(int n) {
+    return n < 10 ? 1 : n > 99 ? 3 : 2;
+}
+
+bool holds(char op, int a, int b, int c) {
+    switch (op) {
+        case '+':
+            return a + b == c;
+        case '-':
+            return a - b == c;
+        case '*':
+            return a * b == c;
+        case '/':
+            return b != 0 && a / b == c;
+        default:
+            return false;
+    }
+}
+
+class MatchesTest : public MiniGameTest {
+protected:
+    void SetUp() override {
+        MiniGameTest::SetUp();
+        scene = show<GameScene>(GameScene::scene());
+        ASSERT_NE(scene, nullptr);
+        board = scene->getBoard();
+    }
+
+    void load(const std::string& line) {
+        ASSERT_TRUE(board->loadLevelFromText(line + "\n", 0)) << line;
+        scene->updateInfo();
+    }
+    Digit* digit(size_t i) const { return board->getDigits().at(i); }
+    // Drags the match of `from` segment `fs` to the slot `ts` of digit `to`.
+    void move(size_t from, int fs, size_t to, int ts) {
+        Match* match = digit(from)->getMatch(fs);
+        ASSERT_NE(match, nullptr) << "no match in digit " << from << " segment " << fs;
+        const Vec2 start = match->convertToWorldSpace(Vec2(10, 115));
+        const Vec2 end = digit(to)->convertToWorldSpace(Digit::slotPoints[static_cast<size_t>(ts)]);
+        td->drag(start, end, 6);
+        td->step();
+    }
+    std::string movesText() const { return scene->getMovesLabel()->getString(); }
+
+    GameScene* scene = nullptr;
+    Board* board = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MatchesTest, EveryLevelIsFalseAndItsSolutionIsWithinItsMoveLimit) {
+    const auto text =
+        engine::FileUtils::getInstance()->getContents("minigames/matchespuzzle/levels", false);
+    ASSERT_TRUE(text.has_value());
+    for (int n = 0; n <= 200; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        ASSERT_TRUE(board->loadLevelFromText(*text, n));
+        const size_t end = text->find('\n', 0);
+        ASSERT_NE(end, std::string::npos);
+        size_t at = 0;
+        for (int i = 0; i < n; ++i)
+            at = text->find('\n', at) + 1;
+        Level level;
+        ASSERT_TRUE(Board::parseLevel(text->substr(at, text->find('\n', at) - at), level));
+        EXPECT_FALSE(holds(level.op, level.numbers[0], level.numbers[1], level.numbers[2]));
+        EXPECT_TRUE(holds(level.op, level.solution[0], level.solution[1], level.solution[2]));
+        EXPECT_GE(level.moveLimit, 1);
+        // The solution is drawn in the start's digits with as many matches, and every match
+        // moved fills a slot that was empty.
+        std::vector<unsigned> from, to;
+        int fromCount = 0, toCount = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int digits = digitsOf(level.numbers[k]);
+            EXPECT_LE(digitsOf(level.solution[k]), digits);
+            fromCount += segments(level.numbers[k], digits, from);
+            toCount += segments(level.solution[k], digits, to);
+        }
+        EXPECT_EQ(fromCount, toCount);
+        int added = 0;
+        for (size_t i = 0; i < from.size(); ++i)
+            added += std::popcount(to[i] & ~from[i]);
+        EXPECT_EQ(added, level.moveLimit);
+        EXPECT_EQ(board->getDigits().size(), from.size());
+        EXPECT_FALSE(board->solved());
+    }
+    EXPECT_FALSE(board->loadLevelFromText(*text, 201 + 5000));
+    EXPECT_TRUE(board->getChildren().empty());
+}
+
+TEST_F(MatchesTest, MovingTheRightMatchSolvesAndTheDialogFollowsWithinASecond) {
+    // 7 + 8 = 1: the middle of the 8 goes onto the top of the 1, making 7 + 0 = 7.
+    load("1 + 7 0 7 7 8 1");
+    ASSERT_EQ(board->getDigits().size(), 3u);
+    EXPECT_EQ(movesText(), "Moves: 0/1");
+    move(1, 6, 2, 0);
+    EXPECT_EQ(board->getMoves(), 1);
+    EXPECT_EQ(digit(1)->getValue(), 0);
+    EXPECT_EQ(digit(2)->getValue(), 7);
+    EXPECT_TRUE(board->solved());
+    EXPECT_EQ(movesText(), "Moves: 1/1");
+    EXPECT_EQ(effects("bulk"), 1);
+    td->stepSeconds(1.0);
+    EXPECT_NE(scene->getChildByTag(minigames::SolvedDialog::kTag), nullptr);
+    EXPECT_EQ(engine::UserDefaults::getInstance()->getIntForKey(GameScene::kSolvedKey, 0), 2);
+}
+
+TEST_F(MatchesTest, DroppingAMatchBackIsNoMoveAndTheCheckRunsOnlyOnPlacing) {
+    // Already true: nothing is reported until a match is put down, even in its own slot.
+    load("1 + 1 2 3 1 2 3");
+    td->stepSeconds(1.5);
+    EXPECT_FALSE(board->solved());
+    move(0, 1, 0, 1);
+    EXPECT_EQ(board->getMoves(), 0);
+    EXPECT_EQ(movesText(), "Moves: 0/1");
+    EXPECT_TRUE(board->solved());
+    EXPECT_EQ(digit(0)->getValue(), 1);
+
+    // A drop far from every slot lands in the nearest empty one.
+    load("1 + 1 2 3 1 2 3");
+    Match* match = digit(2)->getMatch(0);
+    td->drag(match->convertToWorldSpace(Vec2(10, 115)), Vec2(790, 10), 4);
+    td->step();
+    EXPECT_EQ(board->getMoves(), 1);
+    EXPECT_NE(match->getDigit(), nullptr);
+    EXPECT_EQ(match->getParent(), match->getDigit());
+}
+
+TEST_F(MatchesTest, AShapeThatIsNoDigitBlocksTheSolutionUntilItIsMended) {
+    // 8 - 1 = 7 is true, but taking the 8's middle away leaves a 0, putting it on the 7 gives
+    // 0 - 1 = ? with a shape that is no digit; back on the 8 it is solved, two moves counted.
+    load("1 - 8 1 7 8 1 7");
+    move(0, 6, 2, 6);
+    EXPECT_EQ(digit(2)->getValue(), -1);
+    EXPECT_EQ(board->numberValue(2), -1);
+    EXPECT_FALSE(board->solved());
+    EXPECT_EQ(movesText(), "Moves: 1/1");
+    EXPECT_EQ(scene->getMovesLabel()->getColor(), engine::Color3B(255, 255, 255));
+    move(2, 6, 0, 6);
+    EXPECT_EQ(board->getMoves(), 2);
+    EXPECT_EQ(movesText(), "Moves: 2/1");
+    EXPECT_EQ(scene->getMovesLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_TRUE(board->solved()) << "going over the limit still counts";
+}
+
+TEST_F(MatchesTest, DividingByAZeroOfMatchesIsNotASolution) {
+    // 8 / 0 = 8 read with integer division would trap; it is simply not true.
+    load("1 / 8 1 8 8 0 8");
+    move(1, 0, 1, 0);
+    EXPECT_EQ(board->numberValue(1), 0);
+    EXPECT_FALSE(board->solved());
+}
+
+TEST_F(MatchesTest, LevelLinesAreReadFieldByField) {
+    struct Case {
+        const char* line;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"2 * 3 4 12 3 4 12", true},
+        {"1 +plus 1 2 3 1 2 3", true},  // only the first character of the operator
+        {"1 + 1 2 3 1 2 3 extra", true},
+        {"1 + 1 2 3 1 2", false},
+        {"1 + 1 2 3 1 x 3", false},
+        {"1 + 1 2 3 1 2 1000", false},  // more than three digits
+        {"1 + 1 2 3 -1 2 3", false},
+        {"1  + 1 2 3 1 2 3", false},  // fields are separated by single spaces
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        Level level;
+        EXPECT_EQ(Board::parseLevel(c.line, level), c.ok) << c.line;
+        EXPECT_EQ(board->loadLevelFromText(std::string(c.line) + "\n", 0), c.ok) << c.line;
+        EXPECT_EQ(board->getDigits().empty(), !c.ok) << c.line;
+    }
+    Level level;
+    ASSERT_TRUE(Board::parseLevel("2 * 3 4 12 3 5 12", level));
+    EXPECT_EQ(level.moveLimit, 2);
+    EXPECT_EQ(level.op, '*');
+    EXPECT_EQ(level.numbers[1], 5);
+    EXPECT_EQ(level.solution[1], 4);
+    board->loadLevelFromText("2 * 3 4 12 3 5 12\r\n", 0);
+    EXPECT_EQ(board->getHint(), "3 * 4 = 12");
+    EXPECT_EQ(board->getDigits().size(), 4u);
+}
