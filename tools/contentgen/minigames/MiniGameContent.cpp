@@ -11,6 +11,7 @@
 #include "minigames/quickmatch/QuickMatchContent.h"
 #include "minigames/stayintheline/StayInTheLineArt.h"
 #include "minigames/sweep/SweepContent.h"
+#include "minigames/tangram/TangramContent.h"
 
 namespace contentgen::minigames {
 
@@ -29,6 +30,7 @@ void generateMiniGameContent(Context& ctx) {
         {"stay-in-the-line pictures", paintStayInTheLineArt},
         {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
         {"sweep", paintSweepContent},
+        {"tangram", paintTangramContent},
         {"moving boxes", paintMovingBoxes},
         {"matches puzzle", paintMatchesPuzzle},
     };
