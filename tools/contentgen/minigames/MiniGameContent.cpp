@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "common/Parallel.h"
+#include "minigames/icecubejump/IceCubeJumpContent.h"
 #include "minigames/catchathief/CatchAThiefContent.h"
 #include "minigames/matches/MatchesContent.h"
 #include "minigames/movingboxes/MovingBoxesContent.h"
 #include "minigames/quickmatch/QuickMatchContent.h"
 #include "minigames/stayintheline/StayInTheLineArt.h"
 #include "minigames/sweep/SweepContent.h"
-#include "minigames/tangram/TangramContent.h"
 
 namespace contentgen::minigames {
 
@@ -28,9 +28,9 @@ void generateMiniGameContent(Context& ctx) {
         {"catch-a-thief pictures and puzzles", catchathief::paintCatchAThiefArt},
         {"quick match pictures", quickmatch::paintQuickMatchArt},
         {"stay-in-the-line pictures", paintStayInTheLineArt},
+        {"ice cube jump", paintIceCubeJumpContent},
         {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
         {"sweep", paintSweepContent},
-        {"tangram", paintTangramContent},
         {"moving boxes", paintMovingBoxes},
         {"matches puzzle", paintMatchesPuzzle},
     };
