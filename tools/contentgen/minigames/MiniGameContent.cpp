@@ -12,6 +12,7 @@
 #include "minigames/quickmatch/QuickMatchContent.h"
 #include "minigames/stayintheline/StayInTheLineArt.h"
 #include "minigames/sweep/SweepContent.h"
+#include "minigames/tangram/TangramContent.h"
 
 namespace contentgen::minigames {
 
@@ -31,6 +32,7 @@ void generateMiniGameContent(Context& ctx) {
         {"ice cube jump", paintIceCubeJumpContent},
         {"sounds", [](ui::AssetSink& out) { generateMiniGameSounds(out); }},
         {"sweep", paintSweepContent},
+        {"tangram", paintTangramContent},
         {"moving boxes", paintMovingBoxes},
         {"matches puzzle", paintMatchesPuzzle},
     };
