@@ -75,8 +75,9 @@ void answerButtons(ui::AssetSink& out) {
 }
 
 void timeBar(ui::AssetSink& out) {
-    UiCanvas bg(440, 100);
-    bg.roundedRect(2, 2, 436, 96, 40);
+    // The bar is drawn from the track's lower left corner, so both have the same size.
+    UiCanvas bg(412, 76);
+    bg.roundedRect(0, 0, 412, 76, 16);
     bg.setColor(rgb(0x3A1026));
     cairo_fill(bg.cr());
     out.png(kGame + "progress-bg.png", bg);
