@@ -206,3 +206,24 @@ TEST_F(TangramTest, TheFirstFigureIsZeroThenTwoAndLaterOnesAreRandom) {
     }
     EXPECT_GT(seen.size(), 10u);
 }
+
+TEST_F(TangramTest, DraggingTheShownHandleAroundThePieceTurnsIt) {
+    clearAway();
+    Item* square = piece(5);  // a diamond: the handle's corners lie on transparent pixels
+    square->setPosition(-300, -100);
+    square->setRotation(0);
+    const Vec2 c = world(square);
+    td->tap(c);
+    td->stepSeconds(0.3);
+    ASSERT_EQ(square->getSelector()->getOpacity(), 255);
+    td->touchDown(1, c + Vec2(40, 40));
+    EXPECT_EQ(board->getRotatingItem(), square);
+    td->touchMove(1, c + Vec2(56, 0));
+    td->touchMove(1, c + Vec2(40, -40));
+    EXPECT_NEAR(square->getRotation(), 90, 0.5f);
+    td->touchMove(1, c + Vec2(38, -42));
+    td->touchUp(1, c + Vec2(38, -42));
+    td->stepSeconds(0.3);
+    EXPECT_FLOAT_EQ(square->getRotation(), 90);
+    EXPECT_EQ(square->getPosition(), Vec2(-300, -100)) << "turned about its centre";
+}
