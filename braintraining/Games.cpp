@@ -2,6 +2,8 @@
 #include "braintraining/Games.h"
 
 #include "braintraining/game1/PlayLayer.h"
+#include "braintraining/game13/PlayLayer.h"
+#include "braintraining/game14/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 
@@ -13,6 +15,10 @@ BasePlayLayer* Games::makePlay(int index) {
             return game3::PlayLayer::create();
         case 9:
             return game9::PlayLayer::create();
+        case 13:
+            return game13::PlayLayer::create();
+        case 14:
+            return game14::PlayLayer::create();
         default:
             return nullptr;
     }
@@ -26,6 +32,10 @@ BaseHelpLayer* Games::makeHelp(int index) {
             return game3::HelpLayer::create();
         case 9:
             return game9::HelpLayer::create();
+        case 13:
+            return game13::HelpLayer::create();
+        case 14:
+            return game14::HelpLayer::create();
         default:
             return nullptr;
     }

@@ -13,6 +13,8 @@
 #include "TestDirector.h"
 #include "braintraining/PlayScene.h"
 #include "braintraining/game1/PlayLayer.h"
+#include "braintraining/game13/PlayLayer.h"
+#include "braintraining/game14/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 #include "engine/nodes/BitmapFont.h"
@@ -186,4 +188,45 @@ TEST_F(BrainTrainingPixelTest, SumUpShowsTilesAndTheGoalQueue) {
     EXPECT_TRUE(anyNear(image, Vec2(400, 920), 40, [](Color4B c) {
         return c.r < 60 && c.g < 60 && c.b < 60;
     })) << "the first goal in black";
+}
+
+TEST_F(BrainTrainingPixelTest, BasicMathShowsTheFormulaAndFourAnswerTiles) {
+    PlayScene* scene = play(13);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game13::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    td->stepSeconds(1);
+    engine::Image* image = shot("braintraining-13");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    EXPECT_TRUE(anyNear(image, Vec2(400, 860), 60, [](Color4B c) {
+        return near(c, 0, 153, 214, 40);
+    })) << "the formula in blue";
+    for (int k = 0; k < 4; ++k) {
+        // The tile's white face beside the number, its blue rim at the edge.
+        EXPECT_TRUE(near(at(image, Vec2(290, 700.0f - 115.0f * k)), 255, 255, 255, 30)) << k;
+        EXPECT_TRUE(anyNear(image, Vec2(400, 700.0f - 115.0f * k), 30,
+                            [](Color4B c) { return near(c, 0, 153, 214, 40); }))
+            << "answer " << k;
+    }
+}
+
+TEST_F(BrainTrainingPixelTest, OperationsShowsTheEquationAndFourOperatorButtons) {
+    PlayScene* scene = play(14);
+    ASSERT_NE(scene, nullptr);
+    td->stepSeconds(1);
+    engine::Image* image = shot("braintraining-14");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    EXPECT_TRUE(anyNear(image, Vec2(200, 840), 40, [](Color4B c) {
+        return c.r < 60 && c.g < 60 && c.b < 60;
+    })) << "the left number";
+    EXPECT_TRUE(anyNear(image, Vec2(305, 840), 36, [](Color4B c) {
+        return near(c, 0x4B, 0x3C, 0x7A, 30);
+    })) << "the empty operator box";
+    const Vec2 centres[4] = {{280, 640}, {525, 640}, {525, 395}, {280, 395}};
+    for (const Vec2& centre : centres) {
+        EXPECT_TRUE(near(at(image, centre), 0x4B, 0x3C, 0x7A, 30)) << "the operator glyph";
+        EXPECT_TRUE(near(at(image, centre + Vec2(-70, -70)), 255, 255, 255, 30)) << "the face";
+    }
 }

@@ -2,6 +2,7 @@
 // plain shapes: a light play backdrop, raised buttons, a 5 x 5 mirror board, number tiles.
 #include "braintraining/BrainTrainingContent.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -142,11 +143,13 @@ void markArt(ui::AssetSink& out, const std::string& file, bool right) {
     out.png(path(file), c);
 }
 
-void tile(ui::AssetSink& out, const std::string& file, int size, Rgb face, Rgb rim) {
-    UiCanvas c(size, size);
-    c.roundedRect(4, 4, size - 8, size - 8, size / 6.0);
+void tile(ui::AssetSink& out, const std::string& file, int size, Rgb face, Rgb rim, int width = 0) {
+    if (width == 0)
+        width = size;
+    UiCanvas c(width, size);
+    c.roundedRect(4, 4, width - 8, size - 8, size / 6.0);
     c.fillVertical(4, size - 4, ui::shade(face, 1.15), face);
-    c.roundedRect(4, 4, size - 8, size - 8, size / 6.0);
+    c.roundedRect(4, 4, width - 8, size - 8, size / 6.0);
     c.setColor(rim);
     cairo_set_line_width(c.cr(), 5);
     cairo_stroke(c.cr());
@@ -178,6 +181,52 @@ void icon(ui::AssetSink& out, int game) {
     char file[64];
     std::snprintf(file, sizeof file, "icons/%d.png", game);
     out.png(path(file), c);
+}
+
+void operatorGlyph(ui::AssetSink& out, int number, int kind, bool pressed) {
+    // Pictures of +, -, x and / laid over the operator buttons.
+    UiCanvas c(120, 120);
+    cairo_t* cr = c.cr();
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 16);
+    c.setColor(pressed ? rgb(0xFFFFFF) : rgb(0x4B3C7A));
+    if (kind == 0 || kind == 1) {
+        cairo_move_to(cr, 20, 60);
+        cairo_line_to(cr, 100, 60);
+    }
+    if (kind == 0) {
+        cairo_move_to(cr, 60, 20);
+        cairo_line_to(cr, 60, 100);
+    }
+    if (kind == 2) {
+        cairo_move_to(cr, 28, 28);
+        cairo_line_to(cr, 92, 92);
+        cairo_move_to(cr, 92, 28);
+        cairo_line_to(cr, 28, 92);
+    }
+    if (kind == 3) {
+        cairo_move_to(cr, 22, 60);
+        cairo_line_to(cr, 98, 60);
+        cairo_stroke(cr);
+        for (double y : {28.0, 92.0}) {
+            cairo_arc(cr, 60, y, 10, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    cairo_stroke(cr);
+    char file[64];
+    std::snprintf(file, sizeof file, "8/s%d%s.png", number, pressed ? "_p" : "");
+    out.png(path(file), c);
+}
+
+void emptyBox(ui::AssetSink& out) {
+    UiCanvas c(140, 140);
+    c.roundedRect(8, 8, 124, 124, 18);
+    c.setColor(rgb(0x4B3C7A));
+    cairo_set_line_width(c.cr(), 8);
+    cairo_set_dash(c.cr(), std::array<double, 2>{18, 10}.data(), 2, 0);
+    cairo_stroke(c.cr());
+    out.png(path("14/tile.png"), c);
 }
 
 sounds::SampleBuffer chime(const int* notes, int count, double gap) {
@@ -240,6 +289,20 @@ void generateBrainTrainingContent(Context& ctx) {
     helpPicture(out, 1, "/ \\ /");
     helpPicture(out, 3, "3 + 4");
     helpPicture(out, 9, "2 + 5");
+    tile(out, "13/tile.png", 100, rgb(0xFFFFFF), rgb(0x0099D6), 300);
+    tile(out, "13/tile1.png", 100, rgb(0x0099D6), rgb(0x006A96), 300);
+    tile(out, "13/tile2.png", 100, rgb(0xE04040), rgb(0x9A2020), 300);
+    helpPicture(out, 13, "3 + 4 = ?");
+    tile(out, "14/tile1.png", 200, rgb(0xFFFFFF), rgb(0x6C5BB0));
+    tile(out, "14/tile2.png", 200, rgb(0x6C5BB0), rgb(0x4B3C7A));
+    tile(out, "14/tile3.png", 200, rgb(0xE04040), rgb(0x9A2020));
+    emptyBox(out);
+    for (int kind = 0; kind < 4; ++kind) {
+        static const int kNumbers[] = {6, 7, 9, 8};  // +, -, x, /
+        operatorGlyph(out, kNumbers[kind], kind, false);
+        operatorGlyph(out, kNumbers[kind], kind, true);
+    }
+    helpPicture(out, 14, "6 ? 7 = 42");
     for (int game = 1; game <= 15; ++game)
         icon(out, game);
     sounds(out);
