@@ -3,6 +3,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/services/TextureCache.h"
 
 using namespace engine;
 
@@ -39,16 +40,18 @@ std::string Shape::getTexurePath(int type) {
     }
 }
 
+void Shape::showPicture(const std::string& path) {
+    if (Texture2D* picture = TextureCache::getInstance()->addImage(path))
+        setDisplayFrame(picture);
+}
+
 void Shape::setType(int newType) {
     type = newType;
-    Sprite* picture = Sprite::create(getTexurePath(newType));
-    if (picture)
-        setDisplayFrame(picture->getTexture());
+    showPicture(getTexurePath(newType));
 }
 
 void Shape::animateThiefWin() {
-    if (Sprite* picture = Sprite::create("minigames/catchathief/thief-win.png"))
-        setDisplayFrame(picture->getTexture());
+    showPicture("minigames/catchathief/thief-win.png");
     runAction(Sequence::create({DelayTime::create(0.25f), ScaleTo::create(0.3f, 0.0f)}));
 }
 
@@ -56,8 +59,7 @@ void Shape::animateThiefLose() {
     if (caught)
         return;
     caught = true;
-    if (Sprite* picture = Sprite::create("minigames/catchathief/thief-lose.png"))
-        setDisplayFrame(picture->getTexture());
+    showPicture("minigames/catchathief/thief-lose.png");
     Sprite* light = Sprite::create("minigames/catchathief/light.png");
     if (!light)
         return;

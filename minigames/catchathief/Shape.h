@@ -47,6 +47,7 @@ public:
 
 private:
     using engine::Sprite::init;
+    void showPicture(const std::string& path);
 
     Board* board = nullptr;  // not retained: the board owns its shapes
     bool caught = false;

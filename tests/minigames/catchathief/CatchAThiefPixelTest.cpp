@@ -78,6 +78,7 @@ TEST_F(CatchAThiefPixelTest, PiecesStandOnTheirCellsOfTheBoard) {
     board->addShape(catchathief::Shape::kThief, 21);
     board->addShape(catchathief::Shape::kHole, 0);
     board->addShape(catchathief::Shape::kStar, 59);
+    board->addShape(catchathief::Shape::kThief, 45)->animateThiefLose();
     td->stepSeconds(1.0);
     engine::Image* image = shot("catchathief");
     ASSERT_NE(image, nullptr);
@@ -98,4 +99,7 @@ TEST_F(CatchAThiefPixelTest, PiecesStandOnTheirCellsOfTheBoard) {
     EXPECT_GE(red, 3) << "the red stripes of the roadblock";
     const Color4B thief = at(image, cell(21, Vec2(2, 48)));
     EXPECT_LT(thief.r + thief.g + thief.b, 250) << "the thief's dark coat above his cell";
+    const Color4B lamp = at(image, cell(45, Vec2(14, 151)));
+    EXPECT_GT(lamp.r, 200) << "the lamp over the caught thief";
+    EXPECT_GT(lamp.g, 180);
 }
