@@ -228,6 +228,19 @@ TEST_F(BrainTrainingTest, StartScreenLeadsToThePlayScreenAndBackToTheMap) {
     EXPECT_EQ(runningLayer<PlayScene>(), nullptr);
 }
 
+TEST_F(BrainTrainingTest, EveryBuiltGameHasAStartScreenWithItsTitle) {
+    for (int index : {1, 3, 9, 13, 14}) {
+        BrainTrainingGameStarter* starter = BrainTrainingGameStarter::create(index);
+        ASSERT_NE(starter, nullptr) << index;
+        std::vector<engine::BitmapLabel*> labels;
+        collect(starter, labels);
+        const bool titled = std::any_of(labels.begin(), labels.end(), [&](auto* label) {
+            return label->getString() == BrainTrainingGameStarter::getName(index);
+        });
+        EXPECT_TRUE(titled) << index;
+    }
+}
+
 TEST_F(BrainTrainingTest, ShakeJittersWithinItsStrengthAndPutsTheNodeBack) {
     engine::Scene* scene = engine::Scene::create();
     engine::Node* node = engine::Node::create();
