@@ -16,6 +16,7 @@
 #include "engine/services/UserDefaults.h"
 #include "minigames/movingboxes/Board.h"
 #include "minigames/movingboxes/GameScene.h"
+#include "minigames/movingboxes/HelpDialog.h"
 
 using engine::Color4B;
 using engine::Vec2;
@@ -42,6 +43,21 @@ protected:
         GLTestContext::TearDown();
     }
 
+    engine::Image* shot(const std::string& name) {
+        engine::RenderTexture* target = engine::RenderTexture::create(400, 640);
+        EXPECT_NE(target, nullptr);
+        if (!target)
+            return nullptr;
+        target->setDrawingSpace(engine::Size(800, 1280));
+        target->beginWithClear(engine::Color4F(0, 0, 0, 1));
+        target->render(td->director()->getRunningScene());
+        target->end();
+        engine::Image* image = target->newImage();
+        if (const char* dir = std::getenv("IRONMEADOW_SHOTS"); dir && image)
+            image->saveToPng(std::string(dir) + "/" + name + ".png");
+        return image;
+    }
+
     std::unique_ptr<testing_support::TestDirector> td;
     std::string writable_;
 };
@@ -61,16 +77,8 @@ TEST_F(MovingBoxesPixelTest, TheWarehouseShowsEachKindOfCellWhereTheLevelPutsIt)
                                 "</Level></LevelCollection>",
                                 0));
     td->step();
-    engine::RenderTexture* target = engine::RenderTexture::create(400, 640);
-    ASSERT_NE(target, nullptr);
-    target->setDrawingSpace(engine::Size(800, 1280));
-    target->beginWithClear(engine::Color4F(0, 0, 0, 1));
-    target->render(td->director()->getRunningScene());
-    target->end();
-    engine::Image* image = target->newImage();
+    engine::Image* image = shot("movingboxes");
     ASSERT_NE(image, nullptr);
-    if (const char* dir = std::getenv("IRONMEADOW_SHOTS"))
-        image->saveToPng(std::string(dir) + "/movingboxes.png");
     auto at = [&](int x, int y, Vec2 offset = Vec2(0, 0)) {
         const Vec2 p = board->convertToWorldSpace(board->getChildPosition(x, y)) + offset;
         return image->getPixel(static_cast<int>(p.x / 2),
@@ -85,4 +93,38 @@ TEST_F(MovingBoxesPixelTest, TheWarehouseShowsEachKindOfCellWhereTheLevelPutsIt)
     EXPECT_GT(place.r, place.b + 40) << "the brass mark of a place";
     const Color4B helmet = at(1, 1, Vec2(-quarter * 0.3f, quarter * 0.3f));
     EXPECT_GT(helmet.r + helmet.g + helmet.b, 300) << "the figure's steel helmet";
+}
+
+TEST_F(MovingBoxesPixelTest, TheHelpPlateCoversTheBoardAndDimsTheRest) {
+    td->run(movingboxes::GameScene::scene());
+    td->step();
+    auto* scene = dynamic_cast<movingboxes::GameScene*>(
+        td->director()->getRunningScene()->getChildren().front());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->getBoard()->loadLevelFromXml(
+        "<LevelCollection><Level Width=\"5\" Height=\"3\"><L>#####</L><L>#@$.#</L>"
+        "<L>#####</L></Level></LevelCollection>",
+        0));
+    td->step();
+    // Design points: a stone of the bottom row under the plate, the backdrop above it.
+    auto at = [](engine::Image* image, float x, float y) {
+        return image->getPixel(static_cast<int>(x / 2),
+                               image->getHeight() - 1 - static_cast<int>(y / 2));
+    };
+    engine::Image* before = shot("movingboxes-before-help");
+    ASSERT_NE(before, nullptr);
+    const Color4B stone = at(before, 110, 700);
+    const Color4B backdrop = at(before, 400, 1150);
+    movingboxes::HelpDialog* help =
+        movingboxes::HelpDialog::create(scene, movingboxes::GameScene::kHelpText);
+    ASSERT_NE(help, nullptr);
+    help->show();
+    td->stepSeconds(1.0);
+    engine::Image* image = shot("movingboxes-help");
+    ASSERT_NE(image, nullptr);
+    EXPECT_LT(std::abs(stone.r - stone.b), 30) << "grey stone before";
+    const Color4B plate = at(image, 110, 700);
+    EXPECT_GT(plate.r, plate.b + 20) << "the brown plate over it";
+    const Color4B dimmed = at(image, 400, 1150);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, backdrop.r + backdrop.g + backdrop.b - 60);
 }

@@ -91,51 +91,78 @@ int fewestPushes(const WarehouseLevel& level, int stateLimit) {
     std::vector<int> boxes, goals;
     int man = -1;
     const Room room = parseRoom(level, boxes, goals, man);
-    if (man < 0 || boxes.size() != goals.size() || boxes.empty())
+    if (man < 0 || boxes.size() != goals.size() || boxes.empty() || boxes.size() > 5)
         return -1;
-    std::sort(goals.begin(), goals.end());
+    // A position: the sorted box cells, 10 bits each, then the first cell the figure reaches.
+    auto pack = [](const std::vector<int>& b) {
+        uint64_t k = 0;
+        for (int c : b)
+            k = k << 10 | static_cast<uint64_t>(c);
+        return k;
+    };
+    std::vector<char> seen(room.wall.size());
+    std::vector<int> stack;
+    // Marks the figure's cells 1 and the boxes 2 in `seen`; returns the first reachable cell.
+    auto flood = [&](const std::vector<int>& b, int from) {
+        std::fill(seen.begin(), seen.end(), 0);
+        for (int c : b)
+            seen[static_cast<size_t>(c)] = 2;
+        stack.assign(1, from);
+        seen[static_cast<size_t>(from)] = 1;
+        int first = from;
+        while (!stack.empty()) {
+            const int c = stack.back();
+            stack.pop_back();
+            first = std::min(first, c);
+            for (int d = 0; d < 4; ++d) {
+                const int x = c % room.w + kDx[d], y = c / room.w + kDy[d];
+                if (room.isWall(x, y))
+                    continue;
+                const size_t n = static_cast<size_t>(y * room.w + x);
+                if (!seen[n]) {
+                    seen[n] = 1;
+                    stack.push_back(static_cast<int>(n));
+                }
+            }
+        }
+        return first;
+    };
     struct State {
         std::vector<int> boxes;
         int man;
         int pushes;
     };
-    auto key = [&](const std::vector<int>& b, int m) {
-        const std::vector<char> seen = reach(room, b, m);
-        const int normal = static_cast<int>(std::find(seen.begin(), seen.end(), 1) - seen.begin());
-        std::string k;
-        for (int x : b)
-            k += static_cast<char>(x & 0xFF), k += static_cast<char>(x >> 8);
-        k += static_cast<char>(normal & 0xFF);
-        k += static_cast<char>(normal >> 8);
-        return k;
-    };
+    std::sort(goals.begin(), goals.end());
     std::sort(boxes.begin(), boxes.end());
-    std::unordered_set<std::string> visited = {key(boxes, man)};
+    const uint64_t goal = pack(goals);
+    std::unordered_set<uint64_t> visited = {pack(boxes) << 10 |
+                                            static_cast<uint64_t>(flood(boxes, man))};
     std::queue<State> open;
     open.push({boxes, man, 0});
+    std::vector<char> here;
     while (!open.empty()) {
         State s = std::move(open.front());
         open.pop();
-        if (s.boxes == goals)
+        if (pack(s.boxes) == goal)
             return s.pushes;
         if (static_cast<int>(visited.size()) > stateLimit)
             return -1;
-        const std::vector<char> seen = reach(room, s.boxes, s.man);
+        flood(s.boxes, s.man);
+        here = seen;
         for (size_t bi = 0; bi < s.boxes.size(); ++bi) {
             const int b = s.boxes[bi];
             const int bx = b % room.w, by = b / room.w;
             for (int d = 0; d < 4; ++d) {
                 const int px = bx - kDx[d], py = by - kDy[d];
                 const int tx = bx + kDx[d], ty = by + kDy[d];
-                if (room.isWall(px, py) || !seen[py * room.w + px] || room.isWall(tx, ty))
-                    continue;
-                const int t = ty * room.w + tx;
-                if (std::find(s.boxes.begin(), s.boxes.end(), t) != s.boxes.end())
+                if (room.isWall(px, py) || here[static_cast<size_t>(py * room.w + px)] != 1 ||
+                    room.isWall(tx, ty) || here[static_cast<size_t>(ty * room.w + tx)] == 2)
                     continue;
                 std::vector<int> next = s.boxes;
-                next[bi] = t;
+                next[bi] = ty * room.w + tx;
                 std::sort(next.begin(), next.end());
-                if (visited.insert(key(next, b)).second)
+                const uint64_t key = pack(next) << 10 | static_cast<uint64_t>(flood(next, b));
+                if (visited.insert(key).second)
                     open.push({std::move(next), b, s.pushes + 1});
             }
         }
@@ -242,11 +269,11 @@ WarehouseLevel makeWarehouseLevel(int n, uint32_t seed) {
     int bestPushes = -1;
     // The hardest of a few solvable candidates; later levels want more pushes.
     // A level is kept only once the solver has proved it.
-    for (int attempt = 0; attempt < 400 && (attempt < 6 || bestPushes < 0); ++attempt) {
+    for (int attempt = 0; attempt < 400 && (attempt < 3 || bestPushes < 0); ++attempt) {
         WarehouseLevel level;
         if (!candidate(n, rng, level))
             continue;
-        const int pushes = fewestPushes(level, 40000);
+        const int pushes = fewestPushes(level, 20000);
         if (pushes > bestPushes) {
             bestPushes = pushes;
             best = level;
