@@ -72,7 +72,7 @@ private:
     int level = 0;
     std::array<Shape*, kCells> cells{};
     std::vector<Shape*> thieves;
-    mutable std::array<int, kCells> distance{};
+    std::array<int, kCells> distance{};
     std::array<std::vector<int>, kCells> neighbours;
     bool isSolved = false;
     bool enabled = true;

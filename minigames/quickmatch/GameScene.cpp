@@ -67,17 +67,17 @@ bool GameScene::init() {
         !addSprite(this, "minigames/quickmatch/game/bottom.png", Vec2(0, 0), Vec2(0, 0)))
         return false;
 
-    auto answerButton = [&](const char* image, const char* text, const char* pressed, float x) {
+    auto button = [&](const char* image, const char* text, const char* pressed, float x) {
         Button* b =
             createButton(image, text, this, Vec2(x, kButtonsY), this, &GameScene::controlCallback);
         if (b)
             b->setPressedTexture(pressed);
         return b;
     };
-    yesButton = answerButton("minigames/quickmatch/game/button-yes.png", "YES",
-                             "minigames/quickmatch/game/button-yes-press.png", -300);
-    noButton = answerButton("minigames/quickmatch/game/button-no.png", "NO",
-                            "minigames/quickmatch/game/button-no-press.png", 1100);
+    yesButton = button("minigames/quickmatch/game/button-yes.png", "YES",
+                       "minigames/quickmatch/game/button-yes-press.png", -300);
+    noButton = button("minigames/quickmatch/game/button-no.png", "NO",
+                      "minigames/quickmatch/game/button-no-press.png", 1100);
     if (!yesButton || !noButton)
         return false;
 
@@ -103,8 +103,8 @@ bool GameScene::init() {
     hint->setPosition(790, 15);
     addChild(hint);
 
-    homeButton = answerButton("minigames/quickmatch/game/button-home.png", "",
-                              "minigames/quickmatch/game/button-home-press.png", 65);
+    homeButton = button("minigames/quickmatch/game/button-home.png", "",
+                        "minigames/quickmatch/game/button-home-press.png", 65);
     if (!homeButton)
         return false;
     homeButton->setPositionY(1215);

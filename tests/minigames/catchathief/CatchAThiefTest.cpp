@@ -170,6 +170,15 @@ TEST_F(CatchAThiefTest, BlockingTheLastWayOutCatchesTheThiefAndTheNextTickComple
     EXPECT_TRUE(hasLabel(dialog(), "Level complete!\nYou received the award $1000"));
     td->stepSeconds(1.0);
     EXPECT_EQ(storedCoins(), 1050) << "the award is given once";
+
+    // "Play Again" plays a fresh scene.
+    td->tap(worldCentre(dialog()->getOkButton()));
+    td->stepSeconds(1.0);
+    GameScene* next = runningLayer<GameScene>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, scene);
+    EXPECT_FALSE(next->isGameEnded());
+    EXPECT_EQ(next->getCoinsLabel()->getString(), "$1050");
 }
 
 TEST_F(CatchAThiefTest, AFailedLevelStoresNoDebtButTheLabelShowsIt) {
