@@ -124,6 +124,7 @@ ControlButton* PlayLayer::createButton(float delay, float y, int number, bool ri
 }
 
 void PlayLayer::newGame() {
+    answered = false;
     for (ControlButton* button : answerButtons)
         button->removeFromParent();
     answerButtons.clear();
@@ -151,8 +152,10 @@ void PlayLayer::newGame() {
 void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     auto* button = dynamic_cast<ControlButton*>(sender);
     if (!button ||
-        std::find(answerButtons.begin(), answerButtons.end(), button) == answerButtons.end())
+        std::find(answerButtons.begin(), answerButtons.end(), button) == answerButtons.end() ||
+        answered)
         return;
+    answered = true;
     if (button->getTag() == 1) {
         SFX::playOk();
         onWin();

@@ -24,6 +24,9 @@ public:
 
     // A new formula of a random kind; the caller deletes it.
     static Formula* randomFormula();
+    // The buttons stay enabled until the next question; a second tap on them counts nothing.
+    bool answered = false;
+
     engine::ControlButton* createButton(float delay, float y, int number, bool right);
     void newGame();
 

@@ -126,6 +126,7 @@ bool PlayLayer::acceptable(int left, int right, Operator op) {
 }
 
 void PlayLayer::newGame() {
+    answered = false;
     const Operator op = static_cast<Operator>(
         std::min(3, static_cast<int>(4.0f * braintraining::randomFraction())));
     int left = 0, right = 0;
@@ -153,8 +154,9 @@ void PlayLayer::newGame() {
 
 void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     auto* button = dynamic_cast<ControlButton*>(sender);
-    if (!button)
+    if (!button || answered)
         return;
+    answered = true;
     if (button == rightButton) {
         onWin();
         SFX::playOk();

@@ -25,6 +25,9 @@ public:
     std::map<int, int> makeBonusesRange() const override;
     void onButtonClicked(engine::Ref* sender, unsigned event) override;
 
+    // The buttons stay enabled until the next question; a second tap on them counts nothing.
+    bool answered = false;
+
     engine::ControlButton* createButton(float x, float y, const std::string& image,
                                         const std::string& pressedImage);
     void newGame();

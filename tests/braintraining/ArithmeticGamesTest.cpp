@@ -77,6 +77,7 @@ TEST_F(BrainTrainingTest, BasicMathButtonsFadeInFromTheTopAndJudgeTaps) {
     for (engine::ControlButton* b : layer->answerButtons)
         (b->getTag() == 1 ? right : wrong) = b;
     press(right);
+    press(right);  // still enabled, but the question is answered
     EXPECT_EQ(layer->wins, 1);
     EXPECT_EQ(effects("ok.mp3"), 1);
     td->stepSeconds(0.3);
@@ -141,7 +142,9 @@ TEST_F(BrainTrainingTest, OperationsEquationsAreSolvableByTheRightButton) {
     }
     td->stepSeconds(0.5);
     press(layer->rightButton);
-    EXPECT_EQ(layer->wins, 1);
+    EXPECT_TRUE(layer->rightButton->isEnabled());
+    press(layer->rightButton);
+    EXPECT_EQ(layer->wins, 1) << "one answer per equation";
     td->stepSeconds(0.3);
     engine::ControlButton* wrong =
         layer->buttons[0] == layer->rightButton ? layer->buttons[1] : layer->buttons[0];
