@@ -60,6 +60,8 @@ bool Match::onTouchBegan(Touch* touch) {
     if (at.x < minX || at.x > maxX || at.y < minY || at.y > maxY)
         return false;
     digit->removeMatch(getTag());
+    // Over the digits and signs to its right while it is carried.
+    digit->setLocalZOrder(1);
     dragged = true;
     return true;
 }
@@ -76,6 +78,8 @@ void Match::onTouchEnded(Touch*) {
     if (!dragged)
         return;
     dragged = false;
+    if (digit)
+        digit->setLocalZOrder(0);
     board->placeMatch(this);
 }
 

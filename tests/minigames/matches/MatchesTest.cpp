@@ -91,8 +91,6 @@ TEST_F(MatchesTest, EveryLevelIsFalseAndItsSolutionIsWithinItsMoveLimit) {
     for (int n = 0; n <= 200; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         ASSERT_TRUE(board->loadLevelFromText(*text, n));
-        const size_t end = text->find('\n', 0);
-        ASSERT_NE(end, std::string::npos);
         size_t at = 0;
         for (int i = 0; i < n; ++i)
             at = text->find('\n', at) + 1;
@@ -217,4 +215,19 @@ TEST_F(MatchesTest, LevelLinesAreReadFieldByField) {
     board->loadLevelFromText("2 * 3 4 12 3 5 12\r\n", 0);
     EXPECT_EQ(board->getHint(), "3 * 4 = 12");
     EXPECT_EQ(board->getDigits().size(), 4u);
+}
+
+TEST_F(MatchesTest, TheStoredCounterChoosesTheLevel) {
+    auto* defaults = engine::UserDefaults::getInstance();
+    defaults->setIntForKey(GameScene::kSolvedKey, 200);
+    scene->restartLevel();
+    EXPECT_EQ(scene->getLevel(), 200);
+    EXPECT_FALSE(board->getDigits().empty());
+    defaults->setIntForKey(GameScene::kSolvedKey, 201);
+    for (int i = 0; i < 20; ++i) {
+        scene->restartLevel();
+        EXPECT_GE(scene->getLevel(), 30);
+        EXPECT_LT(scene->getLevel(), 100);
+        EXPECT_EQ(movesText().substr(0, 9), "Moves: 0/");
+    }
 }
