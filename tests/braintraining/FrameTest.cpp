@@ -5,6 +5,7 @@
 #include "BrainTrainingTestSupport.h"
 #include "braintraining/BrainTrainingGameStarter.h"
 #include "braintraining/Random.h"
+#include "braintraining/SelectableButton.h"
 #include "braintraining/ShakeAction.h"
 #include "braintraining/Timer.h"
 #include "braintraining/game9/PlayLayer.h"
@@ -239,6 +240,15 @@ TEST_F(BrainTrainingTest, EveryBuiltGameHasAStartScreenWithItsTitle) {
         });
         EXPECT_TRUE(titled) << index;
     }
+}
+
+TEST_F(BrainTrainingTest, SelectableButtonStaysSelectedUntilToldOtherwise) {
+    SelectableButton* button = SelectableButton::create("A", "fonts/korinna-30.fnt", 30);
+    ASSERT_NE(button, nullptr);
+    button->setSelected(true);
+    EXPECT_EQ(button->getState(), engine::ControlState::Selected);
+    button->setSelected(false);
+    EXPECT_EQ(button->getState(), engine::ControlState::Normal);
 }
 
 TEST_F(BrainTrainingTest, ShakeJittersWithinItsStrengthAndPutsTheNodeBack) {
