@@ -322,23 +322,104 @@ std::vector<int> cutCells(const Board& board, bool nearExits) {
     return cut;
 }
 
+// A cut of at most three cells that the thieves cannot spoil: blocked nearest first, the i-th
+// cell is at least i steps from every thief, as each block lets a thief take one step. Empty
+// when there is none.
+std::vector<int> smallCut(const Board& board) {
+    constexpr int kN = Board::kCells;
+    auto isWall = [&](int c, const std::vector<int>& extra) {
+        const Shape* s = board.getShape(c);
+        return board.isThief(c) || (s && (s->isStar() || s->isTeleportDone())) ||
+               std::find(extra.begin(), extra.end(), c) != extra.end();
+    };
+    auto isExit = [&](int c) {
+        const Shape* s = board.getShape(c);
+        return s && (s->isHole() || s->isTeleport());
+    };
+    // Steps from the nearest thief with `blocked` walled off; exits reached are flagged.
+    auto run = [&](const std::vector<int>& blocked, bool& escapes) {
+        std::array<int, kN> dist;
+        dist.fill(-1);
+        std::deque<int> queue;
+        for (const Shape* t : board.getThieves()) {
+            dist[static_cast<size_t>(t->cell)] = 0;
+            queue.push_back(t->cell);
+        }
+        escapes = false;
+        while (!queue.empty()) {
+            const int c = queue.front();
+            queue.pop_front();
+            for (int n : board.getNeighbours(c)) {
+                if (dist[static_cast<size_t>(n)] < 0 && !isWall(n, blocked)) {
+                    dist[static_cast<size_t>(n)] = dist[static_cast<size_t>(c)] + 1;
+                    escapes = escapes || isExit(n);
+                    queue.push_back(n);
+                }
+            }
+        }
+        return dist;
+    };
+    bool escapes = false;
+    const std::array<int, kN> dist = run({}, escapes);
+    std::vector<int> cells;
+    for (int c = 0; c < kN; ++c)
+        if (dist[static_cast<size_t>(c)] > 0 && !isExit(c))
+            cells.push_back(c);
+    // Nearest first, so a combination in index order is also in blocking order.
+    std::sort(cells.begin(), cells.end(), [&](int x, int y) {
+        return std::pair(dist[static_cast<size_t>(x)], x) <
+               std::pair(dist[static_cast<size_t>(y)], y);
+    });
+    auto cuts = [&](const std::vector<int>& set) {
+        bool out = false;
+        run(set, out);
+        return !out;
+    };
+    const size_t n = cells.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (cuts({cells[i]}))
+            return {cells[i]};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n && dist[static_cast<size_t>(cells[j])] >= 2; ++j) {
+            if (cuts({cells[i], cells[j]}))
+                return {cells[i], cells[j]};
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (dist[static_cast<size_t>(cells[j])] < 2)
+                continue;
+            for (size_t k = j + 1; k < n; ++k) {
+                if (dist[static_cast<size_t>(cells[k])] >= 3 &&
+                    cuts({cells[i], cells[j], cells[k]}))
+                    return {cells[i], cells[j], cells[k]};
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 TEST_F(CatchAThiefTest, EveryLevelTheSceneCanPickCanBeWonByCuttingTheThievesOff) {
     for (int level = 100; level < 300; ++level) {
         bool won = false;
-        for (bool nearExits : {false, true}) {
+        for (int plan = 0; plan < 3 && !won; ++plan) {
+            scene->restartLevel();  // a fresh, unfinished level before the one under test
             ASSERT_TRUE(board->loadLevel(level)) << level;
-            board->setEnabled(true);
-            scene->restartLevel();
+            ASSERT_EQ(board->getLevel(), level);
             std::array<int, Board::kCells> distance{};
             bool free = false;
-            for (const Shape* t : board->getThieves())
-                free = free || board->trace(distance, t->cell, false) >= 0;
+            for (const Shape* t : board->getThieves()) {
+                free = free || board->trace(distance, t->cell, false) >= 0 ||
+                       board->trace(distance, t->cell, true) >= 0;
+            }
             ASSERT_TRUE(free) << "level " << level << " starts with every thief shut in";
             // The cut's cells, nearest to a thief first.
             std::vector<std::pair<int, int>> order;
-            for (int cell : cutCells(*board, nearExits)) {
+            const std::vector<int> cut = plan == 2 ? smallCut(*board) : cutCells(*board, plan == 1);
+            for (int cell : cut) {
                 int steps = 1 << 20;
                 for (const Shape* t : board->getThieves()) {
                     board->trace(distance, t->cell, true);
