@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kNumbersFont = "fonts/ubuntu-nums-100.fnt";
 constexpr Color3B kGoalColour(244, 139, 46);
+constexpr int kMaxRestarts = 10000;
 
 }  // namespace
 
@@ -89,11 +90,20 @@ void PlayLayer::searchForNum() {
     }
     goal = 0;
     std::vector<RowColumn> walk;
+    int restarts = 0;
     for (;;) {
         Cell* cell = cells[at.first * kSize + at.second];
         walk.push_back(at);
         goal += cell ? cell->number : 0;
         if (goal > wanted) {
+            // A board on which every walk overshoots (all 3s against a wanted 5 or 7) would
+            // restart for ever: after enough tries the first tile of the walk is the goal.
+            if (++restarts >= kMaxRestarts) {
+                goal = cells[walk.front().first * kSize + walk.front().second]
+                           ? cells[walk.front().first * kSize + walk.front().second]->number
+                           : 0;
+                return;
+            }
             walk.clear();
             goal = 0;
             at = RowColumn(braintraining::random(0, 4), braintraining::random(0, 4));

@@ -197,6 +197,15 @@ TEST_F(NumbersLinksTest, GoalsAreSumsOfRealPathsAndChangeEachTime) {
     EXPECT_FLOAT_EQ(layer->level, 1.0f);
 }
 
+TEST_F(NumbersLinksTest, BoardWhereEveryWalkOvershootsStillGetsAGoal) {
+    for (game3::Cell* c : layer->cells)
+        c->number = 3;
+    for (int round = 0; round < 30; ++round) {
+        layer->searchForNum();
+        EXPECT_TRUE(pathSumExists(layer, layer->goal)) << layer->goal;
+    }
+}
+
 TEST_F(NumbersLinksTest, PathFollowsTheFingerAndIsCutBackOnItsOwnTiles) {
     setBottomRow({1, 2, 3, 4, 5});
     td->touchDown(1, at(0, 0));
