@@ -1,6 +1,6 @@
 // Catch a thief through real taps on small hand-made boards: taps that change nothing, the way
 // a thief picks between manholes, catching, escaping and the coins, bags and teleports; and every
-// level the scene can pick played to the end by cutting the thieves off.
+// level of the puzzles file played to the end by cutting the thieves off.
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -402,8 +402,8 @@ std::vector<int> smallCut(const Board& board) {
 
 }  // namespace
 
-TEST_F(CatchAThiefTest, EveryLevelTheSceneCanPickCanBeWonByCuttingTheThievesOff) {
-    for (int level = 100; level < 300; ++level) {
+TEST_F(CatchAThiefTest, EveryLevelInTheFileCanBeWonByCuttingTheThievesOff) {
+    for (int level = 0; level < 720; ++level) {
         bool won = false;
         for (int plan = 0; plan < 3 && !won; ++plan) {
             scene->restartLevel();  // a fresh, unfinished level before the one under test
