@@ -13,7 +13,7 @@ PACKAGES=(
   libbox2d-dev libcjson-dev libpugixml-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
-  xvfb xauth imagemagick valgrind
+  xvfb xauth imagemagick valgrind ccache
 )
 
 missing=()

@@ -9,6 +9,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionJump.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -16,7 +17,6 @@
 #include "game/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/icecubejump/Info.h"
-#include "minigames/icecubejump/JumpTo.h"
 #include "minigames/icecubejump/PauseDialog.h"
 #include "ui/ButtonBuilder.h"
 
@@ -395,7 +395,7 @@ bool GameScene::onTouchBegan(Touch* touch) {
         return false;
     if (hero->fire()) {
         tubesNode->stopAllActions();
-        tubesNode->runAction(Sequence::create({JumpTo::create(0.7f, Vec2(0, 0), -20, 1),
+        tubesNode->runAction(Sequence::create({engine::JumpTo::create(0.7f, Vec2(0, 0), -20, 1),
                                                CallFunc::create([this] { resetLastTubeY(); })}));
         Player::playJump();
     }

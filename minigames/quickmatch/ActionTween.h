@@ -30,19 +30,4 @@ private:
     TweenDelegate* delegate_ = nullptr;
 };
 
-// Hops in place or along `delta`: `jumps` arcs of `height` within the duration.
-class JumpBy : public engine::ActionInterval {
-public:
-    static JumpBy* create(float duration, const engine::Vec2& delta, float height, int jumps);
-    bool initWithDuration(float duration, const engine::Vec2& delta, float height, int jumps);
-    void startWithTarget(engine::Node* target) override;
-    void update(float t) override;
-
-private:
-    engine::Vec2 delta_;
-    engine::Vec2 start_;
-    float height_ = 0;
-    int jumps_ = 1;
-};
-
 }  // namespace quickmatch

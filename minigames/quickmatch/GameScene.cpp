@@ -7,6 +7,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionJump.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Texture2D.h"
@@ -206,7 +207,7 @@ void GameScene::gameOver(bool byTime) {
     yesButton->runAction(MoveTo::create(0.3f, Vec2(-300, kButtonsY)));
     noButton->runAction(MoveTo::create(0.3f, Vec2(1100, kButtonsY)));
     SoundPlayer::playGameOver();
-    candy->runAction(JumpBy::create(1.0f, Vec2(0, 0), 25, 4));
+    candy->runAction(engine::JumpBy::create(1.0f, Vec2(0, 0), 25, 4));
     runAction(Sequence::create(
         {DelayTime::create(1.0f), CallFunc::create([this] { showGameOverDialog(); })}));
 }

@@ -7,13 +7,13 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionJump.h"
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
 #include "game/SoundPlayer.h"
 #include "minigames/common/BarButton.h"
 #include "minigames/sweep/Chip.h"
 #include "minigames/sweep/GameScene.h"
-#include "minigames/sweep/Hop.h"
 
 using namespace engine;
 
@@ -265,7 +265,7 @@ void Board::runWinAnimation() {
         const float height = 300 + 300 * randomFraction();
         const float duration = 1 + randomFraction();
         coin->runAction(
-            Sequence::create({DelayTime::create(delay), Hop::create(duration, Vec2(0, 0), height),
+            Sequence::create({DelayTime::create(delay), JumpBy::create(duration, Vec2(0, 0), height, 1),
                               RemoveSelf::create()}));
     }
 }

@@ -76,6 +76,7 @@ TEST_F(BrainTrainingTest, BasicMathButtonsFadeInFromTheTopAndJudgeTaps) {
     engine::ControlButton* wrong = nullptr;
     for (engine::ControlButton* b : layer->answerButtons)
         (b->getTag() == 1 ? right : wrong) = b;
+    right->retain();  // so a new button cannot take over its address
     press(right);
     press(right);  // still enabled, but the question is answered
     EXPECT_EQ(layer->wins, 1);
@@ -84,6 +85,7 @@ TEST_F(BrainTrainingTest, BasicMathButtonsFadeInFromTheTopAndJudgeTaps) {
     EXPECT_EQ(std::find(layer->answerButtons.begin(), layer->answerButtons.end(), right),
               layer->answerButtons.end())
         << "the next formula after 0.2 s";
+    right->release();
     td->stepSeconds(1);
     for (engine::ControlButton* b : layer->answerButtons)
         if (b->getTag() == 0)
