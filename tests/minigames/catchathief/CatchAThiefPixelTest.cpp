@@ -4,16 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "GLTestContext.h"
-#include "TestDirector.h"
-#include "engine/nodes/RenderTexture.h"
-#include "engine/services/FileUtils.h"
+#include "../MiniGamePixelFixture.h"
 #include "engine/services/Image.h"
-#include "engine/services/UserDefaults.h"
 #include "minigames/catchathief/Board.h"
 #include "minigames/catchathief/GameScene.h"
 
@@ -22,48 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-class CatchAThiefPixelTest : public render_test::GLTestContext {
-protected:
-    void SetUp() override {
-        GLTestContext::SetUp();
-        auto* files = engine::FileUtils::getInstance();
-        const char* assets = std::getenv("IRONMEADOW_ASSETS");
-        ASSERT_NE(assets, nullptr);
-        files->setAssetRoot(std::string(assets) + "/");
-        writable_ = files->useTemporaryWritablePath();
-        engine::UserDefaults::getInstance()->reload();
-        srand48(7);
-        td = std::make_unique<testing_support::TestDirector>(engine::Size(400, 640), renderer());
-    }
-    void TearDown() override {
-        td.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(writable_, ignored);
-        GLTestContext::TearDown();
-    }
-
-    engine::Image* shot(const char* name) {
-        engine::RenderTexture* target = engine::RenderTexture::create(400, 640);
-        EXPECT_NE(target, nullptr);
-        if (!target)
-            return nullptr;
-        target->setDrawingSpace(engine::Size(800, 1280));
-        target->beginWithClear(engine::Color4F(0, 0, 0, 1));
-        target->render(td->director()->getRunningScene());
-        target->end();
-        engine::Image* image = target->newImage();
-        if (const char* dir = std::getenv("IRONMEADOW_SHOTS"); dir && image)
-            image->saveToPng(std::string(dir) + "/" + name + ".png");
-        return image;
-    }
-    static Color4B at(engine::Image* image, Vec2 design) {
-        return image->getPixel(static_cast<int>(design.x / 2),
-                               image->getHeight() - 1 - static_cast<int>(design.y / 2));
-    }
-
-    std::unique_ptr<testing_support::TestDirector> td;
-    std::string writable_;
-};
+class CatchAThiefPixelTest : public minigames_test::MiniGamePixelFixture {};
 
 }  // namespace
 
