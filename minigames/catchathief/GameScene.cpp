@@ -14,6 +14,7 @@
 #include "minigames/catchathief/Board.h"
 #include "minigames/common/BarButton.h"
 #include "minigames/common/InstructionsDialog.h"
+#include "minigames/common/ScreenBackground.h"
 #include "minigames/common/SolvedDialog.h"
 #include "ui/ConfirmDialog.h"
 
@@ -42,16 +43,8 @@ bool GameScene::init() {
     if (!BaseMiniGameScene::init(true))
         return false;
     level = 100 + static_cast<int>(static_cast<double>(lrand48()) / 2147483648.0 * 200);
-    Sprite* bg = Sprite::create("common/bg.jpg");
-    if (!bg)
+    if (!minigames::addScreenBackground(this))
         return false;
-    bg->setPosition(400, 640);
-    const Size bgSize = bg->getContentSize();
-    if (bgSize.width > 0 && bgSize.height > 0) {
-        bg->setScaleX(kWidth / bgSize.width);
-        bg->setScaleY(kHeight / bgSize.height);
-    }
-    addChild(bg);
 
     homeButton = minigames::createBarButton(this, "Home", 125, &GameScene::controlCallback);
     helpButton = minigames::createBarButton(this, "Help", 675, &GameScene::controlCallback);

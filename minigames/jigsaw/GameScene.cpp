@@ -11,6 +11,7 @@
 #include "engine/services/TextureCache.h"
 #include "game/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
+#include "minigames/common/ScreenBackground.h"
 #include "minigames/jigsaw/Board.h"
 #include "ui/ButtonBuilder.h"
 #include "ui/ConfirmDialog.h"
@@ -48,16 +49,8 @@ GameScene* GameScene::create() {
 bool GameScene::init() {
     if (!BaseMiniGameScene::init(true))
         return false;
-    Sprite* bg = Sprite::create("common/bg.jpg");
-    if (!bg)
+    if (!minigames::addScreenBackground(this))
         return false;
-    bg->setPosition(400, 640);
-    const Size bgSize = bg->getContentSize();
-    if (bgSize.width > 0 && bgSize.height > 0) {
-        bg->setScaleX(800 / bgSize.width);
-        bg->setScaleY(1280 / bgSize.height);
-    }
-    addChild(bg);
 
     homeButton = makeButton("Home", 125, this);
     toggleButton = makeButton("Image", 675, this);

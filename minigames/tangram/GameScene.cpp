@@ -5,6 +5,7 @@
 #include "game/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/common/BarButton.h"
+#include "minigames/common/ScreenBackground.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/tangram/Board.h"
 #include "minigames/tangram/HelpDialog.h"
@@ -28,16 +29,8 @@ minigames::SolvedCounter GameScene::counter() {
 bool GameScene::init() {
     if (!BaseMiniGameScene::init(true))
         return false;
-    Sprite* bg = Sprite::create("common/bg.jpg");
-    if (!bg)
+    if (!minigames::addScreenBackground(this))
         return false;
-    bg->setPosition(400, 640);
-    const Size bgSize = bg->getContentSize();
-    if (bgSize.width > 0 && bgSize.height > 0) {
-        bg->setScaleX(800 / bgSize.width);
-        bg->setScaleY(1280 / bgSize.height);
-    }
-    addChild(bg);
 
     board = Board::create(this);
     if (!board)
