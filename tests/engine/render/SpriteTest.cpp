@@ -128,6 +128,9 @@ TEST_F(SpriteRender, SamplingIsSmoothUnlessAliased) {
         renderer()->setTextureSmooth(texture, c.smooth);
         render(sprite);
         EXPECT_TRUE(near(pixel(24, 16), c.expected, 8)) << c.smooth;
+        recreateContext();  // uploaded again, the texture keeps its sampling
+        render(sprite);
+        EXPECT_TRUE(near(pixel(24, 16), c.expected, 8)) << c.smooth << " after a context loss";
     }
 }
 

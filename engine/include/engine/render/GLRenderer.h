@@ -69,7 +69,7 @@ public:
     // The GL name of `texture`, uploading it first when needed; the white 1x1 texture for null.
     uint32_t bindableTexture(Texture2D* texture);
     // Smooth (linear, the default) or aliased (nearest-texel) sampling of `texture` from now on;
-    // uploads it first when needed. A texture uploaded again after a context loss is smooth.
+    // uploads it first when needed. The choice stays with the texture and holds after a context loss.
     void setTextureSmooth(Texture2D* texture, bool smooth);
     // Seconds given to the u_time uniform.
     void setTime(float seconds) { time_ = seconds; }

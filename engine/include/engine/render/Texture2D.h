@@ -54,6 +54,11 @@ public:
     // Puts new pixels in place (a reload after context loss); the texture must be uploaded again.
     void replacePixelData(std::vector<uint8_t> pixels);
 
+    // Linear (smooth) or nearest (aliased) sampling; kept here so an upload after a context loss
+    // samples as before.
+    bool isSmooth() const { return smooth_; }
+    void setSmooth(bool smooth) { smooth_ = smooth; }
+
     // The file this texture was decoded from, for reloading ("" when made from memory).
     const std::string& getSourcePath() const { return sourcePath_; }
     void setSourcePath(const std::string& path) { sourcePath_ = path; }
@@ -74,6 +79,7 @@ private:
     PixelFormat format_ = PixelFormat::RGBA8888;
     uint32_t name_ = 0;
     bool keepsPixelData_ = false;
+    bool smooth_ = true;
     std::vector<uint8_t> pixels_;
     std::string sourcePath_;
 };
