@@ -232,12 +232,12 @@ bool Board::trace(int fromX, int fromY, int toX, int toY) {
     return distance[toX][toY] > 0;
 }
 
-float Board::facing(int fromX, int fromY, int toX, int toY) {
-    if (toX < fromX)
+float Board::facing(const Vec2& from, const Vec2& to) {
+    if (to.x < from.x)
         return 180;
-    if (toY < fromY)
-        return 90;
-    if (toY > fromY)
+    if (to.y < from.y)
+        return 90;  // down the screen
+    if (to.y > from.y)
         return 270;
     return 0;
 }
@@ -267,13 +267,14 @@ void Board::run(int x, int y) {
         return;
     man->stopAllActions();
     std::vector<FiniteTimeAction*> steps;
-    int px = manX, py = manY;
+    // From the cell it stands on, not from where a cut-short walk left the sprite.
+    Vec2 from = getChildPosition(manX, manY);
     for (const auto& [nx, ny] : path) {
-        steps.push_back(Spawn::create({RotateTo::create(0.1f, facing(px, py, nx, ny)),
-                                       MoveTo::create(0.2f, getChildPosition(nx, ny))}));
+        const Vec2 to = getChildPosition(nx, ny);
+        steps.push_back(
+            Spawn::create({RotateTo::create(0.1f, facing(from, to)), MoveTo::create(0.2f, to)}));
         steps.push_back(CallFunc::create([this] { updateManPosition(); }));
-        px = nx;
-        py = ny;
+        from = to;
     }
     man->runAction(Sequence::create(steps));
 }
@@ -282,8 +283,9 @@ void Board::push(Sprite* box, int stepX, int stepY) {
     const int bx = manX + stepX, by = manY + stepY;
     box->runAction(Sequence::create({MoveTo::create(0.2f, getChildPosition(bx + stepX, by + stepY)),
                                      CallFunc::create([this] { checkPlaces(); })}));
-    man->runAction(Spawn::create({MoveTo::create(0.2f, getChildPosition(bx, by)),
-                                  RotateTo::create(0.1f, facing(manX, manY, bx, by))}));
+    man->runAction(Spawn::create(
+        {MoveTo::create(0.2f, getChildPosition(bx, by)),
+         RotateTo::create(0.1f, facing(getChildPosition(manX, manY), getChildPosition(bx, by)))}));
     boxCells[bx][by] = false;
     boxCells[bx + stepX][by + stepY] = true;
     SoundPlayer::playStep();

@@ -62,7 +62,9 @@ private:
     void cellOf(const engine::Node* node, int& x, int& y) const;
     engine::Sprite* addCellSprite(const char* file, int x, int y, int zOrder);
     void push(engine::Sprite* box, int stepX, int stepY);
-    static float facing(int fromX, int fromY, int toX, int toY);
+    // The figure's picture looks along +x; it turns clockwise to face a step between two
+    // screen positions.
+    static float facing(const engine::Vec2& from, const engine::Vec2& to);
 
     GameScene* scene = nullptr;  // not retained: it owns the board
     Grid walls = {};

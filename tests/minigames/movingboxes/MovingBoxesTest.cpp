@@ -1,6 +1,7 @@
 // Moving Boxes on the generated levels file and on small hand-made rooms: every level the game
-// can ask for is solvable, a level played through by taps ends in "Puzzle solved!", and the
-// walking and pushing rules at walls, boxes and the level's edge.
+// can ask for is solvable, a level played through by taps ends in "Puzzle solved!" whose "Play
+// Again" brings the next level, the walking and pushing rules at walls, boxes and the level's
+// edge, which way the figure looks, and the ways back to the map.
 #include <algorithm>
 #include <cstdint>
 #include <queue>
@@ -10,6 +11,7 @@
 
 #include "../MiniGameTestSupport.h"
 #include "engine/services/UserDefaults.h"
+#include "game/MapScene.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/movingboxes/Board.h"
 #include "minigames/movingboxes/GameScene.h"
@@ -218,6 +220,18 @@ TEST_F(MovingBoxesTest, TheFirstLevelPlayedByTapsEndsInThePuzzleSolvedDialog) {
     EXPECT_NE(scene->getChildByTag(minigames::SolvedDialog::kTag), nullptr);
     EXPECT_TRUE(scene->isGameEnded());
     EXPECT_EQ(engine::UserDefaults::getInstance()->getIntForKey(GameScene::kSolvedKey, 0), 2);
+
+    // "Play Again" starts the scene afresh on the level the counter now names.
+    auto* dialog =
+        dynamic_cast<minigames::SolvedDialog*>(scene->getChildByTag(minigames::SolvedDialog::kTag));
+    ASSERT_NE(dialog, nullptr);
+    td->tap(worldCentre(dialog->getOkButton()));
+    td->stepSeconds(1.0);
+    GameScene* again = runningLayer<GameScene>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, scene);
+    EXPECT_EQ(again->getLevel(), 2);
+    EXPECT_FALSE(again->isGameEnded());
 }
 
 TEST_F(MovingBoxesTest, WalkingGoesAroundWallsAndFailsWhereNoPathLeads) {
@@ -332,4 +346,78 @@ TEST_F(MovingBoxesTest, TheStoredCounterChoosesTheLevel) {
         EXPECT_LT(scene->getLevel(), 100);
         EXPECT_NE(board->getMan(), nullptr);
     }
+}
+
+TEST_F(MovingBoxesTest, TheFigureLooksTheWayItLastSteppedOrPushed) {
+    // The picture looks along +x at rotation 0; rotations turn it clockwise on the screen.
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int tapX, tapY;
+        float rotation;
+    };
+    const std::vector<std::string> open = {"#####", "#   #", "# @ #", "#   #", "#####"};
+    const Case cases[] = {
+        {"walks up the screen", open, 2, 1, 270},
+        {"walks down the screen", open, 2, 3, 90},
+        {"walks left", open, 1, 2, 180},
+        {"walks right", open, 3, 2, 0},
+        // The way back from the target takes the first neighbour one step nearer: right of
+        // (1, 1) lies (2, 1), so the walk goes up, then left.
+        {"up then left ends looking left", {"#####", "#   #", "# @ #", "#####"}, 1, 1, 180},
+        {"pushes up", {"#####", "#   #", "# $ #", "# @ #", "#####"}, 2, 2, 270},
+        {"pushes left", {"######", "# $@ #", "######"}, 2, 1, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int w = static_cast<int>(c.rows[0].size()), h = static_cast<int>(c.rows.size());
+        load(room(w, h, c.rows));
+        board->getMan()->setRotation(45);  // so that every case has to turn it
+        tapCell(c.tapX, c.tapY);
+        td->stepSeconds(1.0);
+        EXPECT_FLOAT_EQ(board->getMan()->getRotation(), c.rotation);
+    }
+}
+
+TEST_F(MovingBoxesTest, ABoxIsNotPushedWhileTheFigureIsStillWalking) {
+    load(room(8, 3, {"########", "#@   $ #", "########"}));
+    tapCell(4, 1);  // three steps of 0.2 s
+    // Step until the figure counts as standing beside the box while still on its way.
+    for (int frame = 0; frame < 120 && board->getManX() != 4; ++frame) {
+        td->step();
+        board->updateManPosition();
+    }
+    ASSERT_EQ(board->getManX(), 4);
+    ASSERT_GT(board->getMan()->getNumberOfRunningActions(), 0u);
+    td->tap(cell(5, 1));
+    td->stepSeconds(1.0);
+    board->findBoxes();
+    EXPECT_TRUE(board->hasBox(5, 1));
+    EXPECT_EQ(effects("step"), 1) << "only the walk";
+    tapCell(5, 1);  // standing still beside it now
+    td->stepSeconds(0.5);
+    board->findBoxes();
+    EXPECT_TRUE(board->hasBox(6, 1));
+    EXPECT_EQ(effects("step"), 2);
+}
+
+TEST_F(MovingBoxesTest, HomeAndTheBackKeyLeadToTheMapAndBackFirstClosesTheHelp) {
+    td->tap(worldCentre(scene->getHelpButton()));
+    td->stepSeconds(0.6);
+    ASSERT_NE(findFirst<HelpDialog>(scene), nullptr);
+    td->back();
+    td->stepSeconds(0.6);
+    EXPECT_EQ(findFirst<HelpDialog>(scene), nullptr);
+    EXPECT_EQ(runningLayer<GameScene>(), scene) << "Back over the help only closes it";
+    td->back();
+    td->stepSeconds(1.0);
+    EXPECT_NE(runningLayer<MapScene>(), nullptr);
+
+    GameScene* again = show<GameScene>(GameScene::scene());
+    ASSERT_NE(again, nullptr);
+    const int clicks = effects("click");
+    td->tap(worldCentre(again->getHomeButton()));
+    td->stepSeconds(1.0);
+    EXPECT_NE(runningLayer<MapScene>(), nullptr);
+    EXPECT_EQ(effects("click") - clicks, 1);
 }
