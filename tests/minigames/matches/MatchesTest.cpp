@@ -1,6 +1,7 @@
 // The matches puzzle on the generated levels and on one-line fixtures: every level is false at
 // the start and one move budget away from its solution, matches dragged by touch count moves
-// only when they change slot, and the check runs on every placed match.
+// only when they change slot, the check runs on every placed match, "Play Again" brings the
+// next level, and the help covers the matches until it is closed.
 #include <bit>
 #include <string>
 #include <vector>
@@ -8,11 +9,13 @@
 #include "../MiniGameTestSupport.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefaults.h"
+#include "game/MapScene.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/matches/Board.h"
 #include "minigames/matches/Digit.h"
 #include "minigames/matches/GameScene.h"
 #include "minigames/matches/Match.h"
+#include "minigames/movingboxes/HelpDialog.h"
 
 using namespace matchespuzzle;
 using engine::Vec2;
@@ -134,8 +137,18 @@ TEST_F(MatchesTest, MovingTheRightMatchSolvesAndTheDialogFollowsWithinASecond) {
     EXPECT_EQ(movesText(), "Moves: 1/1");
     EXPECT_EQ(effects("bulk"), 1);
     td->stepSeconds(1.0);
-    EXPECT_NE(scene->getChildByTag(minigames::SolvedDialog::kTag), nullptr);
+    auto* dialog =
+        dynamic_cast<minigames::SolvedDialog*>(scene->getChildByTag(minigames::SolvedDialog::kTag));
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(engine::UserDefaults::getInstance()->getIntForKey(GameScene::kSolvedKey, 0), 2);
+
+    td->tap(worldCentre(dialog->getOkButton()));  // "Play Again"
+    td->stepSeconds(1.0);
+    GameScene* again = runningLayer<GameScene>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, scene);
+    EXPECT_EQ(again->getLevel(), 2);
+    EXPECT_EQ(again->getMovesLabel()->getString().substr(0, 9), "Moves: 0/");
 }
 
 TEST_F(MatchesTest, DroppingAMatchBackIsNoMoveAndTheCheckRunsOnlyOnPlacing) {
@@ -230,4 +243,31 @@ TEST_F(MatchesTest, TheStoredCounterChoosesTheLevel) {
         EXPECT_LT(scene->getLevel(), 100);
         EXPECT_EQ(movesText().substr(0, 9), "Moves: 0/");
     }
+}
+
+TEST_F(MatchesTest, TheHelpCoversTheMatchesAndBackLeavesItThenTheGame) {
+    load("1 + 7 0 7 7 8 1");
+    td->tap(worldCentre(scene->getHelpButton()));
+    td->stepSeconds(0.6);
+    auto* help = findFirst<movingboxes::HelpDialog>(scene);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getText(), GameScene::kHelpText);
+    // A drag over the plate moves no match.
+    Match* middle = digit(1)->getMatch(6);
+    td->drag(middle->convertToWorldSpace(Vec2(10, 115)),
+             digit(2)->convertToWorldSpace(Digit::slotPoints[0]), 6);
+    td->step();
+    EXPECT_EQ(digit(1)->getMatch(6), middle);
+    EXPECT_EQ(board->getMoves(), 0);
+
+    td->back();
+    td->stepSeconds(0.6);
+    EXPECT_EQ(findFirst<movingboxes::HelpDialog>(scene), nullptr);
+    EXPECT_EQ(runningLayer<GameScene>(), scene) << "Back over the help only closes it";
+    move(1, 6, 2, 0);
+    EXPECT_EQ(board->getMoves(), 1) << "the matches answer again";
+
+    td->back();
+    td->stepSeconds(1.0);
+    EXPECT_NE(runningLayer<MapScene>(), nullptr);
 }

@@ -32,6 +32,18 @@ void match(UiCanvas& c, double x, double y, double scale) {
     cairo_restore(cr);
 }
 
+// A match for the icon: thicker than to scale, so it still reads at 160 pixels, centred at
+// (cx, cy) and turned clockwise by `angle` from head-up.
+void iconMatch(UiCanvas& c, double cx, double cy, double angle) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, 0.6, 0.25);
+    match(c, -10, -115, 1.0);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void paintMatchesPuzzle(ui::AssetSink& out) {
@@ -52,15 +64,10 @@ void paintMatchesPuzzle(ui::AssetSink& out) {
         c.roundedRect(8, 8, 144, 144, 22);
         c.fillVertical(8, 152, rgb(0x3B4A5C), rgb(0x1E2733));
         cairo_new_path(c.cr());
-        // A seven: top bar and both right bars.
-        cairo_t* cr = c.cr();
-        cairo_save(cr);
-        cairo_translate(cr, 80, 30);
-        cairo_rotate(cr, M_PI / 2);
-        match(c, 0, -10, 0.42);
-        cairo_restore(cr);
-        match(c, 104, 32, 0.42);
-        match(c, 104, 84, 0.42);
+        // A seven of three matches beside a question mark.
+        iconMatch(c, 88, 30, M_PI / 2);
+        iconMatch(c, 118, 60, 0);
+        iconMatch(c, 118, 116, 0);
         c.text("?", 56, 92, 56, ui::FontFace::SerifBold, ui::palette::kGold, 2);
         out.png("minigames/matchespuzzle/icon.png", c);
     }
