@@ -3,7 +3,13 @@
 // exists, and the lifecycle notices. All on the rendering thread.
 #pragma once
 
+#include <string>
+
 // First call: starts the game on a w x h pixel frame. Later calls: the context was re-created.
 void ironmeadowSurfaceCreated(int width, int height);
+// The same, but the first call opens the start screen of that name (app/StartScreens.h) over
+// the started game instead of the title menu; Back leads from there into the game as usual.
+// False (logged) when the screen cannot be made; the game then goes on to its title menu.
+bool ironmeadowSurfaceCreatedAt(int width, int height, const std::string& screen);
 void ironmeadowEnteredBackground();
 void ironmeadowEnteringForeground();

@@ -1,8 +1,7 @@
 // What the desktop host calls in the game, in the same order and on the same occasions as the
 // phone's host calls the library: the renderer's initialisation callback each time a rendering
 // surface exists (the first time starts the game; later times mean the context was re-created),
-// then once per frame the director's main loop, and the lifecycle notices. Until the game's own
-// start-up is wired in, the host uses the engine's sample scene.
+// then once per frame the director's main loop, and the lifecycle notices.
 #pragma once
 
 #include <functional>
@@ -19,7 +18,9 @@ struct GameEntry {
 };
 
 // The engine's sample scene: sprites, labels, a button, particles. `scene` picks one by name
-// ("" for all of them together).
+// ("sample" for all of them together).
 GameEntry sampleGameEntry(const std::string& scene);
+// Whether `scene` names one of the sample scenes.
+bool isSampleScene(const std::string& scene);
 
 }  // namespace desktop

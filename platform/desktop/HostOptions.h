@@ -14,7 +14,7 @@ struct HostOptions {
     std::string script;
     std::string assets;
     std::string data;
-    std::string scene;  // the sample scene to open; empty for the default
+    std::string scene;  // a start screen or sample scene to open; empty for the title menu
     int width = 450;
     int height = 768;
 };

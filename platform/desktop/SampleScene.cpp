@@ -100,6 +100,14 @@ engine::Scene* makeTransitionScene(bool deeper) {
 
 }  // namespace
 
+bool isSampleScene(const std::string& scene) {
+    for (const char* name :
+         {"sample", "sprites", "labels", "button", "particles", "drawing", "transition"})
+        if (scene == name)
+            return true;
+    return false;
+}
+
 GameEntry sampleGameEntry(const std::string& scene) {
     GameEntry entry;
     entry.surfaceCreated = [scene, started = false](int width, int height) mutable {
@@ -114,8 +122,9 @@ GameEntry sampleGameEntry(const std::string& scene) {
         director->setFrameSize(float(width), float(height));
         director->setDesignResolutionSize(600, 1024);
         director->setAnimationInterval(1.0 / 60.0);
-        director->runWithScene(scene == "transition" ? makeTransitionScene(true)
-                                                     : makeSampleScene(scene == "sample" ? "" : scene));
+        director->runWithScene(scene == "transition"
+                                   ? makeTransitionScene(true)
+                                   : makeSampleScene(scene == "sample" ? "" : scene));
     };
     entry.enteredBackground = [] { engine::Director::getInstance()->pause(); };
     entry.enteringForeground = [] { engine::Director::getInstance()->resume(); };

@@ -1,21 +1,38 @@
 // ironmeadow: the game in a desktop window, or headless for tests and screenshots.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "DesktopHost.h"
 #include "GameEntry.h"
 #include "HostOptions.h"
 #include "app/DesktopEntry.h"
+#include "app/StartScreens.h"
+#include "engine/services/FileUtils.h"
 
 namespace {
 
-// The game, entered exactly as the phone's host enters the library.
-desktop::GameEntry ironMeadowGameEntry() {
+// The game, entered exactly as the phone's host enters the library; with a screen name it opens
+// on that screen instead of the title menu.
+desktop::GameEntry ironMeadowGameEntry(const std::string& screen) {
     desktop::GameEntry entry;
-    entry.surfaceCreated = [](int width, int height) { ironmeadowSurfaceCreated(width, height); };
+    if (screen.empty())
+        entry.surfaceCreated = [](int width, int height) {
+            ironmeadowSurfaceCreated(width, height);
+        };
+    else
+        entry.surfaceCreated = [screen](int width, int height) {
+            ironmeadowSurfaceCreatedAt(width, height, screen);
+        };
     entry.enteredBackground = [] { ironmeadowEnteredBackground(); };
     entry.enteringForeground = [] { ironmeadowEnteringForeground(); };
     return entry;
+}
+
+void printStartScreens(const std::vector<StartScreen>& screens, FILE* out) {
+    std::fputs("Names for --scene, each part of the game on its own:\n", out);
+    for (const StartScreen& screen : screens)
+        std::fprintf(out, "  %-18s %s\n", screen.name.c_str(), screen.title.c_str());
 }
 
 }  // namespace
@@ -27,13 +44,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ironmeadow: %s\n%s", error.c_str(), desktop::hostUsage());
         return 2;
     }
+    // The list of start screens reads the brain-training games' pictures from the asset root.
+    if (!options->assets.empty())
+        engine::FileUtils::getInstance()->setAssetRoot(options->assets);
     if (options->help) {
         std::fputs(desktop::hostUsage(), stdout);
+        printStartScreens(startScreens(), stdout);
         return 0;
     }
-    // The engine's sample scene only when one is asked for by name; the game otherwise.
-    desktop::DesktopHost host(*options, options->scene.empty()
-                                            ? ironMeadowGameEntry()
-                                            : desktop::sampleGameEntry(options->scene));
+    const std::string& scene = options->scene;
+    if (!scene.empty() && !desktop::isSampleScene(scene)) {
+        const std::vector<StartScreen> screens = startScreens();
+        if (!findStartScreen(screens, scene)) {
+            std::fprintf(stderr, "ironmeadow: there is no scene \"%s\"\n", scene.c_str());
+            printStartScreens(screens, stderr);
+            return 2;
+        }
+    }
+    desktop::DesktopHost host(*options, desktop::isSampleScene(scene)
+                                            ? desktop::sampleGameEntry(scene)
+                                            : ironMeadowGameEntry(scene));
     return host.run();
 }

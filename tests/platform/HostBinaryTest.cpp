@@ -1,11 +1,14 @@
 // The real `ironmeadow` executable: headless with no display, and in a window under Xvfb.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
@@ -48,6 +51,25 @@ protected:
         return seen.size();
     }
 
+    std::string log() {
+        std::ifstream in(dir_ / "log.txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // The colours at a coarse grid, as one fingerprint of a picture.
+    std::vector<uint32_t> fingerprint(const fs::path& png) {
+        std::vector<uint32_t> out;
+        engine::Image* image = engine::Image::create();
+        if (!image->initWithImageFile(png.string()))
+            return out;
+        for (int y = 0; y < image->getHeight(); y += 16)
+            for (int x = 0; x < image->getWidth(); x += 16) {
+                const engine::Color4B c = image->getPixel(x, y);
+                out.push_back(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        return out;
+    }
+
     fs::path dir_;
 };
 
@@ -81,6 +103,39 @@ TEST_F(HostBinary, BadOptionsAreRefused) {
     EXPECT_NE(run("", "--headless --frames 2 --script " + quoted((dir_ / "absent").string())), 0);
 }
 
+TEST_F(HostBinary, SceneNamesOpenThePartsOfTheGameDirectly) {
+    ASSERT_EQ(run("", "--help"), 0);
+    const std::string help = log();
+    std::vector<std::string> names = {"movingboxes", "matches", "4096", "stayintheline"};
+    for (const std::string& name : names)
+        EXPECT_NE(help.find("\n  " + name + " "), std::string::npos) << name << "\n" << help;
+    // The brain-training games that are built are listed; the first one is opened too.
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  brain", 0) == 0) {
+            names.push_back(line.substr(2, line.find(' ', 2) - 2));
+            break;
+        }
+    ASSERT_EQ(names.size(), 5u) << "no brain-training game in\n" << help;
+
+    std::set<std::vector<uint32_t>> pictures;
+    for (const std::string& name : names) {
+        const fs::path shot = dir_ / (name + ".png");
+        ASSERT_EQ(run("env -u DISPLAY", "--headless --frames 40 --scene " + name +
+                                            " --screenshot " + quoted(shot.string())),
+                  0)
+            << name << "\n"
+            << log();
+        EXPECT_GT(colours(shot), 8u) << name;
+        pictures.insert(fingerprint(shot));
+    }
+    EXPECT_EQ(pictures.size(), names.size()) << "each name shows its own screen";
+
+    EXPECT_EQ(WEXITSTATUS(run("", "--headless --frames 2 --scene nowhere")), 2);
+    EXPECT_NE(log().find("there is no scene \"nowhere\""), std::string::npos) << log();
+    EXPECT_NE(log().find("  movingboxes "), std::string::npos) << "the names are listed";
+}
+
 TEST_F(HostBinary, OpensAWindowUnderXvfb) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xvfb-run";
@@ -88,10 +143,10 @@ TEST_F(HostBinary, OpensAWindowUnderXvfb) {
     // Display numbers start from one of our own, so xvfb-run's search for a free display does
     // not race with another X server started at the same moment.
     const std::string display = std::to_string(100 + ::getpid() % 800);
-    ASSERT_EQ(run("env -u SDL_VIDEODRIVER xvfb-run -a -n " + display +
-                      " -s '-screen 0 800x1000x24'",
-                  "--frames 30 --screenshot " + quoted(shot.string())),
-              0);
+    ASSERT_EQ(
+        run("env -u SDL_VIDEODRIVER xvfb-run -a -n " + display + " -s '-screen 0 800x1000x24'",
+            "--frames 30 --screenshot " + quoted(shot.string())),
+        0);
     std::ifstream log(dir_ / "log.txt");
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_GT(colours(shot), 8u) << text;

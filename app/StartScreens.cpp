@@ -1,0 +1,71 @@
+// The named start screens: the eleven mini-games and the built brain-training games.
+#include "app/StartScreens.h"
+
+#include "braintraining/BaseHelpLayer.h"
+#include "braintraining/BrainTrainingGameStarter.h"
+#include "braintraining/Games.h"
+#include "minigames/catchathief/GameScene.h"
+#include "minigames/icecubejump/GameScene.h"
+#include "minigames/jigsaw/GameScene.h"
+#include "minigames/matches/GameScene.h"
+#include "minigames/movingboxes/GameScene.h"
+#include "minigames/puzzle4096/GameScene.h"
+#include "minigames/quickmatch/GameScene.h"
+#include "minigames/stayintheline/GameScene.h"
+#include "minigames/sweep/GameScene.h"
+#include "minigames/tangram/GameScene.h"
+#include "minigames/trueorfalse/GameScene.h"
+
+namespace {
+
+constexpr int kBrainGames = 15;  // the collection's indices run from 1 to 15
+
+template <typename T>
+StartScreen miniGame(const char* name) {
+    return {name, T::getName(), [] { return T::scene(); }};
+}
+
+// Titles of the collection are spaced for its own font; one space reads better in a list.
+std::string singleSpaced(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+}  // namespace
+
+std::vector<StartScreen> startScreens() {
+    std::vector<StartScreen> screens = {
+        miniGame<puzzle4096::GameScene>("4096"),
+        miniGame<trueorfalse::GameScene>("trueorfalse"),
+        miniGame<jigsaw::GameScene>("jigsaw"),
+        miniGame<tangram::GameScene>("tangram"),
+        miniGame<sweep::GameScene>("sweep"),
+        miniGame<movingboxes::GameScene>("movingboxes"),
+        miniGame<matchespuzzle::GameScene>("matches"),
+        miniGame<catchathief::GameScene>("catchathief"),
+        miniGame<icecubejump::GameScene>("icecubejump"),
+        miniGame<quickmatch::GameScene>("quickmatch"),
+        miniGame<stayintheline::GameScene>("stayintheline"),
+    };
+    for (int index = 1; index <= kBrainGames; ++index) {
+        // A game is built when the collection's table can make its start screen's help.
+        if (!Games::makeHelp(index))
+            continue;
+        screens.push_back(
+            {"brain" + std::to_string(index),
+             "Brain training: " + singleSpaced(BrainTrainingGameStarter::getName(index)),
+             [index] { return BrainTrainingGameStarter::scene(index); }});
+    }
+    return screens;
+}
+
+const StartScreen* findStartScreen(const std::vector<StartScreen>& screens,
+                                   const std::string& name) {
+    for (const StartScreen& screen : screens)
+        if (screen.name == name)
+            return &screen;
+    return nullptr;
+}
