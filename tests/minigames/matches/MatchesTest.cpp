@@ -56,6 +56,45 @@ bool holds(char op, int a, int b, int c) {
     }
 }
 
+// How many true equations the start's slots can be turned into by moving at most `limit`
+// matches: every digit keeps its place (a leading zero reads as nothing) and every moved match
+// fills a slot that was empty.
+int solutionsWithin(const Level& level, int limit) {
+    const int digits[3] = {digitsOf(level.numbers[0]), digitsOf(level.numbers[1]),
+                           digitsOf(level.numbers[2])};
+    const int ends[3] = {digits[0] == 1   ? 10
+                         : digits[0] == 2 ? 100
+                                          : 1000,
+                         digits[1] == 1   ? 10
+                         : digits[1] == 2 ? 100
+                                          : 1000,
+                         digits[2] == 1   ? 10
+                         : digits[2] == 2 ? 100
+                                          : 1000};
+    std::vector<unsigned> start;
+    int total = 0;
+    for (int k = 0; k < 3; ++k)
+        total += segments(level.numbers[k], digits[k], start);
+    int found = 0;
+    std::vector<unsigned> to;
+    for (int a = 0; a < ends[0]; ++a)
+        for (int b = 0; b < ends[1]; ++b)
+            for (int c = 0; c < ends[2]; ++c) {
+                if (!holds(level.op, a, b, c))
+                    continue;
+                to.clear();
+                if (segments(a, digits[0], to) + segments(b, digits[1], to) +
+                        segments(c, digits[2], to) !=
+                    total)
+                    continue;
+                int added = 0;
+                for (size_t i = 0; i < to.size(); ++i)
+                    added += std::popcount(to[i] & ~start[i]);
+                found += added <= limit;
+            }
+    return found;
+}
+
 class MatchesTest : public MiniGameTest {
 protected:
     void SetUp() override {
@@ -117,6 +156,8 @@ TEST_F(MatchesTest, EveryLevelIsFalseAndItsSolutionIsWithinItsMoveLimit) {
         for (size_t i = 0; i < from.size(); ++i)
             added += std::popcount(to[i] & ~from[i]);
         EXPECT_EQ(added, level.moveLimit);
+        // "There is only one possible solution to each puzzle", the help says.
+        EXPECT_EQ(solutionsWithin(level, level.moveLimit), 1);
         EXPECT_EQ(board->getDigits().size(), from.size());
         EXPECT_FALSE(board->solved());
     }
