@@ -62,6 +62,9 @@ std::atomic<bool>& workerStopping() {
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
+    // The worker posts to the main-thread queue until the destructor joins it at exit: the queue
+    // is made first so that it is destroyed last.
+    MainThreadQueue::instance();
     static HttpClient instance;
     return &instance;
 }

@@ -34,6 +34,9 @@ bool decodeFile(const std::string& fullPath, DecodedPixels& out) {
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
+    // The worker posts to the main-thread queue until the destructor joins it at exit: the queue
+    // is made first so that it is destroyed last.
+    MainThreadQueue::instance();
     static TextureCache instance;
     return &instance;
 }
