@@ -2,8 +2,10 @@
 #include "braintraining/Games.h"
 
 #include "braintraining/game1/PlayLayer.h"
+#include "braintraining/game10/PlayLayer.h"
 #include "braintraining/game13/PlayLayer.h"
 #include "braintraining/game14/PlayLayer.h"
+#include "braintraining/game2/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 
@@ -11,10 +13,14 @@ BasePlayLayer* Games::makePlay(int index) {
     switch (index) {
         case 1:
             return game1::PlayLayer::create();
+        case 2:
+            return game2::PlayLayer::create();
         case 3:
             return game3::PlayLayer::create();
         case 9:
             return game9::PlayLayer::create();
+        case 10:
+            return game10::PlayLayer::create();
         case 13:
             return game13::PlayLayer::create();
         case 14:
@@ -28,10 +34,14 @@ BaseHelpLayer* Games::makeHelp(int index) {
     switch (index) {
         case 1:
             return game1::HelpLayer::create();
+        case 2:
+            return game2::HelpLayer::create();
         case 3:
             return game3::HelpLayer::create();
         case 9:
             return game9::HelpLayer::create();
+        case 10:
+            return game10::HelpLayer::create();
         case 13:
             return game13::HelpLayer::create();
         case 14:

@@ -12,6 +12,7 @@
 #include "GLTestContext.h"
 #include "TestDirector.h"
 #include "braintraining/PlayScene.h"
+#include "braintraining/SequencePlayLayer.h"
 #include "braintraining/game1/PlayLayer.h"
 #include "braintraining/game13/PlayLayer.h"
 #include "braintraining/game14/PlayLayer.h"
@@ -20,6 +21,7 @@
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
@@ -228,5 +230,57 @@ TEST_F(BrainTrainingPixelTest, OperationsShowsTheEquationAndFourOperatorButtons)
     for (const Vec2& centre : centres) {
         EXPECT_TRUE(near(at(image, centre), 0x4B, 0x3C, 0x7A, 30)) << "the operator glyph";
         EXPECT_TRUE(near(at(image, centre + Vec2(-70, -70)), 255, 255, 255, 30)) << "the face";
+    }
+}
+
+TEST_F(BrainTrainingPixelTest, SequenceGamesShowTheirBlocksAndATappedOne) {
+    const struct {
+        int index;
+        std::function<bool(Color4B)> isBlock;
+    } games[] = {
+        {2, [](Color4B c) { return c.b > 180 && c.r < 120; }},                // blue
+        {10, [](Color4B c) { return c.g > 130 && c.r < 110 && c.b < 120; }},  // green
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.index);
+        PlayScene* scene = play(game.index);
+        ASSERT_NE(scene, nullptr);
+        auto* layer = dynamic_cast<SequencePlayLayer*>(scene->playLayer);
+        ASSERT_NE(layer, nullptr);
+        td->stepSeconds(0.3);
+        engine::Sprite* tapped = nullptr;
+        for (engine::Sprite* block : layer->tiles)
+            if (block && !tapped)
+                tapped = block;
+        ASSERT_NE(tapped, nullptr);
+        layer->onTileClick(tapped);
+        engine::Image* image = shot("braintraining-" + std::to_string(game.index));
+        ASSERT_NE(image, nullptr);
+        expectClock(image);
+        int blocks = 0;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                engine::Sprite* block = layer->tiles[i * 3 + j];
+                const Color4B c = at(image, SequencePlayLayer::cellCentre(i, j) + Vec2(40, -40));
+                if (!block || block == tapped) {
+                    EXPECT_FALSE(game.isBlock(c)) << i << "," << j;
+                    continue;
+                }
+                EXPECT_TRUE(game.isBlock(c)) << i << "," << j;
+                ++blocks;
+            }
+        }
+        EXPECT_EQ(blocks, layer->count - 1);
+        // A right tap turns the block pale with a white check; a wrong one red.
+        const Color4B pale = at(image, tapped->getPosition() + Vec2(40, -40));
+        const Vec2 centre = tapped->getPosition();
+        if (tapped->getTexture()->getSourcePath().find("tile2") != std::string::npos) {
+            EXPECT_GT(pale.r, 120);
+            EXPECT_TRUE(anyNear(image, centre, 30, [](Color4B c) {
+                return c.r > 240 && c.g > 240 && c.b > 240;
+            })) << "the check";
+        } else {
+            EXPECT_TRUE(near(pale, 0xE0, 0x40, 0x40, 40)) << "tapped out of order";
+        }
     }
 }

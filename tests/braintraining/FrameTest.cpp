@@ -215,7 +215,7 @@ TEST_F(BrainTrainingTest, StartScreenLeadsToThePlayScreenAndBackToTheMap) {
     ASSERT_NE(starter, nullptr);
     EXPECT_EQ(BrainTrainingGameStarter::getName(6), "Card  Match");
     EXPECT_EQ(BrainTrainingGameStarter::getIcon(13), "minigames/braintraining/icons/13.png");
-    EXPECT_EQ(BrainTrainingGameStarter::scene(2), nullptr) << "a game that is not built";
+    EXPECT_EQ(BrainTrainingGameStarter::scene(16), nullptr) << "there is no game 16";
     press(starter->startButton);
     td->stepSeconds(1);
     auto* play = runningLayer<PlayScene>();
@@ -230,7 +230,7 @@ TEST_F(BrainTrainingTest, StartScreenLeadsToThePlayScreenAndBackToTheMap) {
 }
 
 TEST_F(BrainTrainingTest, EveryBuiltGameHasAStartScreenWithItsTitle) {
-    for (int index : {1, 3, 9, 13, 14}) {
+    for (int index : {1, 2, 3, 9, 10, 13, 14}) {
         BrainTrainingGameStarter* starter = BrainTrainingGameStarter::create(index);
         ASSERT_NE(starter, nullptr) << index;
         std::vector<engine::BitmapLabel*> labels;

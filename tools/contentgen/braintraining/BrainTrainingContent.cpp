@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "braintraining/Game10Content.h"
+#include "braintraining/Game2Content.h"
 #include "sounds/Mp3Encoder.h"
 #include "sounds/Synth.h"
 #include "ui/AssetSink.h"
@@ -303,6 +305,8 @@ void generateBrainTrainingContent(Context& ctx) {
         operatorGlyph(out, kNumbers[kind], kind, true);
     }
     helpPicture(out, 14, "6 ? 7 = 42");
+    generateGame2Content(out);
+    generateGame10Content(out);
     for (int game = 1; game <= 15; ++game)
         icon(out, game);
     sounds(out);

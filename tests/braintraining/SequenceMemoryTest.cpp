@@ -1,0 +1,139 @@
+// "Follow the Order" and "Reverse the Path": blocks appear one by one, touch waits for the last,
+// taps are judged forwards or backwards, and boards grow as the round goes on.
+#include <algorithm>
+
+#include "BrainTrainingTestSupport.h"
+#include "braintraining/game10/PlayLayer.h"
+#include "braintraining/game2/PlayLayer.h"
+#include "engine/nodes/Sprite.h"
+
+namespace {
+
+class SequenceMemoryTest : public BrainTrainingTest {
+protected:
+    SequencePlayLayer* start(int index) {
+        scene = startPlay(index);
+        if (!scene)
+            return nullptr;
+        layer = dynamic_cast<SequencePlayLayer*>(scene->playLayer);
+        EXPECT_NE(layer, nullptr);
+        return layer;
+    }
+    // The board's blocks in their order of appearance, from the tags they were dealt with.
+    std::vector<engine::Sprite*> blocksInOrder() {
+        std::vector<engine::Sprite*> order(layer->count, nullptr);
+        for (engine::Sprite* block : layer->tiles)
+            if (block && block->getTag() >= 0 && block->getTag() < layer->count)
+                order[block->getTag()] = block;
+        return order;
+    }
+    void tap(engine::Sprite* block) {
+        td->tap(worldCentre(block));
+        td->step();
+    }
+    // Steps until every block has faded in and touch is on.
+    void waitForBoard() { td->stepSeconds(0.25 * (layer->count + 1) + 0.05); }
+
+    PlayScene* scene = nullptr;
+    SequencePlayLayer* layer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SequenceMemoryTest, BlocksPerBoardGrowWhetherBoardsAreSolvedOrFailed) {
+    ASSERT_NE(start(2), nullptr);
+    scene->timer->stopped = true;  // 25 boards take longer than one round
+    const int expected[] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4,
+                            5, 5, 6, 6, 6, 7, 7, 8, 8, 8, 8, 8};
+    for (int board = 0; board < 25; ++board) {
+        SCOPED_TRACE(board + 1);
+        EXPECT_EQ(layer->count, expected[board]);
+        EXPECT_EQ(std::count_if(std::begin(layer->tiles), std::end(layer->tiles),
+                                [](engine::Sprite* b) { return b != nullptr; }),
+                  expected[board]);
+        waitForBoard();
+        const int wins = layer->wins, losses = layer->losses;
+        std::vector<engine::Sprite*> order = blocksInOrder();
+        if (board % 2 == 0) {
+            for (engine::Sprite* block : order)
+                tap(block);
+            EXPECT_EQ(layer->wins, wins + 1) << "one win however many blocks";
+            EXPECT_EQ(layer->losses, losses);
+        } else {
+            scene->timer->setTime(PlayScene::kRoundSeconds);  // the penalties would end the round
+            tap(order[0]);
+            tap(order.back());  // out of order: ends the board
+            tap(order[1]);      // too late: touch is off
+            EXPECT_EQ(layer->wins, wins);
+            EXPECT_EQ(layer->losses, losses + 1);
+        }
+        EXPECT_FALSE(layer->isTouchEnabled());
+        td->stepSeconds(0.5);
+    }
+}
+
+TEST_F(SequenceMemoryTest, FollowTheOrderWaitsForTheLastBlockAndSkipsTappedOnes) {
+    ASSERT_NE(start(2), nullptr);
+    std::vector<engine::Sprite*> order = blocksInOrder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0]->getOpacity(), 0) << "blocks start transparent";
+    td->stepSeconds(0.5);
+    EXPECT_GT(order[0]->getOpacity(), 250);
+    EXPECT_LT(order[2]->getOpacity(), 10);
+    tap(order[0]);
+    EXPECT_EQ(order[0]->getTag(), 0) << "no touch while blocks are still appearing";
+    td->stepSeconds(0.55);  // 1.05 s: 0.25 s after the last block began to appear
+    EXPECT_TRUE(layer->isTouchEnabled());
+
+    tap(order[0]);
+    EXPECT_EQ(order[0]->getTag(), SequencePlayLayer::kTapped);
+    EXPECT_EQ(layer->lastTag, 0);
+    tap(order[0]);  // already tapped: passed over, not a wrong answer
+    EXPECT_EQ(layer->losses, 0);
+    tap(order[1]);
+    tap(order[2]);
+    EXPECT_EQ(layer->wins, 1);
+    EXPECT_EQ(effects("tap.mp3"), 3);
+    EXPECT_EQ(effects("ok.mp3"), 1);
+    td->stepSeconds(0.5);
+    EXPECT_EQ(layer->lastTag, -1) << "a new board";
+    for (engine::Sprite* block : blocksInOrder())
+        EXPECT_NE(block, nullptr);
+}
+
+TEST_F(SequenceMemoryTest, ReverseThePathStartsFromTheLastBlock) {
+    ASSERT_NE(start(10), nullptr);
+    EXPECT_EQ(layer->lastTag, 3);
+    waitForBoard();
+    std::vector<engine::Sprite*> order = blocksInOrder();
+    const int secondsLeft = scene->timer->seconds;
+    tap(order[0]);  // the first to appear is tapped last here
+    EXPECT_EQ(layer->losses, 1);
+    EXPECT_EQ(scene->timer->seconds, secondsLeft - 5);
+    EXPECT_EQ(effects("no.mp3"), 1);
+    EXPECT_EQ(order[0]->getTag(), SequencePlayLayer::kTapped);
+
+    td->stepSeconds(0.5);
+    waitForBoard();
+    order = blocksInOrder();
+    for (auto block = order.rbegin(); block != order.rend(); ++block)
+        tap(*block);
+    EXPECT_EQ(layer->wins, 1);
+    EXPECT_EQ(effects("tap.mp3"), 2) << "the last tap sounds ok instead";
+    EXPECT_EQ(effects("ok.mp3"), 1);
+}
+
+TEST_F(SequenceMemoryTest, WrongTapThatRunsOutTheClockEndsTheRoundThere) {
+    for (int index : {2, 10}) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(start(index), nullptr);
+        waitForBoard();
+        scene->timer->setTime(4);
+        std::vector<engine::Sprite*> order = blocksInOrder();
+        tap(index == 2 ? order.back() : order.front());
+        EXPECT_EQ(scene->playLayer, nullptr);
+        EXPECT_TRUE(scene->timer->finished);
+        td->stepSeconds(3);
+        EXPECT_TRUE(scene->tryAgainButton->isVisible());
+    }
+}

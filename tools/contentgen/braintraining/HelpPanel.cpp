@@ -1,0 +1,24 @@
+// A rounded white card with the collection's purple rim.
+#include "braintraining/HelpPanel.h"
+
+#include <cstdio>
+
+namespace contentgen::braintraining {
+
+void paintHelpPanel(ui::UiCanvas& c) {
+    c.roundedRect(6, 6, kHelpWidth - 12, kHelpHeight - 12, 30);
+    c.setColor(ui::rgb(0xFFFFFF));
+    cairo_fill(c.cr());
+    c.roundedRect(6, 6, kHelpWidth - 12, kHelpHeight - 12, 30);
+    c.setColor(ui::rgb(0x6C5BB0));
+    cairo_set_line_width(c.cr(), 6);
+    cairo_stroke(c.cr());
+}
+
+bool saveHelpPicture(ui::AssetSink& out, int game, const ui::UiCanvas& c) {
+    char file[64];
+    std::snprintf(file, sizeof file, "minigames/braintraining/%d/help.png", game);
+    return out.png(file, c);
+}
+
+}  // namespace contentgen::braintraining
