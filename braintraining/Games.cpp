@@ -7,6 +7,7 @@
 #include "braintraining/game14/PlayLayer.h"
 #include "braintraining/game2/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
+#include "braintraining/game6/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 
 BasePlayLayer* Games::makePlay(int index) {
@@ -17,6 +18,8 @@ BasePlayLayer* Games::makePlay(int index) {
             return game2::PlayLayer::create();
         case 3:
             return game3::PlayLayer::create();
+        case 6:
+            return game6::PlayLayer::create();
         case 9:
             return game9::PlayLayer::create();
         case 10:
@@ -38,6 +41,8 @@ BaseHelpLayer* Games::makeHelp(int index) {
             return game2::HelpLayer::create();
         case 3:
             return game3::HelpLayer::create();
+        case 6:
+            return game6::HelpLayer::create();
         case 9:
             return game9::HelpLayer::create();
         case 10:

@@ -17,6 +17,7 @@
 #include "braintraining/game13/PlayLayer.h"
 #include "braintraining/game14/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
+#include "braintraining/game6/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/RenderTexture.h"
@@ -283,4 +284,38 @@ TEST_F(BrainTrainingPixelTest, SequenceGamesShowTheirBlocksAndATappedOne) {
             EXPECT_TRUE(near(pale, 0xE0, 0x40, 0x40, 40)) << "tapped out of order";
         }
     }
+}
+
+TEST_F(BrainTrainingPixelTest, CardMatchShowsCardBacksAndOneTurnedUp) {
+    PlayScene* scene = play(6);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game6::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    layer->onButtonClicked(layer->memorizedButton, 0);
+    td->stepSeconds(0.5);
+    game6::Tile* open = layer->cardTiles[2];
+    layer->onTileClicked(open);
+    td->stepSeconds(0.5);
+    engine::Image* image = shot("braintraining-6");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    for (game6::Tile* card : layer->cardTiles) {
+        // Inside the rim, off the symbol: the face is white, the back purple.
+        const Color4B c = at(image, card->getPosition() + Vec2(-55, -65));
+        if (card == open)
+            EXPECT_TRUE(c.r > 220 && c.g > 220 && c.b > 230) << "the face";
+        else
+            EXPECT_TRUE(c.b > c.g + 40 && c.r < 170) << "a purple back";
+    }
+    // Heart red, star amber, circle green, diamond blue, triangle violet.
+    static const Color4B kSymbolColours[] = {{0xE0, 0x30, 0x3C, 255},
+                                             {0xF5, 0xA0, 0x00, 255},
+                                             {0x3F, 0xA3, 0x4D, 255},
+                                             {0x2F, 0x7F, 0xE0, 255},
+                                             {0x8A, 0x3F, 0xC8, 255}};
+    const Color4B want = kSymbolColours[open->symbol - 1];
+    EXPECT_TRUE(anyNear(image, open->getPosition(), 20,
+                        [&](Color4B c) { return near(c, want.r, want.g, want.b, 50); }))
+        << "symbol " << open->symbol;
+    EXPECT_FALSE(layer->memorizedButton->isVisible());
 }
