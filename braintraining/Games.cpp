@@ -8,6 +8,7 @@
 #include "braintraining/game2/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
 #include "braintraining/game6/PlayLayer.h"
+#include "braintraining/game8/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 
 BasePlayLayer* Games::makePlay(int index) {
@@ -20,6 +21,8 @@ BasePlayLayer* Games::makePlay(int index) {
             return game3::PlayLayer::create();
         case 6:
             return game6::PlayLayer::create();
+        case 8:
+            return game8::PlayLayer::create();
         case 9:
             return game9::PlayLayer::create();
         case 10:
@@ -43,6 +46,8 @@ BaseHelpLayer* Games::makeHelp(int index) {
             return game3::HelpLayer::create();
         case 6:
             return game6::HelpLayer::create();
+        case 8:
+            return game8::HelpLayer::create();
         case 9:
             return game9::HelpLayer::create();
         case 10:

@@ -12,12 +12,14 @@
 #include "GLTestContext.h"
 #include "TestDirector.h"
 #include "braintraining/PlayScene.h"
+#include "braintraining/SelectableButton.h"
 #include "braintraining/SequencePlayLayer.h"
 #include "braintraining/game1/PlayLayer.h"
 #include "braintraining/game13/PlayLayer.h"
 #include "braintraining/game14/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
 #include "braintraining/game6/PlayLayer.h"
+#include "braintraining/game8/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/RenderTexture.h"
@@ -318,4 +320,33 @@ TEST_F(BrainTrainingPixelTest, CardMatchShowsCardBacksAndOneTurnedUp) {
                         [&](Color4B c) { return near(c, want.r, want.g, want.b, 50); }))
         << "symbol " << open->symbol;
     EXPECT_FALSE(layer->memorizedButton->isVisible());
+}
+
+TEST_F(BrainTrainingPixelTest, PairThemUpShowsSixButtonsWithOneSelected) {
+    PlayScene* scene = play(8);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game8::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->tileButtons.size(), 6u);
+    SelectableButton* picked = layer->tileButtons[0];
+    picked->setSelected(true);
+    engine::Image* image = shot("braintraining-8");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    for (SelectableButton* button : layer->tileButtons) {
+        const Vec2 centre = button->getPosition();
+        const Color4B corner = at(image, centre + Vec2(-60, -60));
+        if (button == picked) {
+            EXPECT_TRUE(near(corner, 0, 163, 228, 40)) << "the selected face is blue";
+            EXPECT_TRUE(anyNear(image, centre, 40, [](Color4B c) {
+                return c.r > 240 && c.g > 240 && c.b > 240;
+            })) << "white on blue";
+            continue;
+        }
+        EXPECT_TRUE(near(corner, 255, 255, 255, 20)) << "a white face";
+        // A letter or number in blue, or a picture in dark purple.
+        EXPECT_TRUE(anyNear(image, centre, 40, [](Color4B c) {
+            return near(c, 0, 163, 228, 50) || near(c, 0x4B, 0x3C, 0x7A, 40);
+        }));
+    }
 }

@@ -230,7 +230,7 @@ TEST_F(BrainTrainingTest, StartScreenLeadsToThePlayScreenAndBackToTheMap) {
 }
 
 TEST_F(BrainTrainingTest, EveryBuiltGameHasAStartScreenWithItsTitle) {
-    for (int index : {1, 2, 3, 6, 9, 10, 13, 14}) {
+    for (int index : {1, 2, 3, 6, 8, 9, 10, 13, 14}) {
         BrainTrainingGameStarter* starter = BrainTrainingGameStarter::create(index);
         ASSERT_NE(starter, nullptr) << index;
         std::vector<engine::BitmapLabel*> labels;

@@ -48,7 +48,7 @@ TEST(UiFontFiles, EveryFontParsesAndItsGlyphsAreWhiteInsideThePage) {
         {"fonts/ubuntu-32-mono.fnt", prose},
         {"fonts/ubuntu-32-mono-nums.fnt", "02:00 -1+2.5/3%"},
         {"fonts/ubuntu-nums-100.fnt", "0123456789 4096 x2"},
-        {"fonts/f120.fnt", "0123456789"},
+        {"fonts/f120.fnt", "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
     };
     for (const FontCase& fc : cases) {
         SCOPED_TRACE(fc.file);

@@ -10,6 +10,7 @@
 #include "braintraining/Game10Content.h"
 #include "braintraining/Game2Content.h"
 #include "braintraining/Game6Content.h"
+#include "braintraining/Game8Content.h"
 #include "sounds/Mp3Encoder.h"
 #include "sounds/Synth.h"
 #include "ui/AssetSink.h"
@@ -308,6 +309,7 @@ void generateBrainTrainingContent(Context& ctx) {
     helpPicture(out, 14, "6 ? 7 = 42");
     generateGame2Content(out);
     generateGame6Content(out);
+    generateGame8Content(out);
     generateGame10Content(out);
     for (int game = 1; game <= 15; ++game)
         icon(out, game);

@@ -12,6 +12,14 @@ namespace contentgen::fonts {
 namespace {
 const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 const char* const kDejaVuLicence = "/usr/share/doc/fonts-dejavu-core/copyright";
+
+// Numbers and the capital letters A to Z.
+std::vector<char32_t> cardCodepoints() {
+    std::vector<char32_t> cps = numberCodepoints();
+    for (char32_t c = U'A'; c <= U'Z'; ++c)
+        cps.push_back(c);
+    return cps;
+}
 }  // namespace
 
 bool generateFonts(ui::AssetSink& out) {
@@ -30,9 +38,9 @@ bool generateFonts(ui::AssetSink& out) {
          32, true, numberCodepoints()},
         {"fonts/ubuntu-nums-100.fnt", dir + "DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono Bold", 100,
          true, numberCodepoints()},
-        // The brain-training games' big card numbers.
+        // The brain-training games' big card numbers and letters.
         {"fonts/f120.fnt", dir + "DejaVuSans-Bold.ttf", "DejaVu Sans Bold", 120, true,
-         numberCodepoints()},
+         cardCodepoints()},
     };
     bool ok = true;
     // The bitmap fonts are derived from DejaVu: its licence travels with them.
