@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "GLTestContext.h"
-#include "TestDirector.h"
+#include "../MiniGamePixelFixture.h"
 #include "engine/nodes/RenderTexture.h"
-#include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
-#include "engine/services/TextureCache.h"
-#include "engine/services/UserDefaults.h"
 #include "minigames/movingboxes/Board.h"
 #include "minigames/movingboxes/GameScene.h"
 #include "minigames/movingboxes/HelpDialog.h"
@@ -23,44 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-class MovingBoxesPixelTest : public render_test::GLTestContext {
-protected:
-    void SetUp() override {
-        GLTestContext::SetUp();
-        auto* files = engine::FileUtils::getInstance();
-        const char* assets = std::getenv("IRONMEADOW_ASSETS");
-        ASSERT_NE(assets, nullptr);
-        files->setAssetRoot(std::string(assets) + "/");
-        writable_ = files->useTemporaryWritablePath();
-        engine::UserDefaults::getInstance()->reload();
-        td = std::make_unique<testing_support::TestDirector>(engine::Size(400, 640), renderer());
-    }
-    void TearDown() override {
-        td.reset();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(writable_, ignored);
-        GLTestContext::TearDown();
-    }
-
-    engine::Image* shot(const std::string& name) {
-        engine::RenderTexture* target = engine::RenderTexture::create(400, 640);
-        EXPECT_NE(target, nullptr);
-        if (!target)
-            return nullptr;
-        target->setDrawingSpace(engine::Size(800, 1280));
-        target->beginWithClear(engine::Color4F(0, 0, 0, 1));
-        target->render(td->director()->getRunningScene());
-        target->end();
-        engine::Image* image = target->newImage();
-        if (const char* dir = std::getenv("IRONMEADOW_SHOTS"); dir && image)
-            image->saveToPng(std::string(dir) + "/" + name + ".png");
-        return image;
-    }
-
-    std::unique_ptr<testing_support::TestDirector> td;
-    std::string writable_;
-};
+class MovingBoxesPixelTest : public minigames_test::MiniGamePixelFixture {};
 
 }  // namespace
 
