@@ -117,12 +117,12 @@ void generateGame6Content(ui::AssetSink& out) {
     // A pair of stars turned up, the other cards still face down.
     UiCanvas help(kHelpWidth, kHelpHeight);
     paintHelpPanel(help);
-    for (int k = 0; k < 4; ++k) {
-        const double x = 48 + k * 120, y = 150, w = 104, h = 114;
-        const bool open = k < 2;
-        if (open) {
+    for (int k = 0; k < 6; ++k) {
+        const double w = 110, h = 120;
+        const double x = 95 + (k % 3) * (w + 20), y = 110 + (k / 3) * (h + 20);
+        if (k == 0 || k == 4) {
             paintFace(help, x, y, w, h);
-            paintSymbol(help, 2, x + w / 2, y + h / 2, 70);
+            paintSymbol(help, 2, x + w / 2, y + h / 2, 76);
         } else {
             paintBack(help, x, y, w, h);
         }
