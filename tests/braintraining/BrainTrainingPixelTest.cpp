@@ -3,6 +3,7 @@
 // set the pictures are also saved there to be looked at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,13 +16,20 @@
 #include "braintraining/SelectableButton.h"
 #include "braintraining/SequencePlayLayer.h"
 #include "braintraining/game1/PlayLayer.h"
+#include "braintraining/game11/PlayLayer.h"
+#include "braintraining/game12/PlayLayer.h"
 #include "braintraining/game13/PlayLayer.h"
 #include "braintraining/game14/PlayLayer.h"
+#include "braintraining/game15/PlayLayer.h"
 #include "braintraining/game3/PlayLayer.h"
+#include "braintraining/game4/PlayLayer.h"
+#include "braintraining/game5/PlayLayer.h"
 #include "braintraining/game6/PlayLayer.h"
+#include "braintraining/game7/PlayLayer.h"
 #include "braintraining/game8/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 #include "engine/nodes/BitmapFont.h"
+#include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -348,5 +356,153 @@ TEST_F(BrainTrainingPixelTest, PairThemUpShowsSixButtonsWithOneSelected) {
         EXPECT_TRUE(anyNear(image, centre, 40, [](Color4B c) {
             return near(c, 0, 163, 228, 50) || near(c, 0x4B, 0x3C, 0x7A, 40);
         }));
+    }
+}
+
+TEST_F(BrainTrainingPixelTest, PrimeColorShowsEveryTileInItsColour) {
+    PlayScene* scene = play(4);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game4::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    engine::Image* image = shot("braintraining-4");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    const int faces[5][3] = {
+        {}, {0xE8, 0x43, 0x4F}, {0x2F, 0x7F, 0xE0}, {0x39, 0xB5, 0x4A}, {0xF7, 0xC3, 0x25}};
+    ASSERT_EQ(layer->colourTiles.size(), 9u);
+    for (engine::Sprite* tile : layer->colourTiles) {
+        const int* face = faces[tile->getTag()];
+        EXPECT_TRUE(near(at(image, tile->getPosition()), face[0], face[1], face[2], 30))
+            << "colour " << tile->getTag();
+    }
+    // Between two tiles the backdrop shows through.
+    EXPECT_GT(at(image, Vec2(310, 495)).r, 200);
+    EXPECT_GT(at(image, Vec2(310, 495)).g, 200);
+}
+
+TEST_F(BrainTrainingPixelTest, HighOrLowShowsABlackNumberOnAWhiteCard) {
+    PlayScene* scene = play(5);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game5::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    td->stepSeconds(1.2);
+    ASSERT_NE(layer->numberTile, nullptr);
+    engine::Image* image = shot("braintraining-5");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    EXPECT_TRUE(near(at(image, Vec2(400 - 100, 640 - 90)), 240, 240, 240, 20)) << "the face";
+    EXPECT_TRUE(near(at(image, Vec2(400 - 126, 640)), 0x6C, 0x5B, 0xB0, 40)) << "the rim";
+    EXPECT_TRUE(anyNear(image, Vec2(400, 640), 40, [](Color4B c) {
+        return c.r < 40 && c.g < 40 && c.b < 40;
+    })) << "the number";
+}
+
+TEST_F(BrainTrainingPixelTest, ColorTrickShowsEachCardInItsColourWithItsName) {
+    PlayScene* scene = play(7);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game7::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    layer->cardCount = 4;
+    layer->newGame();
+    td->step();
+    engine::Image* image = shot("braintraining-7");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    const int faces[9][3] = {{},
+                             {0x2D, 0x6F, 0xDB},
+                             {0x2F, 0xAE, 0x4E},
+                             {0x26, 0x26, 0x26},
+                             {0xF7, 0xF7, 0xF7},
+                             {0xE0, 0x3A, 0x3A},
+                             {0xF7, 0xDC, 0x3C},
+                             {0xF3, 0x90, 0x1D},
+                             {0x8E, 0x8E, 0x8E}};
+    ASSERT_EQ(layer->cards.size(), 4u);
+    for (engine::ControlButton* card : layer->cards) {
+        const std::string& path = card->getBackgroundSpriteForState(engine::ControlState::Normal)
+                                      ->getTexture()
+                                      ->getSourcePath();
+        const int picture = std::atoi(path.c_str() + path.rfind("tile") + 4);
+        ASSERT_GE(picture, 1);
+        const int* face = faces[picture];
+        EXPECT_TRUE(
+            near(at(image, card->getPosition() + Vec2(0, -80)), face[0], face[1], face[2], 30))
+            << "card " << picture;
+        const bool light = picture == 4 || picture == 6;
+        EXPECT_TRUE(anyNear(image, card->getPosition(), 30,
+                            [light](Color4B c) {
+                                return light ? c.r < 50 && c.g < 50 && c.b < 50
+                                             : c.r > 235 && c.g > 235 && c.b > 235;
+                            }))
+            << "the name on card " << picture;
+    }
+}
+
+TEST_F(BrainTrainingPixelTest, FlickMasterShowsTheTurnedArrowSign) {
+    PlayScene* scene = play(11);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game11::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    // The first sign lies on one axis, the next on the other.
+    for (int sign = 0; sign < 2; ++sign) {
+        ASSERT_NE(layer->arrowSign, nullptr);
+        const bool red =
+            layer->arrowSign->getTexture()->getSourcePath().find("red") != std::string::npos;
+        const float degrees = layer->arrowSign->getRotation();
+        engine::Image* image = shot("braintraining-11" + std::string(sign ? "-next" : ""));
+        ASSERT_NE(image, nullptr);
+        expectClock(image);
+        const Vec2 centre(400, 600);
+        const Color4B corner = at(image, centre + Vec2(70, 70));
+        EXPECT_TRUE(red ? near(corner, 0xE8, 0x43, 0x4F, 40) : near(corner, 0x2F, 0x7F, 0xE0, 40));
+        EXPECT_TRUE(near(at(image, centre), 255, 255, 255, 20)) << "the arrow's shaft";
+        // The head lies where the sign points: left unturned, then clockwise
+        // quarter turns.
+        const float radians = degrees * 3.14159265f / 180.0f;
+        const Vec2 along(-std::cos(radians), std::sin(radians));
+        const Vec2 across(std::sin(radians), std::cos(radians));
+        EXPECT_TRUE(near(at(image, centre + along * 25.0f + across * 25.0f), 255, 255, 255, 20))
+            << "the arrow head is wide at " << degrees;
+        EXPECT_FALSE(near(at(image, centre - along * 25.0f + across * 25.0f), 255, 255, 255, 20))
+            << "the tail is narrow at " << degrees;
+        layer->onTileSwipe(layer->expected);
+        td->stepSeconds(0.4);
+    }
+}
+
+TEST_F(BrainTrainingPixelTest, NumberChainShowsWhiteNumbersOnCardsOfOneColour) {
+    PlayScene* scene = play(12);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game12::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    engine::Image* image = shot("braintraining-12");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    ASSERT_EQ(layer->orderCards.size(), 3u);
+    for (engine::Sprite* card : layer->orderCards) {
+        const Color4B face = at(image, card->getPosition() + Vec2(-60, -60));
+        EXPECT_TRUE(layer->red ? near(face, 0xE2, 0x48, 0x3F, 40)
+                               : near(face, 0x35, 0xB2, 0x4F, 40));
+        EXPECT_TRUE(anyNear(image, card->getPosition(), 30, [](Color4B c) {
+            return c.r > 240 && c.g > 240 && c.b > 240;
+        })) << "the number";
+    }
+}
+
+TEST_F(BrainTrainingPixelTest, RockPaperScissorsShowsTheHandCardAndThreeAnswerButtons) {
+    PlayScene* scene = play(15);
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<game15::PlayLayer*>(scene->playLayer);
+    ASSERT_NE(layer, nullptr);
+    engine::Image* image = shot("braintraining-15");
+    ASSERT_NE(image, nullptr);
+    expectClock(image);
+    const Color4B card = at(image, Vec2(400 - 110, 640 - 110));
+    EXPECT_TRUE(layer->red ? near(card, 0xE8, 0x43, 0x4F, 40) : near(card, 0x2F, 0x7F, 0xE0, 40));
+    auto isHand = [](Color4B c) { return c.r > 220 && c.g > 150 && c.b < 90; };
+    EXPECT_TRUE(anyNear(image, Vec2(400, 640), 40, isHand)) << "the hand on the card";
+    for (float x : {200.0f, 400.0f, 600.0f}) {
+        EXPECT_TRUE(near(at(image, Vec2(x - 70, 200 - 70)), 240, 240, 240, 25)) << "button " << x;
+        EXPECT_TRUE(anyNear(image, Vec2(x, 200), 30, isHand)) << "the hand on button " << x;
     }
 }

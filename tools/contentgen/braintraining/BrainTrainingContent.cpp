@@ -11,6 +11,12 @@
 #include "braintraining/Game2Content.h"
 #include "braintraining/Game6Content.h"
 #include "braintraining/Game8Content.h"
+#include "braintraining/Game4Content.h"
+#include "braintraining/Game5Content.h"
+#include "braintraining/Game7Content.h"
+#include "braintraining/Game11Content.h"
+#include "braintraining/Game12Content.h"
+#include "braintraining/Game15Content.h"
 #include "sounds/Mp3Encoder.h"
 #include "sounds/Synth.h"
 #include "ui/AssetSink.h"
@@ -311,6 +317,12 @@ void generateBrainTrainingContent(Context& ctx) {
     generateGame6Content(out);
     generateGame8Content(out);
     generateGame10Content(out);
+    generateGame4Content(out);
+    generateGame5Content(out);
+    generateGame7Content(out);
+    generateGame11Content(out);
+    generateGame12Content(out);
+    generateGame15Content(out);
     for (int game = 1; game <= 15; ++game)
         icon(out, game);
     sounds(out);
