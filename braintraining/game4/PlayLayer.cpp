@@ -99,7 +99,8 @@ void PlayLayer::newGame() {
             delay += 0.05f;
         }
     }
-    setTouchEnabled(true);
+    // A board that comes while the game is paused (hidden) waits for the resume to take taps.
+    setTouchEnabled(isVisible());
 }
 
 void PlayLayer::onTouchesBegan(const std::vector<Touch*>& touches) {

@@ -76,7 +76,8 @@ Sprite* PlayLayer::createTile(int number) {
 }
 
 void PlayLayer::enableTouch() {
-    setTouchEnabled(true);
+    // While the game is paused (hidden) the resume switches touch back on.
+    setTouchEnabled(isVisible());
 }
 
 void PlayLayer::newGame() {

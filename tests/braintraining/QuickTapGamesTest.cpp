@@ -142,6 +142,21 @@ TEST_F(QuickTapGamesTest, PrimeColorAnyTileOfTheLeadingColourCounts) {
     }
 }
 
+TEST_F(QuickTapGamesTest, PrimeColorBoardThatComesDuringAPauseWaitsForTheResume) {
+    auto* layer = start<game4::PlayLayer>(4);
+    ASSERT_NE(layer, nullptr);
+    tapAt(worldCentre(layer->colourTiles.front()));
+    press(scene->pauseButton);  // before the next board, 0.3 s after the answer
+    td->stepSeconds(0.5);
+    ASSERT_EQ(layer->colourTiles.size(), 9u);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    tapAt(worldCentre(layer->colourTiles.front()));
+    EXPECT_EQ(layer->wins + layer->losses, 1) << "no answers while the clock stands";
+    press(scene->pauseButton);
+    tapAt(worldCentre(layer->colourTiles.front()));
+    EXPECT_EQ(layer->wins + layer->losses, 2);
+}
+
 TEST_F(QuickTapGamesTest, ColorTrickHasOneLyingCardNamedAfterAColourNotOnTheBoard) {
     auto* layer = start<game7::PlayLayer>(7);
     ASSERT_NE(layer, nullptr);

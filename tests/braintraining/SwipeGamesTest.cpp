@@ -155,6 +155,20 @@ TEST_F(SwipeGamesTest, HighOrLowOneLongDragCanAnswerTwice) {
     td->step();
 }
 
+TEST_F(SwipeGamesTest, HighOrLowPausedDuringTheFirstNumberTakesNoSwipeUntilResumed) {
+    auto* layer = start<game5::PlayLayer>(5);
+    ASSERT_NE(layer, nullptr);
+    press(scene->pauseButton);
+    td->stepSeconds(2);
+    ASSERT_NE(layer->numberTile, nullptr) << "the first number has slid past";
+    EXPECT_FALSE(layer->isTouchEnabled());
+    swipe(kCentre, Vec2(0, 200));
+    EXPECT_EQ(layer->wins + layer->losses, 0);
+    press(scene->pauseButton);
+    swipe(kCentre, Vec2(0, 200));
+    EXPECT_EQ(layer->wins + layer->losses, 1);
+}
+
 TEST_F(SwipeGamesTest, FlickMasterSignsAlternateAxesAndRedOnesAskForTheOppositeSwipe) {
     auto* layer = start<game11::PlayLayer>(11);
     ASSERT_NE(layer, nullptr);
