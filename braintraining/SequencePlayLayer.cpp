@@ -73,7 +73,8 @@ void SequencePlayLayer::newGame() {
 }
 
 void SequencePlayLayer::enableTouch() {
-    setTouchEnabled(true);
+    // A board that appears while the game is paused (hidden) waits for the resume to take taps.
+    setTouchEnabled(isVisible());
 }
 
 void SequencePlayLayer::onTouchesBegan(const std::vector<Touch*>& touches) {

@@ -123,6 +123,19 @@ TEST_F(SequenceMemoryTest, ReverseThePathStartsFromTheLastBlock) {
     EXPECT_EQ(effects("ok.mp3"), 1);
 }
 
+TEST_F(SequenceMemoryTest, BoardThatAppearsDuringAPauseTakesNoTapUntilResumed) {
+    ASSERT_NE(start(2), nullptr);
+    press(scene->pauseButton);
+    waitForBoard();
+    EXPECT_FALSE(layer->isTouchEnabled());
+    std::vector<engine::Sprite*> order = blocksInOrder();
+    tap(order[0]);
+    EXPECT_EQ(order[0]->getTag(), 0);
+    press(scene->pauseButton);
+    tap(order[0]);
+    EXPECT_EQ(order[0]->getTag(), SequencePlayLayer::kTapped);
+}
+
 TEST_F(SequenceMemoryTest, WrongTapThatRunsOutTheClockEndsTheRoundThere) {
     for (int index : {2, 10}) {
         SCOPED_TRACE(index);
