@@ -29,6 +29,7 @@
 #include "game/SelectModeDialog.h"
 #include "game/Silhouette.h"
 #include "game/SoundPlayer.h"
+#include "game/ftd/FtdGameScene.h"
 #include "ui/AlertDialog.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
@@ -93,6 +94,8 @@ engine::Scene* GameScene::scene(int mapIndex, int levelNumber, int stage) {
 }
 
 GameScene* GameScene::create(int mapIndex, int levelNumber, int stage) {
+    if (IS_FTD)
+        return FtdGameScene::create(mapIndex, levelNumber, stage);
     return engine::createWith<GameScene>(
         [&](GameScene* layer) { return layer->init(mapIndex, levelNumber, stage); });
 }
@@ -108,21 +111,9 @@ bool GameScene::init(int map, int level, int stageNumber) {
     levelNumber = level;
     stage = stageNumber;
     challenge = GameInfo::isChallenge();
-    if (!TEST_MODE)
-        srand48(long(time(nullptr)));
-
-    view = GameView::create(this, levelNumber, stage != kFlashlightStage);
-    if (!view)
+    itemsTotal = ITEMS_TO_SEARCH;
+    if (!buildStage())
         return false;
-    addChild(view);
-    if (stage == kFlashlightStage) {
-        flashlight = Flashlight::create();
-        if (flashlight)
-            addChild(flashlight);
-    }
-    buildPanel();
-    itemsLeft = ITEMS_TO_SEARCH + kSlotCount;
-    buildSearchSlots();
 
     if (challenge) {
         auto* label = engine::BitmapLabel::create("", "fonts/ubuntu-32-mono-nums.fnt", 0,
@@ -148,20 +139,54 @@ bool GameScene::init(int map, int level, int stageNumber) {
     if (toast)
         addChild(toast);
 
-    filling = true;
-    for (int i = 0; i < kSlotCount; ++i)
-        nextSearch(-1);
-    filling = false;
+    startSearch();
 
     hintUsed = false;
     hintReload = kHintReloadSeconds;
-    timeLeft = 120.0f + 30.0f * float(stage);
+    timeLeft = stageSeconds();
 
     tick(0);
     schedule([this](float dt) { tick(dt); }, "tick", 1.0f);
     setBackKeyEnabled(true);
     setTouchEnabled(true);
     return true;
+}
+
+bool GameScene::buildStage() {
+    if (!TEST_MODE)
+        srand48(long(time(nullptr)));
+    view = GameView::create(this, levelNumber, stage != kFlashlightStage);
+    if (!view)
+        return false;
+    addChild(view);
+    if (stage == kFlashlightStage) {
+        flashlight = Flashlight::create();
+        if (flashlight)
+            addChild(flashlight);
+    }
+    buildPanel();
+    itemsLeft = ITEMS_TO_SEARCH + kSlotCount;
+    buildSearchSlots();
+    return true;
+}
+
+void GameScene::startSearch() {
+    filling = true;
+    for (int i = 0; i < kSlotCount; ++i)
+        nextSearch(-1);
+    filling = false;
+}
+
+float GameScene::stageSeconds() const {
+    return 120.0f + 30.0f * float(stage);
+}
+
+engine::Scene* GameScene::replayScene() const {
+    return GameScene::scene(mapIndex, levelNumber, stage);
+}
+
+engine::BitmapLabel* GameScene::makeCounterLabel() {
+    return makePanelLabel("");
 }
 
 void GameScene::buildPanel() {
@@ -179,9 +204,12 @@ void GameScene::buildPanel() {
         itemsLeftLabel->setPosition(300, 100);
         addChild(itemsLeftLabel);
     }
+    buildCornerButtons("game/bt-menu.png", "game/bt-hint.png");
+}
 
+void GameScene::buildCornerButtons(const char* menuImage, const char* hintImage) {
     auto handler = [this](engine::Ref* sender, unsigned event) { buttonCallback(sender, event); };
-    menuButton = makeCornerButton("game/bt-menu.png", engine::Rect(0, 0, 90, 90));
+    menuButton = makeCornerButton(menuImage, engine::Rect(0, 0, 90, 90));
     if (menuButton) {
         menuButton->setPosition(0, 0);
         menuButton->setAnchorPoint({0, 0});
@@ -189,7 +217,7 @@ void GameScene::buildPanel() {
                                                         engine::ControlEvent::TouchUpInside);
         addChild(menuButton);
     }
-    hintButton = makeCornerButton("game/bt-hint.png", engine::Rect(36, 0, 90, 90));
+    hintButton = makeCornerButton(hintImage, engine::Rect(36, 0, 90, 90));
     if (hintButton) {
         hintButton->setPosition(600, 0);
         hintButton->setAnchorPoint({1, 0});
@@ -340,11 +368,7 @@ void GameScene::replaceSearchItem(int slot) {
              engine::EaseBackOut::create(engine::MoveTo::create(kArriveDuration, home))}));
     }
 
-    if (hintUsed) {
-        hintUsed = false;
-        hintReload = kHintReloadSeconds;
-        tick(0);
-    }
+    restartHintReload();
 
     itemsLeft -= 1;
     // A level with fewer objects than a stage asks for would otherwise leave the player with
@@ -357,6 +381,14 @@ void GameScene::replaceSearchItem(int slot) {
     updateLabelObjectsLeft();
     if (itemsLeft == 0)
         showLevelEndDialog();
+}
+
+void GameScene::restartHintReload() {
+    if (!hintUsed)
+        return;
+    hintUsed = false;
+    hintReload = kHintReloadSeconds;
+    tick(0);
 }
 
 void GameScene::updateLabelObjectsLeft() {
@@ -393,10 +425,10 @@ void GameScene::updateTimer() {
         return;
 
     pause();
-    const int found = ITEMS_TO_SEARCH - itemsLeft;
+    const int found = itemsTotal - itemsLeft;
     char message[128];
     std::snprintf(message, sizeof message, "Time's up! You found %d item%s out of %d", found,
-                  found == 1 ? "" : "s", ITEMS_TO_SEARCH);
+                  found == 1 ? "" : "s", itemsTotal);
     if (ConfirmDialog* dialog = ConfirmDialog::create(this, message)) {
         dialog->setButtonTexts("Replay", "Menu");
         dialog->listener = this;
@@ -408,17 +440,7 @@ void GameScene::updateTimer() {
 
 void GameScene::hint() {
     if (hintReload <= 0.0f || UNLIMITED_HINTS) {
-        std::vector<int> ids;
-        for (int i = 0; i < kSlotCount; ++i) {
-            if (slotTag(i) >= 0)
-                ids.push_back(slotTag(i));
-        }
-        // Reseeded from the counter, so asking again before a find points at the same item.
-        srand48(itemsLeft);
-        for (size_t i = 1; i < ids.size(); ++i)
-            std::swap(ids[i], ids[size_t(lrand48()) % (i + 1)]);
-        if (!ids.empty())
-            view->hint(ids.front());
+        showHint();
         hintUsed = true;
         return;
     }
@@ -428,6 +450,20 @@ void GameScene::hint() {
                       std::lround(hintReload));
         toast->show(text, 0);
     }
+}
+
+void GameScene::showHint() {
+    std::vector<int> ids;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (slotTag(i) >= 0)
+            ids.push_back(slotTag(i));
+    }
+    // Reseeded from the counter, so asking again before a find points at the same item.
+    srand48(itemsLeft);
+    for (size_t i = 1; i < ids.size(); ++i)
+        std::swap(ids[i], ids[size_t(lrand48()) % (i + 1)]);
+    if (!ids.empty())
+        view->hint(ids.front());
 }
 
 void GameScene::showLevelEndDialog() {
@@ -488,8 +524,7 @@ void GameScene::onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) {
     if (dialog == timeUpDialog) {
         timeUpDialog = nullptr;
         if (buttonIndex == 1)
-            engine::Director::getInstance()->replaceScene(
-                GameScene::scene(mapIndex, levelNumber, stage));
+            engine::Director::getInstance()->replaceScene(replayScene());
         else
             backAction();
     } else if (dialog == pauseDialog) {

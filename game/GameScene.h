@@ -28,10 +28,11 @@ public:
     static constexpr int kFlashlightStage = 3;
 
     static engine::Scene* scene(int mapIndex, int levelNumber, int stage);
+    // In the find-the-differences build the layer is that game's scene (FtdGameScene).
     static GameScene* create(int mapIndex, int levelNumber, int stage);
     bool init(int mapIndex, int levelNumber, int stage);
 
-    // The hint button's action.
+    // The hint button's action: a hint when one is ready, else the "not yet" toast.
     void hint();
     void tick(float dt);
     void updateTimer();
@@ -39,7 +40,7 @@ public:
 
     // Search panel. `isSearched` holds only for a slot that has settled in its place.
     bool isSearched(int id) const;
-    void nextSearch(int id);
+    virtual void nextSearch(int id);
     void replaceSearchItem(int slot);
     void updateLabelObjectsLeft();
 
@@ -70,13 +71,22 @@ public:
     // The id the slot asks for, -1 when empty.
     int slotTag(int slot) const;
 
-private:
-    void buildPanel();
-    void buildSearchSlots();
-    void buttonCallback(engine::Ref* sender, unsigned event);
+protected:
+    // The steps of init that the variants of the level scene replace. buildStage lays out the
+    // play area, the panel and the corner buttons; startSearch asks for the first objects.
+    virtual bool buildStage();
+    virtual void startSearch();
+    virtual float stageSeconds() const;
+    // Shows a hint now (the reload has run out); the caller marks the hint used.
+    virtual void showHint();
+    // What "Replay" after time's up starts.
+    virtual engine::Scene* replayScene() const;
+    void buildCornerButtons(const char* menuImage, const char* hintImage);
+    // After a find: a used hint starts reloading again.
+    void restartHintReload();
+    // An empty label in the panel's font and colour, for the items-left counter.
+    static engine::BitmapLabel* makeCounterLabel();
     void backAction();
-    engine::Node* slotNode(int slot) const;
-    bool anySlotAsking() const;
 
     int mapIndex = 0;
     int levelNumber = 1;
@@ -92,11 +102,19 @@ private:
     float hintReload = kHintReloadSeconds;
     bool hintUsed = false;
     float timeLeft = 0;
+    int itemsLeft = 0;
+    int itemsTotal = 0;  // what the time's-up message counts against
+    engine::BitmapLabel* itemsLeftLabel = nullptr;
+
+private:
+    void buildPanel();
+    void buildSearchSlots();
+    void buttonCallback(engine::Ref* sender, unsigned event);
+    engine::Node* slotNode(int slot) const;
+    bool anySlotAsking() const;
 
     std::array<engine::Sprite*, kSlotCount> pictureSlots{};
     std::array<engine::BitmapLabel*, kSlotCount> textSlots{};
-    int itemsLeft = 0;
-    engine::BitmapLabel* itemsLeftLabel = nullptr;
     bool filling = false;  // the first three fills at creation
 
     // The dialogs this scene opened, only to tell them apart in onDismiss; never dereferenced.

@@ -139,6 +139,10 @@ bool GameView::isLocked() const {
 }
 
 void GameView::hint(int id) {
+    showHint(id, Vec2(0, 0));
+}
+
+void GameView::showHint(int id, const Vec2& target) {
     engine::Node* item = foreground->getChildByTag(id);
     if (!item)
         item = background->getChildByTag(id);
@@ -146,7 +150,7 @@ void GameView::hint(int id) {
         if (auto* circle = tw::ParticleFactory::makeCircle(this, item->getPosition(), true))
             circle->setStartColor({80 / 255.0f, 120 / 255.0f, 1.0f, 70 / 255.0f});
     }
-    runAction(engine::MoveTo::create(0.2f, Vec2(0, 0)));
+    runAction(engine::MoveTo::create(0.2f, target));
     runAction(engine::ScaleTo::create(0.2f, getMinScale()));
 }
 
@@ -154,7 +158,7 @@ void GameView::releaseTextures() {
     // Removing them under a living picture would leave its textures out of the cache, so a lost
     // graphics context would never bring them back.
     for (const GameView* other : liveViews()) {
-        if (other != this && other->levelNumber == levelNumber)
+        if (other != this && other != partner() && other->levelNumber == levelNumber)
             return;
     }
     auto* cache = engine::TextureCache::getInstance();
@@ -187,6 +191,8 @@ void GameView::onExit() {
 }
 
 bool GameView::tapBegan(engine::Touch* touch) {
+    if (!admitTouch(touch))
+        return false;
     if (!enabled || getNumberOfRunningActions() > 0)
         return false;
     const Vec2 at = touch->getLocation();
@@ -225,6 +231,7 @@ void GameView::found(HiddenItem* item) {
     if (scene)
         scene->nextSearch(item->getTag());
     item->animateHide();
+    onFound(item);
     item->release();
 }
 
@@ -241,9 +248,14 @@ void GameView::wrongTap(const Vec2& location) {
         return;
     wrongTaps = kNoSeries;
     if (now.secondsSince(firstWrongTapTime) < kLockWindowSeconds) {
-        locker->stopAllActions();
-        locker->runAction(engine::Sequence::create({engine::FadeTo::create(0.1f, 255),
-                                                    engine::DelayTime::create(1.5f),
-                                                    engine::FadeTo::create(0.1f, 0)}));
+        lockInput();
+        onInputLocked();
     }
+}
+
+void GameView::lockInput() {
+    locker->stopAllActions();
+    locker->runAction(engine::Sequence::create({engine::FadeTo::create(0.1f, 255),
+                                                engine::DelayTime::create(1.5f),
+                                                engine::FadeTo::create(0.1f, 0)}));
 }

@@ -39,7 +39,7 @@ public:
     // Removes and returns an item of the pool chosen at random; null when the pool is empty.
     HiddenItem* popRandomItem();
     // Shows where the item lies and zooms the whole picture back into view.
-    void hint(int id);
+    virtual void hint(int id);
     // Drops the level's pictures from the texture cache, unless another picture of the same
     // level is still alive (a replay or the next stage is built before this one leaves).
     void releaseTextures();
@@ -60,6 +60,21 @@ public:
     bool isLocked() const;
     int getWrongTaps() const { return wrongTaps; }
     int getLevelNumber() const { return levelNumber; }
+
+protected:
+    // Hooks for the find-the-differences copies, which judge in pairs. admitTouch runs first at
+    // every touch down and may refuse it; onFound follows a find, onInputLocked a lock.
+    virtual bool admitTouch(engine::Touch*) { return true; }
+    virtual void onFound(HiddenItem*) {}
+    virtual void onInputLocked() {}
+    // Another picture that lives and leaves together with this one (the second copy of the
+    // differences game): it does not keep the level's textures in the cache.
+    virtual const GameView* partner() const { return nullptr; }
+    // The hint's particle burst at the item, then a glide to `target` at the smallest zoom.
+    void showHint(int id, const engine::Vec2& target);
+    void lockInput();
+    void endWrongTapSeries() { wrongTaps = kNoSeries; }
+    const std::vector<HiddenItem*>& getItems() const { return items; }
 
 private:
     // The view's own single-touch judging, registered apart from the layer's pinch handling so

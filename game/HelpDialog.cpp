@@ -1,6 +1,7 @@
 // The help dialog of the title screen.
 #include "game/HelpDialog.h"
 
+#include "app/BuildConfig.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "game/SoundPlayer.h"
@@ -25,7 +26,8 @@ bool HelpDialog::init(Layer* layer) {
         title->setColor(color);
         plate->addChild(title);
     }
-    if (BitmapLabel* text = BitmapLabel::create(kText, "fonts/korinna-30.fnt", 460)) {
+    const char* help = IS_FTD ? kDifferencesText : kText;
+    if (BitmapLabel* text = BitmapLabel::create(help, "fonts/korinna-30.fnt", 460)) {
         text->setPosition(size.width * 0.5f, size.height * 0.5f + 20);
         text->setScale(0.65f);
         text->setColor(color);

@@ -111,10 +111,14 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
         stars[i] =
             addSprite(plate, solvedStageFlag ? "dialogs/star-on.png" : "dialogs/star-off.png",
                       Vec2(160 + 95 * static_cast<float>(s), 365));
-        addSprite(plate, "dialogs/stage.png", Vec2(x, 240), 0.8f);
-        addLabel(plate, format("Stage %d", s + 1), "fonts/korinna-30.fnt", Vec2(x, 242), 0.6f,
-                 kStageNameColor);
-        addSprite(plate, format("dialogs/stages/%d.png", s), Vec2(x, 273), 0.9f);
+        // The variants show pictures of their own; the differences game lays them out higher.
+        const char* picturePrefix = IS_FTD ? "ftd" : IS_PUZZLES ? "pzl" : "";
+        addSprite(plate, "dialogs/stage.png", Vec2(x, IS_FTD ? 236 : 240), 0.8f);
+        addLabel(plate, format("Stage %d", s + 1), "fonts/korinna-30.fnt",
+                 Vec2(x, IS_FTD ? 238 : 242), 0.6f, kStageNameColor);
+        addSprite(plate,
+                  std::string("dialogs/stages/") + picturePrefix + std::to_string(s) + ".png",
+                  Vec2(x, IS_FTD ? 293 : 273), IS_FTD ? 0.7f : 0.9f);
 
         Button* button =
             createButton("dialogs/bt.png", "Play!", "fonts/korinna-30.fnt", plate, Vec2(x, 185),
