@@ -23,6 +23,7 @@
 #include "game/MapScene.h"
 #include "game/SoundPlayer.h"
 #include "minigames/MiniGame.h"
+#include "puzzles/PuzzleScene.h"
 #include "ui/Button.h"
 #include "ui/ButtonBuilder.h"
 
@@ -302,7 +303,8 @@ void SelectModeDialog::startPlayScene() {
     if (started)
         return;
     started = true;
-    Scene* scene = GameScene::scene(mapIndex, levelNumber, chosenStage);
+    Scene* scene = IS_PUZZLES ? PuzzleScene::scene(mapIndex, levelNumber, chosenStage)
+                              : GameScene::scene(mapIndex, levelNumber, chosenStage);
     if (scene)
         Director::getInstance()->replaceScene(TransitionFadeBL::create(0.5f, scene));
 }

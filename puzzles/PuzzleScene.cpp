@@ -1,0 +1,107 @@
+// Building the puzzle of a stage, counting its placed pieces and passing hints on.
+#include "puzzles/PuzzleScene.h"
+
+#include <cstdio>
+
+#include "app/BuildConfig.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "puzzles/PolyGameView.h"
+#include "puzzles/PuzzleGameView.h"
+
+engine::Scene* PuzzleScene::scene(int mapIndex, int levelNumber, int stage) {
+    engine::Scene* scene = engine::Scene::create();
+    if (PuzzleScene* layer = PuzzleScene::create(mapIndex, levelNumber, stage))
+        scene->addChild(layer);
+    return scene;
+}
+
+PuzzleScene* PuzzleScene::create(int mapIndex, int levelNumber, int stage) {
+    return engine::createWith<PuzzleScene>(
+        [&](PuzzleScene* layer) { return layer->init(mapIndex, levelNumber, stage); });
+}
+
+bool PuzzleScene::buildStage() {
+    // No reseeding: the puzzles draw from the generator as it stands.
+    if (stage == kBoxStage) {
+        boxView = PuzzleGameView::create(this, levelNumber);
+        if (!boxView)
+            return false;
+        addChild(boxView);
+        if (auto* panel = engine::Sprite::create("game/panel-vertical.png")) {
+            panel->setAnchorPoint({0, 0});
+            panel->setPosition(0, 0);
+            boxView->addChild(panel);
+        }
+        if (auto* objectsLeft = engine::Sprite::create("game/pzl_objects-left.png")) {
+            objectsLeft->setPosition(300, 102);
+            boxView->addChild(objectsLeft);
+        }
+        itemsLeftLabel = makeCounterLabel();
+        if (itemsLeftLabel) {
+            itemsLeftLabel->setPosition(300, 107);
+            boxView->addChild(itemsLeftLabel);
+        }
+        itemsLeft = ITEMS_TO_SEARCH;
+    } else {
+        swapView = PolyGameView::create(this, levelNumber, stage);
+        if (!swapView)
+            return false;
+        addChild(swapView);
+        itemsLeft = swapView->ItemsToSearch();
+    }
+    // Time's up counts the pieces placed against those there were to place.
+    itemsTotal = itemsLeft;
+    buildCornerButtons("game/bt-menu.png", "game/bt-hint.png");
+    return true;
+}
+
+void PuzzleScene::startSearch() {
+    updateCounterLabel();
+}
+
+float PuzzleScene::stageSeconds() const {
+    return 120.0f + 30.0f * float(stage) + (stage == kFlashlightStage ? 30.0f : 0.0f);
+}
+
+void PuzzleScene::showHint() {
+    if (boxView)
+        boxView->Hint(itemsLeft);
+    else if (swapView)
+        swapView->Hint(itemsLeft);
+}
+
+engine::Scene* PuzzleScene::replayScene() const {
+    return PuzzleScene::scene(mapIndex, levelNumber, stage);
+}
+
+void PuzzleScene::updateCounterLabel() {
+    if (!itemsLeftLabel)
+        return;
+    if (itemsLeft < 1) {
+        itemsLeftLabel->setString("Completed");
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%d of %d left", itemsLeft, ITEMS_TO_SEARCH);
+    itemsLeftLabel->setString(text);
+}
+
+void PuzzleScene::OnSearch() {
+    if (boxView)
+        itemsLeft -= 1;
+    else if (swapView)
+        itemsLeft = swapView->ItemsToSearch();
+    updateCounterLabel();
+    restartHintReload();
+    // Two pieces of one swap can land home together; the stage ends once.
+    if (itemsLeft <= 0 && !finished) {
+        finished = true;
+        showLevelEndDialog();
+    }
+}
+
+void PuzzleScene::setTouchEnabled(bool enabled) {
+    engine::Layer::setTouchEnabled(enabled);
+}
