@@ -12,6 +12,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/FileUtils.h"
 #include "game/ExtraGameButton.h"
@@ -270,6 +271,13 @@ void Map::playStep(Node* step) {
 
 void Map::openDialog() {
     if (walkTarget < 0 || walkTarget >= kPlaces || !mapScene)
+        return;
+    // Back or home during the walk: the map is fading out and opens nothing more.
+    const Node* root = this;
+    while (root->getParent())
+        root = root->getParent();
+    Director* director = Director::getInstance();
+    if (director->hasPendingScene() || root != director->getRunningScene())
         return;
     const LevelButton* button = levelButtons[static_cast<size_t>(walkTarget)];
     if (button)

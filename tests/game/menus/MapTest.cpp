@@ -234,14 +234,22 @@ TEST_F(MapTest, WalkToANewPlaceShowsFootprintsOneByOneThenOpensItsPicker) {
 
 TEST_F(MapTest, BackKeyAndHomeButtonLeadHomeAlsoDuringTheWalk) {
     GameInfo::solve(0, 0);
-    for (bool byHomeButton : {false, true}) {
+    struct Case {
+        bool byHomeButton;
+        double after;  // seconds into the walk
+    } cases[] = {{false, 1.0}, {true, 1.0}, {false, 2.2}, {true, 2.3}};
+    for (const Case& c : cases) {
         MapScene* scene = openMap(1);
-        td->stepSeconds(1.0);
-        if (byHomeButton)
+        scene->retain();
+        td->stepSeconds(c.after);
+        if (c.byHomeButton)
             td->tap(worldCentre(scene->getHomeButton()));
         else
             EXPECT_TRUE(td->back());
-        EXPECT_NE(runningLayer<MenuScene>(), nullptr) << byHomeButton;
+        EXPECT_NE(runningLayer<MenuScene>(), nullptr) << c.byHomeButton << " " << c.after;
+        // When the walk ends during the fade out, the leaving map opens no picker.
+        EXPECT_EQ(dialogOf(scene), nullptr) << c.after;
+        scene->release();
     }
 }
 
