@@ -6,11 +6,13 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "game/ExtraGameButton.h"
 #include "game/LevelButton.h"
 #include "game/Map.h"
 #include "game/MapScene.h"
 #include "game/MenuScene.h"
 #include "game/MiniGameButton.h"
+#include "game/MoreGames.h"
 #include "game/SelectModeDialog.h"
 #include "minigames/MiniGame.h"
 #include "ui/Button.h"
@@ -121,6 +123,71 @@ TEST_F(MapTest, AllPlacesOpenShowTheWholePathAndNoPulse) {
     EXPECT_EQ(visibleSteps(map), Map::kStepCount);
     for (int k = 0; k < Map::kPlaces; ++k)
         EXPECT_EQ(map->getLevelButton(k)->getNumberOfRunningActions(), 0u) << k;
+}
+
+TEST_F(MapTest, ABubbleWithoutItsIconStillShowsRingStarsAndLock) {
+    GameInfo::solve(0, 0);
+    struct Case {
+        int mapIndex;
+        bool locked;
+    } cases[] = {{1, false}, {2, true}};
+    for (const Case& c : cases) {
+        LevelButton* button = LevelButton::create(nullptr, c.mapIndex, 99);  // no level 99
+        ASSERT_NE(button, nullptr) << c.mapIndex;
+        EXPECT_EQ(button->getTexture(), nullptr);
+        EXPECT_EQ(button->getContentSize().width, 100);
+        EXPECT_EQ(button->getContentSize().height, 100);
+        EXPECT_EQ(button->isLocked(), c.locked);
+        ASSERT_NE(button->getRing(), nullptr);
+        EXPECT_TRUE(wears(button->getRing(), c.locked ? "map/gray.png" : "map/yellow.png"));
+        EXPECT_EQ(button->getHider()->isVisible(), c.locked);
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(button->getStar(s)->isVisible(), !c.locked) << s;
+    }
+}
+
+TEST_F(MapTest, TheCatalogueShowsFiveOtherTitlesLeftToRightWithTheirPictures) {
+    const ExtraGame self = getCurrentGame();
+    EXPECT_EQ(self.packageSuffix, "ho_ironmeadow");
+    EXPECT_EQ(self.packageName(), "com.tarnwick.ho_ironmeadow");
+    const auto wellFormed = [](const ExtraGame& game) {
+        const bool digits = game.storeId.size() == 13 &&
+                            game.storeId.find_first_not_of("0123456789") == std::string::npos;
+        const bool lower = !game.packageSuffix.empty() &&
+                           game.packageSuffix.find_first_not_of(
+                               "abcdefghijklmnopqrstuvwxyz_") == std::string::npos;
+        return digits && lower;
+    };
+    EXPECT_TRUE(wellFormed(self));
+
+    const std::vector<ExtraGame> list = getExtraGamesList();
+    ASSERT_EQ(list.size(), size_t(Map::kExtraGames));
+    MapScene* scene = openMap(-1);
+    Map* map = scene->getMap();
+    for (size_t k = 0; k < list.size(); ++k) {
+        const ExtraGame& game = list[k];
+        EXPECT_TRUE(wellFormed(game)) << k;
+        EXPECT_NE(game.packageSuffix, self.packageSuffix) << k;
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist("map/extra/" +
+                                                                  game.packageSuffix + ".jpg"))
+            << game.packageSuffix;
+        for (size_t j = 0; j < k; ++j)
+            EXPECT_NE(list[j].storeId, game.storeId) << k;
+        ExtraGameButton* button = map->getExtraGameButton(int(k));
+        ASSERT_NE(button, nullptr) << k;
+        EXPECT_EQ(button->getStoreId(), game.storeId);
+        EXPECT_EQ(button->getPosition(), Vec2(350 + 290 * float(k), 1734));
+    }
+
+    // A tap shows the title's store page through the host; the map stays.
+    ExtraGameButton* first = map->getExtraGameButton(0);
+    map->focusTo(worldCentre(first));
+    td->tap(worldCentre(first));
+    EXPECT_GT(first->getNumberOfRunningActions(), 0u);
+    td->stepSeconds(0.5);
+    EXPECT_FALSE(td->director()->hasPendingScene());
+    EXPECT_EQ(td->director()->getRunningScene(), scene->getParent());
+    EXPECT_EQ(dialogOf(scene), nullptr);
 }
 
 TEST_F(MapTest, DraggingStopsAtThePictureEdges) {

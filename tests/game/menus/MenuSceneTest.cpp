@@ -1,5 +1,5 @@
 // The title screen: the play band, Back, music on entry, the corner pane kept across visits,
-// and the settings dialog with its switches and the reset confirmation.
+// the settings dialog with its switches and the reset confirmation, help and the rate dialog.
 #include <gtest/gtest.h>
 
 #include "MenuTestSupport.h"
@@ -9,6 +9,7 @@
 #include "game/HelpDialog.h"
 #include "game/MapScene.h"
 #include "game/MenuScene.h"
+#include "game/RateDialog.h"
 #include "game/SettingsDialog.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
@@ -139,6 +140,15 @@ TEST_F(SettingsTest, MusicSwitchPausesAndResumes) {
     EXPECT_TRUE(stored("KEY_MUSIC", false));
     EXPECT_EQ(calls(Kind::ResumeMusic), 1u);
     EXPECT_EQ(calls(Kind::PlayMusic), 0u);  // still loaded from the title screen
+
+    // With no music loaded, switching it on starts the title music from the beginning.
+    engine::AudioEngine::getInstance()->stopBackgroundMusic();
+    toggle(dialog->getMusicToggle());
+    audio.clear();
+    toggle(dialog->getMusicToggle());
+    ASSERT_EQ(calls(Kind::PlayMusic), 1u);
+    EXPECT_EQ(audio.callsOf(Kind::PlayMusic)[0].file, "sounds/bg.mp3");
+    EXPECT_TRUE(audio.callsOf(Kind::PlayMusic)[0].loop);
 }
 
 TEST_F(SettingsTest, SoundSwitchClicksOnceThenSilencesEffects) {
@@ -193,15 +203,63 @@ TEST_F(SettingsTest, ResetAsksFirstAndKeepsTheSettings) {
 TEST_F(MenuSceneTest, HelpSitsHighAndGivesTouchesBackWhenClosed) {
     MenuScene* menu = openMenu();
     td->stepSeconds(0.6);
-    td->tap(worldCentre(findFirst<ActiveCorner>(menu)->getHelpButton()));
-    td->stepSeconds(0.5);
-    HelpDialog* help = findFirst<HelpDialog>(menu);
-    ASSERT_NE(help, nullptr);
-    EXPECT_FLOAT_EQ(help->getBox()->getPositionY(), 579);
-    td->tap(worldCentre(help->getCloseButton()));
-    td->stepSeconds(0.5);
-    EXPECT_EQ(findFirst<HelpDialog>(menu), nullptr);
-    EXPECT_TRUE(menu->isTouchEnabled());
+    for (bool viaBack : {false, true}) {
+        td->tap(worldCentre(findFirst<ActiveCorner>(menu)->getHelpButton()));
+        td->stepSeconds(0.5);
+        HelpDialog* help = findFirst<HelpDialog>(menu);
+        ASSERT_NE(help, nullptr);
+        EXPECT_FLOAT_EQ(help->getBox()->getPositionY(), 579);
+        EXPECT_FALSE(menu->isTouchEnabled());
+        if (viaBack)
+            EXPECT_TRUE(td->back());
+        else
+            td->tap(worldCentre(help->getCloseButton()));
+        td->stepSeconds(0.5);
+        EXPECT_EQ(findFirst<HelpDialog>(menu), nullptr) << viaBack;
+        EXPECT_TRUE(menu->isTouchEnabled()) << viaBack;
+        EXPECT_FALSE(td->director()->hasEnded());
+    }
+}
+
+// Records how a dialog was closed.
+struct DismissRecorder : tw::DialogListener {
+    void onDismiss(tw::TWBaseDialog*, int buttonIndex) override { index = buttonIndex; }
+    int index = -1;
+};
+
+TEST_F(MenuSceneTest, RateAnswersCloseWithOneAndRateOrNeverRecordIt) {
+    enum class Answer { Rate, Never, Later, Back };
+    struct Case {
+        Answer answer;
+        bool rated;
+        int index;
+    } cases[] = {{Answer::Rate, true, 1},
+                 {Answer::Never, true, 1},
+                 {Answer::Later, false, 1},
+                 {Answer::Back, false, 0}};
+    for (const Case& c : cases) {
+        GameInfo::setRated(false);
+        MenuScene* menu = openMenu();
+        RateDialog* rate = RateDialog::create(menu);
+        ASSERT_NE(rate, nullptr);
+        DismissRecorder recorder;
+        rate->listener = &recorder;
+        rate->show();
+        td->stepSeconds(0.5);
+        audio.clear();
+        switch (c.answer) {
+            case Answer::Rate: td->tap(worldCentre(rate->getRateButton())); break;
+            case Answer::Never: td->tap(worldCentre(rate->getNeverButton())); break;
+            case Answer::Later: td->tap(worldCentre(rate->getLaterButton())); break;
+            case Answer::Back: EXPECT_TRUE(td->back()); break;
+        }
+        td->stepSeconds(0.5);
+        EXPECT_EQ(findFirst<RateDialog>(menu), nullptr) << int(c.answer);
+        EXPECT_EQ(recorder.index, c.index) << int(c.answer);
+        EXPECT_EQ(GameInfo::isRated(), c.rated) << int(c.answer);
+        EXPECT_EQ(effects("click"), c.answer == Answer::Back ? 0 : 1) << int(c.answer);
+        EXPECT_FALSE(td->director()->hasEnded());
+    }
 }
 
 }  // namespace
