@@ -3,6 +3,7 @@
 // are also saved there to be looked at.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -133,4 +134,83 @@ TEST_F(MiniGamePixelTest, JigsawPiecesCarryThePictureInsideTheirOutline) {
         }
     }
     EXPECT_EQ(opaque, 24);
+}
+
+// Joined as solved, the knobs fill their sockets: the middle of every knob shows the level
+// picture as it stands there, not the table underneath.
+TEST_F(MiniGamePixelTest, JigsawKnobsOfASolvedPuzzleShowThePicture) {
+    td->run(jigsaw::GameScene::scene());
+    auto* scene =
+        dynamic_cast<jigsaw::GameScene*>(td->director()->getRunningScene()->getChildren().front());
+    ASSERT_NE(scene, nullptr);
+    for (int frame = 0; frame < 600 && !scene->isStarted(); ++frame) {
+        engine::TextureCache::getInstance()->waitForPendingLoads();
+        td->step();
+    }
+    ASSERT_TRUE(scene->isStarted());
+    td->stepSeconds(2.5);
+    jigsaw::Board* board = scene->getBoard();
+    const float cell = board->getPiece(0, 0)->getCellSize();
+    const Vec2 base(400, -100);  // centre of cell (0, 0), board space
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            jigsaw::Puzzle* p = board->getPiece(c, r);
+            const Vec2 centre = base + Vec2(cell * c, cell * r);
+            p->setPosition(centre - Vec2(p->getXOffset(), p->getYOffset()));
+        }
+    }
+    td->step();
+    engine::Image* solved = shot("jigsaw-solved");
+    board->setVisible(false);
+    engine::Image* table = shot("jigsaw-table");
+    ASSERT_TRUE(solved && table);
+    auto* picture = engine::Image::create();
+    char file[64];
+    std::snprintf(file, sizeof file, "levels/%d/background.jpg", board->getLevel());
+    ASSERT_TRUE(picture->initWithImageFile(file)) << file;
+    // The 4 x 6 cells on screen are the 600 x 1024 picture squeezed to 600 x 900. Each piece
+    // draws its picture (4, 9) pixels in from its shadow, so half that off the sprite's middle.
+    const float s = board->getPieceScale();
+    const Vec2 gridCorner = base - Vec2(cell / 2, cell / 2) + Vec2(2 * s, 4.5f * s);
+    auto pictureAt = [&](Vec2 boardPoint) {
+        const Vec2 u = boardPoint - gridCorner;
+        const float heightScale = static_cast<float>(picture->getHeight()) / (cell * 6);
+        return picture->getPixel(static_cast<int>(u.x),
+                                 picture->getHeight() - 1 - static_cast<int>(u.y * heightScale));
+    };
+    auto distance = [](Color4B a, Color4B b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // A knob's head lies about 20 units beyond the edge it sticks out of.
+    constexpr float kIntoKnob = 20;
+    int joints = 0, showingPicture = 0;
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            const std::string& code = board->getCode(c, r);
+            const Vec2 centre = base + Vec2(cell * c, cell * r);
+            struct Joint {
+                bool exists;
+                Vec2 edge;
+                Vec2 outward;
+                char mine;
+            };
+            const Joint ahead[] = {
+                {c < 3, centre + Vec2(cell / 2, 0), Vec2(1, 0), code[1]},
+                {r < 5, centre + Vec2(0, cell / 2), Vec2(0, 1), code[0]},
+            };
+            for (const Joint& j : ahead) {
+                if (!j.exists)
+                    continue;
+                ++joints;
+                // The knob belongs to this piece on a '1', else to the neighbour.
+                const Vec2 point = j.edge + j.outward * (j.mine == '1' ? kIntoKnob : -kIntoKnob);
+                const Vec2 world = board->convertToWorldSpace(point);
+                const Color4B shown = at(solved, world);
+                showingPicture +=
+                    distance(shown, pictureAt(point)) < distance(shown, at(table, world));
+            }
+        }
+    }
+    EXPECT_EQ(joints, 38);
+    EXPECT_EQ(showingPicture, joints) << "knobs with holes show the table through the joint";
 }

@@ -28,37 +28,36 @@ const std::array<const char*, 64> kCodes = {
     "0022", "0001", "0011", "0121", "0101", "0111", "1221", "1201", "1211", "1021", "1001",
     "0002", "1011", "1121", "1101", "1111", "0012", "0122", "0102", "0112"};
 
-// A knob on the edge through (ex, ey) pointing along (nx, ny): neck plus round head, reaching
-// kTab beyond the edge.
-void knobPath(cairo_t* cr, double ex, double ey, double nx, double ny) {
-    const double reach = kTab - kHeadRadius;
-    const double hx = ex + nx * reach, hy = ey + ny * reach;
-    cairo_new_sub_path(cr);
+// Fills a round head at (hx, hy) and a neck from (sx, sy) to the head's centre with the current
+// operator. Head and neck are filled one after the other: as one path their opposite windings
+// would cancel where they overlap and leave a square hole in the knob.
+void fillTab(cairo_t* cr, double sx, double sy, double hx, double hy, double nx, double ny) {
+    cairo_new_path(cr);
     cairo_arc(cr, hx, hy, kHeadRadius, 0, 2 * M_PI);
     cairo_close_path(cr);
+    cairo_fill(cr);
     const double tx = -ny, ty = nx;  // along the edge
-    const double inset = 6;          // reaches a little into the cell so no seam shows
-    cairo_move_to(cr, ex - nx * inset + tx * kNeckHalf, ey - ny * inset + ty * kNeckHalf);
+    cairo_move_to(cr, sx + tx * kNeckHalf, sy + ty * kNeckHalf);
     cairo_line_to(cr, hx + tx * kNeckHalf, hy + ty * kNeckHalf);
     cairo_line_to(cr, hx - tx * kNeckHalf, hy - ty * kNeckHalf);
-    cairo_line_to(cr, ex - nx * inset - tx * kNeckHalf, ey - ny * inset - ty * kNeckHalf);
+    cairo_line_to(cr, sx - tx * kNeckHalf, sy - ty * kNeckHalf);
     cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
-// A socket is the neighbour's knob, so it starts at the edge and reaches into the cell.
-void socketPath(cairo_t* cr, double ex, double ey, double nx, double ny) {
+// A knob on the edge through (ex, ey) pointing along (nx, ny): neck plus round head, reaching
+// kTab beyond the edge; the neck starts a little inside the cell so no seam shows.
+void fillKnob(cairo_t* cr, double ex, double ey, double nx, double ny) {
     const double reach = kTab - kHeadRadius;
-    const double hx = ex - nx * reach, hy = ey - ny * reach;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, hx, hy, kHeadRadius, 0, 2 * M_PI);
-    cairo_close_path(cr);
-    const double tx = -ny, ty = nx;
+    const double inset = 6;
+    fillTab(cr, ex - nx * inset, ey - ny * inset, ex + nx * reach, ey + ny * reach, nx, ny);
+}
+
+// A socket is the neighbour's knob, so it starts just beyond the edge and reaches into the cell.
+void fillSocket(cairo_t* cr, double ex, double ey, double nx, double ny) {
+    const double reach = kTab - kHeadRadius;
     const double beyond = 6;
-    cairo_move_to(cr, ex + nx * beyond + tx * kNeckHalf, ey + ny * beyond + ty * kNeckHalf);
-    cairo_line_to(cr, hx + tx * kNeckHalf, hy + ty * kNeckHalf);
-    cairo_line_to(cr, hx - tx * kNeckHalf, hy - ty * kNeckHalf);
-    cairo_line_to(cr, ex + nx * beyond - tx * kNeckHalf, ey + ny * beyond - ty * kNeckHalf);
-    cairo_close_path(cr);
+    fillTab(cr, ex + nx * beyond, ey + ny * beyond, ex - nx * reach, ey - ny * reach, nx, ny);
 }
 
 struct Layout {
@@ -85,17 +84,13 @@ void paintShape(cairo_t* cr, const std::string& code, const Layout& l) {
     cairo_rectangle(cr, x0, y0, kCell, kCell);
     cairo_fill(cr);
     for (int e = 0; e < 4; ++e) {
-        if (code[static_cast<size_t>(e)] == '1') {
-            knobPath(cr, edges[e][0], edges[e][1], edges[e][2], edges[e][3]);
-            cairo_fill(cr);
-        }
+        if (code[static_cast<size_t>(e)] == '1')
+            fillKnob(cr, edges[e][0], edges[e][1], edges[e][2], edges[e][3]);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     for (int e = 0; e < 4; ++e) {
-        if (code[static_cast<size_t>(e)] == '0') {
-            socketPath(cr, edges[e][0], edges[e][1], edges[e][2], edges[e][3]);
-            cairo_fill(cr);
-        }
+        if (code[static_cast<size_t>(e)] == '0')
+            fillSocket(cr, edges[e][0], edges[e][1], edges[e][2], edges[e][3]);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
