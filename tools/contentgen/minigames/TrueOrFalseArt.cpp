@@ -112,13 +112,17 @@ void smallPictures(ui::AssetSink& out) {
     ui::paintRaisedButton(skip, 2, 4, 92, 72, 16, rgb(0x8A63C9), false, 6);
     cairo_t* cr = skip.cr();
     skip.setColor(rgb(0xFFFFFF));
-    for (double x : {18.0, 38.0}) {
-        cairo_move_to(cr, x, 18);
-        cairo_line_to(cr, x + 18, 36);
-        cairo_line_to(cr, x, 54);
+    for (double x : {9.0, 22.0}) {
+        cairo_move_to(cr, x, 29);
+        cairo_line_to(cr, x + 13, 40);
+        cairo_line_to(cr, x, 51);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
+    // The game writes the skips left at (55, 40) of the button: a dark badge keeps it readable.
+    cairo_arc(cr, 55, 40, 15, 0, 2 * M_PI);
+    skip.setColor(rgb(0x4A2E7A));
+    cairo_fill(cr);
     out.png("minigames/trueorfalse/game/skip.png", skip);
 }
 
