@@ -62,7 +62,8 @@ void PuzzleScene::startSearch() {
 }
 
 float PuzzleScene::stageSeconds() const {
-    return 120.0f + 30.0f * float(stage) + (stage == kFlashlightStage ? 30.0f : 0.0f);
+    // The small hexagons of the last stage get half a minute more.
+    return 120.0f + 30.0f * float(stage) + (stage == kLastStage ? 30.0f : 0.0f);
 }
 
 void PuzzleScene::showHint() {

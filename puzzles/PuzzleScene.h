@@ -12,6 +12,7 @@ class PuzzleGameView;
 class PuzzleScene : public GameScene {
 public:
     static constexpr int kBoxStage = 0;
+    static constexpr int kLastStage = 3;
 
     static engine::Scene* scene(int mapIndex, int levelNumber, int stage);
     static PuzzleScene* create(int mapIndex, int levelNumber, int stage);

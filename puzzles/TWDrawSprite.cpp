@@ -13,11 +13,11 @@ using engine::Vec2;
 PieceShape pieceShapeFor(int stage) {
     switch (stage) {
         case 1:
-            return {1, 180, 206};
+            return {180, 206};
         case 2:
-            return {2, 140, 137};
+            return {140, 137};
         default:
-            return {3, 100, 86};
+            return {100, 86};
     }
 }
 

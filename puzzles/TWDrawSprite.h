@@ -6,9 +6,8 @@
 
 class PolyGameView;
 
-// The cut of one stage: the mask picture(s), the piece size and the grid.
+// The piece size of a stage: 1 big hexagons, 2 triangles, 3 small hexagons.
 struct PieceShape {
-    int stage;  // 1 big hexagons, 2 triangles, 3 small hexagons
     float width;
     float height;
 };
