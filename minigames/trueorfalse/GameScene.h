@@ -60,6 +60,7 @@ public:
     engine::BitmapLabel* getTimeLabel() const { return timeLabel; }
     engine::BitmapLabel* getExplanationLabel() const { return explanationLabel; }
     engine::BitmapLabel* getFactLabel() const { return factLabel; }
+    engine::Sprite* getHeart(size_t i) const { return i < hearts.size() ? hearts[i] : nullptr; }
 
 private:
     void setAnswerButtonsEnabled(bool enabled);

@@ -58,6 +58,16 @@ TEST(TrueOrFalseFacts, ParsingKeepsNumberedLinesAndReadsTheFieldsLiterally) {
     EXPECT_TRUE(GameInfo::parseFacts("\n\n\n").empty());
 }
 
+// The shuffle's generator from its start value: a wrapping 32-bit step, the high half shifted
+// with its sign (the third and fourth draws come from negative states).
+TEST(TrueOrFalseFacts, TheShuffleGeneratorGivesItsFixedSequence) {
+    GameInfo::seed = GameInfo::kInitialSeed;
+    const int expected[] = {166, 920, 275, 67, 65, 993};
+    for (int value : expected)
+        EXPECT_EQ(sp_random(1000), value);
+    GameInfo::seed = GameInfo::kInitialSeed;
+}
+
 TEST_F(MiniGameTest, TheShippedFactsFileIsWholeAndShuffledTheSameInEveryRun) {
     auto text = engine::FileUtils::getInstance()->getContents(GameInfo::kFactsFile, false);
     ASSERT_TRUE(text.has_value());
@@ -159,6 +169,15 @@ TEST_F(TrueOrFalseTest, AnswersAreJudgedAndOnlyATapBelowTheTopBandMovesOn) {
     EXPECT_FALSE(scene->isLastCorrect());
     EXPECT_EQ(scene->getWrongAnswers(), 1);
     EXPECT_EQ(effects("false.mp3"), 1);
+
+    // The lost heart flies up out of view; the two left stand 50 apart around x 285.
+    EXPECT_FLOAT_EQ(scene->getHeart(0)->getPositionY(), 1060);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_TRUE(scene->getHeart(i)->isVisible()) << i;
+        EXPECT_EQ(scene->getHeart(i)->getPosition(), Vec2(210 + 50.0f * i, 945)) << i;
+    }
+    for (size_t i = 3; i < 10; ++i)
+        EXPECT_FALSE(scene->getHeart(i)->isVisible()) << i;
 }
 
 TEST_F(TrueOrFalseTest, TheLastHeartShowsTheResultFirstAndTheDialogAfterTheTap) {
