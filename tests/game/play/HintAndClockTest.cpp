@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Transition.h"
 #include "game/MapScene.h"
+#include "game/SelectModeDialog.h"
 #include "ui/AlertDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Toast.h"
@@ -188,6 +189,47 @@ TEST_F(LeavingTest, TheBackKeyAndTheMenuButtonLeaveForTheMapWithASwoosh) {
             press(game->getMenuButton(), {45, 45});
         harness.stepSeconds(1.0);
         EXPECT_EQ(played("swoosh.mp3"), 1u);
+        engine::Scene* running = harness.director()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        ASSERT_FALSE(running->getChildren().empty());
+        EXPECT_NE(dynamic_cast<MapScene*>(running->getChildren().front()), nullptr);
+    }
+}
+
+TEST_F(LeavingTest, TheTimesUpMenuAndTheClosedStagePickerLeaveForTheMap) {
+    struct Case {
+        const char* name;
+        bool timeUp;  // else the stage is won and its picker closed
+        bool backKey;
+    };
+    for (const Case& c : {Case{"time's up, Menu", true, false},
+                          Case{"time's up, Back key", true, true},
+                          Case{"won stage, picker closed", false, false}}) {
+        SCOPED_TRACE(c.name);
+        GameInfo::setChallenge(c.timeUp);
+        start(0, 3, 5);
+        Button* leave = nullptr;
+        if (c.timeUp) {
+            harness.stepSeconds(121.0);
+            auto* question = childOf<ConfirmDialog>(game);
+            ASSERT_NE(question, nullptr);
+            leave = question->getCancelButton();
+        } else {
+            for (int guard = 0; guard < 10 && game->getItemsLeft() > 0; ++guard) {
+                ASSERT_GE(tapSearched(), 1);
+                settle();
+            }
+            auto* picker = childOf<SelectModeDialog>(game);
+            ASSERT_NE(picker, nullptr);
+            leave = picker->getCloseButton();
+        }
+        harness.stepSeconds(1.5);
+        ASSERT_NE(leave, nullptr);
+        if (c.backKey)
+            EXPECT_TRUE(harness.back());
+        else
+            pressMiddle(leave);
+        harness.stepSeconds(1.5);
         engine::Scene* running = harness.director()->getRunningScene();
         ASSERT_NE(running, nullptr);
         ASSERT_FALSE(running->getChildren().empty());

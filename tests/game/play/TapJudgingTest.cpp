@@ -1,5 +1,6 @@
 // How the level picture judges touches on a real level: finds, wrong taps, drags, the button
-// strips, the lock after rapid wrong tapping and the taps ignored while the hint zooms out.
+// strips, the lock after rapid wrong tapping, the taps ignored while the hint zooms out, and
+// which of two overlapping objects a tap finds.
 #include "PlayFixture.h"
 
 namespace play_test {
@@ -165,6 +166,52 @@ TEST_F(TapJudgingTest, TapsAreIgnoredWhileTheHintZoomsOut) {
     EXPECT_EQ(game->getView()->getPosition(), Vec2(0, 0));
     wrongTapAt(empty());
     EXPECT_EQ(played("failtouch.mp3"), 1u);
+}
+
+}  // namespace
+}  // namespace play_test
+
+namespace play_test {
+namespace {
+
+class OverlapTest : public PlayTest {
+protected:
+    // Three objects of 60 x 60, so all three are asked for at once.
+    void writeLevel(int level, const std::string& table) {
+        const std::string dir = "levels/" + std::to_string(level) + "/";
+        writeAssetPng(folders, dir + "background.png", 8, 8);
+        std::filesystem::rename(folders.assets() + dir + "background.png",
+                                folders.assets() + dir + "background.jpg");
+        writeAssetPng(folders, dir + "foreground.png", 8, 8);
+        for (const char* name : {"01.png", "02.png", "03.png"})
+            writeAssetPng(folders, dir + name, 60, 60);
+        folders.writeAsset("maps/" + std::to_string(level) + ".dat", table);
+        folders.writeAsset("texts/" + std::to_string(level) + ".txt", "1 One\n2 Two\n3 Three\n");
+    }
+};
+
+TEST_F(OverlapTest, OfTwoAskedObjectsOnOneSpotTheBackgroundLayerThenTheEarlierRecordIsFound) {
+    struct Case {
+        const char* name;
+        const char* table;  // objects 1 and 2 share the spot at (200, 400) from the top-left
+        int found;
+    };
+    const Case cases[] = {
+        {"foreground first in the file, drawn on top", "1 200 400 1.0 1\n2 200 400 1.0 0\n", 2},
+        {"one layer: the earlier record", "2 200 400 1.0 0\n1 200 400 1.0 0\n", 2},
+        {"both on the foreground", "1 200 400 1.0 1\n2 200 400 1.0 1\n", 1},
+    };
+    int level = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeLevel(level, std::string(c.table) + "3 400 700 1.0 0\n");
+        start(0, level++);
+        ASSERT_TRUE(game->isSearched(1) && game->isSearched(2));
+        harness.tap({230, 1024 - 430});
+        EXPECT_EQ(game->getItemsLeft(), 14);
+        EXPECT_FALSE(game->isSearched(c.found));
+        EXPECT_TRUE(game->isSearched(3 - c.found)) << "the other one is still asked for";
+    }
 }
 
 }  // namespace
