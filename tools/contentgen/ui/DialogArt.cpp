@@ -207,22 +207,25 @@ void stagePictures(AssetSink& out) {
         cairo_stroke(cr);
         out.png("dialogs/stages/" + std::to_string(s) + ".png", c);
     }
-    // The find-the-differences pictures: two halves with one change each, taller.
+    // The find-the-differences pictures: the same scene twice side by side, the right one with
+    // as many changes as the stage's number. Shown at 0.7 between the frame's top and the stage
+    // name, so they are wide and low.
     for (int s = 0; s < 4; ++s) {
-        const int fw = 120, fh = 90;
+        const int fw = 144, fh = 50;
+        const double halfWidth = fw / 2.0;
         UiCanvas c(fw, fh);
         cairo_t* cr = c.cr();
         for (int half = 0; half < 2; ++half) {
             cairo_save(cr);
-            double y = half * fh / 2.0;
-            c.roundedRect(0, y + 1, fw, fh / 2.0 - 2, 4);
+            const double x = half * halfWidth;
+            c.roundedRect(x + 1, 0, halfWidth - 2, fh, 4);
             cairo_clip(cr);
-            cairo_translate(cr, 0, y);
-            vignetteScene(c, fw, fh / 2.0, false);
+            cairo_translate(cr, x, 0);
+            vignetteScene(c, halfWidth, fh, false);
             if (half == 1) {
-                // The difference: a spot that is missing above.
+                // The differences: spots that are missing on the left.
                 for (int k = 0; k <= s; ++k) {
-                    cairo_arc(cr, 18 + k * 26, 10, 5, 0, 2 * M_PI);
+                    cairo_arc(cr, 12 + k * 15, 10, 4.5, 0, 2 * M_PI);
                     c.setColor(rgb(0xFFE36A));
                     cairo_fill(cr);
                 }
