@@ -223,13 +223,19 @@ void SelectModeDialog::onShowTransitionFinished() {
 
 void SelectModeDialog::controlCallback(Ref* sender, unsigned) {
     SoundPlayer::playClick();
+    // The first way out wins: a level still loading must not start over the map or a
+    // mini-game the player chose meanwhile, nor they (or closing) over the level.
+    if (started)
+        return;
     if (sender == closeButton) {
         dismiss(0);
         return;
     }
     if (sender == nextLevelButton) {
-        if (Scene* map = MapScene::scene(mapIndex + 1))
+        if (Scene* map = MapScene::scene(mapIndex + 1)) {
+            started = true;
             Director::getInstance()->replaceScene(TransitionFadeTR::create(0.5f, map));
+        }
         return;
     }
     if (miniGameButton && sender == miniGameButton) {
@@ -237,8 +243,10 @@ void SelectModeDialog::controlCallback(Ref* sender, unsigned) {
         std::unique_ptr<IMiniGame> game(getMiniGame(slot));
         if (!game)
             return;
-        if (Scene* scene = game->scene())
+        if (Scene* scene = game->scene()) {
+            started = true;
             Director::getInstance()->replaceScene(TransitionFadeBL::create(0.5f, scene));
+        }
         GameInfo::setMiniGamePlayed(slot, true);
         return;
     }

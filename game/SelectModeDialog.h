@@ -59,7 +59,7 @@ private:
     int solvedStage = -1;
     int loadedCount = -1;
     bool startWhenLoaded = false;
-    bool started = false;
+    bool started = false;  // this dialog has changed the scene (level, map or mini-game)
     engine::ColorLayer* loadingLayer = nullptr;
     engine::Sprite* spinner = nullptr;
     engine::BitmapLabel* titleLabel = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "game/Map.h"
 #include "game/MapScene.h"
+#include "game/GameScene.h"
 #include "game/SelectModeDialog.h"
 #include "minigames/MiniGame.h"
 #include "ui/Button.h"
@@ -100,9 +101,12 @@ TEST_F(SelectModeDialogTest, TheLastPlaceHasNoNextLevel) {
 // A stand-in mini-game for slot 0, so the announcement has something to start.
 class ProbeGame : public engine::Layer {
 public:
+    static constexpr int kTag = 4096;
     static engine::Scene* scene() {
         engine::Scene* scene = engine::Scene::create();
-        scene->addChild(engine::Layer::create());
+        engine::Layer* layer = engine::Layer::create();
+        layer->setTag(kTag);
+        scene->addChild(layer);
         return scene;
     }
     static std::string getName() { return "Probe"; }
@@ -165,6 +169,42 @@ TEST_F(SelectModeDialogTest, CloseAndBackStayLiveWhileLoading) {
     ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
     td->stepSeconds(1.0);
     EXPECT_FALSE(td->director()->hasPendingScene());
+}
+
+TEST_F(SelectModeDialogTest, TheFirstWayOutWinsOverALevelStillLoading) {
+    GameInfo::solve(9, 0);
+    setMiniGameFactory(0, &makeMiniGame<ProbeGame>);
+    enum class Screen { Map, MiniGame, Level, Other };
+    struct Case {
+        bool byMiniGame;  // else "Next Level"
+        double after;     // seconds after "Play!"; the level starts at 1 s
+        Screen expected;
+    } cases[] = {{false, 0.7, Screen::Map},
+                 {true, 0.7, Screen::MiniGame},
+                 {false, 1.2, Screen::Level}};
+    for (const Case& c : cases) {
+        SelectModeDialog* dialog = open(9, 0);
+        ASSERT_NE(dialog, nullptr);
+        td->tap(worldCentre(dialog->getStageButton(0)));
+        ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
+        td->stepSeconds(c.after);
+        td->tap(worldCentre(c.byMiniGame ? dialog->getMiniGameButton()
+                                         : dialog->getNextLevelButton()));
+        td->stepSeconds(1.5);
+        engine::Scene* running = td->director()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        engine::Node* top = running->getChildren().empty() ? nullptr : running->getChildren().front();
+        Screen screen = Screen::Other;
+        if (dynamic_cast<MapScene*>(top))
+            screen = Screen::Map;
+        else if (top && top->getTag() == ProbeGame::kTag)
+            screen = Screen::MiniGame;
+        else if (dynamic_cast<GameScene*>(top))
+            screen = Screen::Level;
+        EXPECT_EQ(int(screen), int(c.expected)) << c.byMiniGame << " after " << c.after;
+        GameInfo::setMiniGamePlayed(0, false);
+    }
+    setMiniGameFactory(0, nullptr);
 }
 
 }  // namespace
