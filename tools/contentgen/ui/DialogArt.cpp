@@ -16,17 +16,22 @@ namespace {
 constexpr double kMargin = 8;
 
 // A plate with a darker title band whose centre lies `titleFromTop` pixels below the top edge.
-void plate(AssetSink& out, const std::string& file, int w, int h, double titleFromTop) {
+// With `titleBand` a dark band carries the title; without it only the flourish marks where a
+// title may stand, so a plate that shows just a message has no empty bar at its top.
+void plate(AssetSink& out, const std::string& file, int w, int h, double titleFromTop,
+           bool titleBand = true) {
     UiCanvas c(w, h);
     cairo_t* cr = c.cr();
     paintWoodPlate(c, kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin - 4, 26, hashSeed(file));
     if (titleFromTop > 0) {
         double bandH = 66, y = titleFromTop - bandH / 2;
-        c.roundedRect(kMargin + 34, y, w - 2 * kMargin - 68, bandH, 14);
-        c.fillVertical(y, y + bandH, shade(kWoodDark, 0.8), shade(kWoodDark, 1.2), 0.85);
-        c.setColor(kBrass, 0.9);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        if (titleBand) {
+            c.roundedRect(kMargin + 34, y, w - 2 * kMargin - 68, bandH, 14);
+            c.fillVertical(y, y + bandH, shade(kWoodDark, 0.8), shade(kWoodDark, 1.2), 0.85);
+            c.setColor(kBrass, 0.9);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
         // Flourishes under the band.
         double fy = y + bandH + 10;
         cairo_move_to(cr, w * 0.3, fy);
@@ -262,8 +267,9 @@ void stagePictures(AssetSink& out) {
 void paintDialogArt(AssetSink& out) {
     // Stage picker: columns at 117 + 122 s, stars at y 365, title at h - 81, close at w - 90.
     plate(out, "dialogs/bg.png", 600, 520, 81);
-    // Settings, confirm and rate: toggles at y 300..420, buttons at 195 and 105, title h - 70.
-    plate(out, "dialogs/plate.png", 560, 560, 70);
+    // Settings, confirm and rate: toggles at y 300..420, buttons at 195 and 105; only the
+    // settings have a title (h - 70), so no band for it.
+    plate(out, "dialogs/plate.png", 560, 560, 70, false);
     // Alert: message at h/2 + 100, button at 95.
     plate(out, "dialogs/plate-mini.png", 460, 340, 0);
     const Rgb green = rgb(0x4E8A2E), wine = rgb(0x8E3B22);
