@@ -104,6 +104,12 @@ void ActiveCorner::onEnterTransitionDidFinish() {
     }
 }
 
+void ActiveCorner::setButtonsTouchEnabled(bool enabled) {
+    for (Button* button : {cornerButton, settingsButton, helpButton, feedbackButton, moreGamesButton})
+        if (button)
+            button->setTouchEnabled(enabled);
+}
+
 void ActiveCorner::menuCallback(Ref* sender, unsigned) {
     if (sender == cornerButton) {
         toggle();

@@ -24,6 +24,9 @@ public:
 
     void onEnterTransitionDidFinish() override;
 
+    // The tab and the pane's buttons, switched with the title screen under a dialog.
+    void setButtonsTouchEnabled(bool enabled);
+
     // Whether the pane is unfolded; kept across title screens.
     static bool menuShowed;
 

@@ -47,8 +47,10 @@ bool MapScene::init(int index) {
     }
 
     setBackKeyEnabled(true);
-    // During the walk to a new place everything ignores touches until its picker has closed.
-    setTouchEnabled(index < 0);
+    // During the walk to a new place the map ignores touches until its picker has closed; the
+    // home button stays live, like the Back key, so the walk can always be left.
+    Layer::setTouchEnabled(index < 0);
+    map->setTouchEnabled(index < 0);
     return true;
 }
 
@@ -68,9 +70,12 @@ void MapScene::openSelectModeDialog(int mapIndex, int levelNumber, bool byTap) {
 
 void MapScene::setTouchEnabled(bool enabled) {
     Layer::setTouchEnabled(enabled);
-    // The home button keeps its own touch, like the Back key, so the walk can always be left.
     if (map)
         map->setTouchEnabled(enabled);
+    // Under the stage picker the home button is covered too: the picker passes on every touch
+    // inside its full-screen box.
+    if (homeButton)
+        homeButton->setTouchEnabled(enabled);
 }
 
 void MapScene::controlCallback(Ref* sender, unsigned) {

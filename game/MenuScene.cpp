@@ -114,7 +114,8 @@ bool MenuScene::init() {
         picture->setPosition(0, 0);
         addChild(picture);
     }
-    if (ActiveCorner* corner = ActiveCorner::create(this))
+    corner = ActiveCorner::create(this);
+    if (corner)
         addChild(corner);
 
     playButton = createButton("menu/play.png", "", "fonts/korinna-46.fnt", this, Vec2(335, 540),
@@ -180,6 +181,9 @@ bool MenuScene::onTouchBegan(Touch* touch) {
 void MenuScene::setTouchEnabled(bool enabled) {
     if (playButton)
         playButton->setTouchEnabled(enabled);
+    // The help text lies over the corner: a tap on it must not reach the buttons beneath.
+    if (corner)
+        corner->setButtonsTouchEnabled(enabled);
     BaseMenuScene::setTouchEnabled(enabled);
 }
 

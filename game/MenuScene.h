@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/DialogListener.h"
 
+class ActiveCorner;
 class Button;
 
 // A title screen that tells the host while it is shown, so that the host can show its shelf.
@@ -53,5 +54,6 @@ private:
     void controlCallback(engine::Ref* sender, unsigned event);
 
     Button* playButton = nullptr;
+    ActiveCorner* corner = nullptr;
     Button* testButton = nullptr;
 };

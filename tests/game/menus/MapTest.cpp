@@ -244,7 +244,12 @@ TEST_F(MapTest, OnlyAShortTouchOnAnOpenBubbleOpensItsStagePicker) {
     EXPECT_FLOAT_EQ(first->getScale(), 1.0f);
     EXPECT_FALSE(scene->isTouchEnabled());
 
-    // While the picker is open the map ignores taps; Back closes the picker and gives them back.
+    // While the picker is open the map and its home button ignore taps; Back closes the picker
+    // and gives them back.
+    td->tap(worldCentre(scene->getHomeButton()));
+    td->stepSeconds(0.6);
+    EXPECT_EQ(td->director()->getRunningScene(), scene->getParent());
+    EXPECT_EQ(dialogOf(scene), dialog);
     EXPECT_TRUE(td->back());
     td->stepSeconds(0.5);
     EXPECT_EQ(dialogOf(scene), nullptr);

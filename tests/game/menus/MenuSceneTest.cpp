@@ -210,6 +210,16 @@ TEST_F(MenuSceneTest, HelpSitsHighAndGivesTouchesBackWhenClosed) {
         ASSERT_NE(help, nullptr);
         EXPECT_FLOAT_EQ(help->getBox()->getPositionY(), 579);
         EXPECT_FALSE(menu->isTouchEnabled());
+        // The text lies over the corner's buttons: taps on it open nothing more.
+        audio.clear();
+        ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+        td->tap(worldCentre(corner->getHelpButton()));
+        td->tap(worldCentre(corner->getFeedbackButton()));
+        td->stepSeconds(0.5);
+        std::vector<HelpDialog*> helps;
+        collect(menu, helps);
+        EXPECT_EQ(helps.size(), 1u);
+        EXPECT_EQ(effects("click"), 0);
         if (viaBack)
             EXPECT_TRUE(td->back());
         else
