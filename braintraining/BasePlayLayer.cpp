@@ -2,6 +2,8 @@
 // screen (a test, a preview) still counts, with 0 as the clock reading.
 #include "braintraining/BasePlayLayer.h"
 
+#include <climits>
+
 #include "braintraining/PlayScene.h"
 #include "braintraining/Timer.h"
 
@@ -26,6 +28,16 @@ std::map<int, int> BasePlayLayer::makeBonusesRange() const {
 
 bool BasePlayLayer::isBonusSupported() const {
     return true;
+}
+
+void BasePlayLayer::enableTouch() {
+    setTouchEnabled(isVisible());
+}
+
+void BasePlayLayer::takeTouchesLast() {
+    setTouchMode(TouchMode::OneByOne);
+    setTouchPriority(INT_MAX);
+    setSwallowsTouches(true);
 }
 
 PlayScene* BasePlayLayer::playScene() const {

@@ -36,6 +36,9 @@ public:
     void testChain();
     void putTime();
     void finish();
+    // Touch on, unless the game is paused (the play screen hides the layer): a board that
+    // arrives during the pause waits for the resume, which switches touch back on.
+    void enableTouch();
 
     int wins = 0;
     int losses = 0;
@@ -48,4 +51,7 @@ public:
 
 protected:
     PlayScene* playScene() const;
+    // Every touch, one by one, after everything else on the screen has had its turn, so the
+    // screen's buttons still get theirs: for games answered by swipes anywhere.
+    void takeTouchesLast();
 };

@@ -6,6 +6,7 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 
@@ -38,14 +39,9 @@ ControlButton* BaseScene::createButton(float x, float y, const std::string& norm
         ENGINE_LOG_ERROR("braintraining: button \"%s\" cannot be made", text.c_str());
         return nullptr;
     }
-    ControlButton* button = ControlButton::create(label, normal);
+    ControlButton* button = createImageButton(normal, label);
     if (!button)
         return nullptr;
-    button->setPreferredSize(normal->getOriginalSize());
-    button->setZoomOnTouchDown(false);
-    button->addTargetWithActionForControlEvents(
-        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
-        ControlEvent::TouchUpInside);
     button->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
     button->setBackgroundSpriteForState(disabled, ControlState::Disabled);
     button->setTitleColorForState(Color3B(0, 0, 0), ControlState::Highlighted);
@@ -61,4 +57,33 @@ void BaseScene::setButtonText(ControlButton* button, const std::string& text) {
     for (ControlState state :
          {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled})
         button->setTitleForState(text, state);
+}
+
+Scene* BaseScene::sceneWith(Layer* layer) {
+    if (!layer)
+        return nullptr;
+    Scene* scene = Scene::create();
+    if (!scene)
+        return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+ControlButton* BaseScene::createImageButton(NinePatchSprite* background, BitmapLabel* title) {
+    if (!background)
+        return nullptr;
+    ControlButton* button =
+        title ? ControlButton::create(title, background) : ControlButton::create(background);
+    if (!button)
+        return nullptr;
+    button->setPreferredSize(background->getOriginalSize());
+    button->setZoomOnTouchDown(false);
+    listenForClicks(button);
+    return button;
+}
+
+void BaseScene::listenForClicks(ControlButton* button) {
+    button->addTargetWithActionForControlEvents(
+        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
+        ControlEvent::TouchUpInside);
 }

@@ -7,6 +7,12 @@
 #include "engine/ui/ControlButton.h"
 #include "minigames/BaseMiniGameScene.h"
 
+namespace engine {
+class BitmapLabel;
+class NinePatchSprite;
+class Scene;
+}  // namespace engine
+
 class BaseScene : public BaseMiniGameScene {
 public:
     virtual void onButtonClicked(engine::Ref* sender, unsigned event);
@@ -18,4 +24,15 @@ public:
                                         const std::string& pressedImage, const std::string& text,
                                         const std::string& font);
     static void setButtonText(engine::ControlButton* button, const std::string& text);
+
+    // `layer` alone on a new scene; null when the layer is.
+    static engine::Scene* sceneWith(engine::Layer* layer);
+
+protected:
+    // A button drawn by its background picture at the picture's own size, with an optional
+    // title; it does not zoom when pressed and reports its release to onButtonClicked.
+    engine::ControlButton* createImageButton(engine::NinePatchSprite* background,
+                                             engine::BitmapLabel* title = nullptr);
+    // A release inside `button` goes to onButtonClicked.
+    void listenForClicks(engine::ControlButton* button);
 };

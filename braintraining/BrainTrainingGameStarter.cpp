@@ -17,14 +17,7 @@
 using namespace engine;
 
 Scene* BrainTrainingGameStarter::scene(int index) {
-    BrainTrainingGameStarter* layer = create(index);
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (!scene)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(create(index));
 }
 
 BrainTrainingGameStarter* BrainTrainingGameStarter::create(int index) {

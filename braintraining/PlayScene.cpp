@@ -29,14 +29,7 @@ constexpr Color3B kBlack(0, 0, 0);
 }  // namespace
 
 Scene* PlayScene::scene(int index) {
-    PlayScene* layer = create(index);
-    if (!layer)
-        return nullptr;
-    Scene* scene = Scene::create();
-    if (!scene)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneWith(create(index));
 }
 
 PlayScene* PlayScene::create(int index) {

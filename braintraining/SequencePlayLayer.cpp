@@ -72,11 +72,6 @@ void SequencePlayLayer::newGame() {
     scheduleOnce([this](float) { enableTouch(); }, 0.25f * (count + 1), "enableTouch");
 }
 
-void SequencePlayLayer::enableTouch() {
-    // A board that appears while the game is paused (hidden) waits for the resume to take taps.
-    setTouchEnabled(isVisible());
-}
-
 void SequencePlayLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty())
         return;

@@ -26,7 +26,6 @@ public:
     void newGame();
     void onTileClick(engine::Sprite* block);
     void onFinished();
-    void enableTouch();
 
     engine::Sprite* tiles[kSize * kSize] = {};  // [i * kSize + j]
     float level = 0;

@@ -2,7 +2,6 @@
 // sign's is no answer at all, so only a swipe the wrong way along the right axis is wrong.
 #include "braintraining/game11/PlayLayer.h"
 
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -32,10 +31,7 @@ PlayLayer* PlayLayer::create() {
 bool PlayLayer::init() {
     if (!BasePlayLayer::init())
         return false;
-    // Last in line for touches, so the screen's buttons still get theirs.
-    setTouchMode(TouchMode::OneByOne);
-    setTouchPriority(INT_MAX);
-    setSwallowsTouches(true);
+    takeTouchesLast();
     setTouchEnabled(true);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "braintraining/Layout.h"
 #include "braintraining/Random.h"
 #include "braintraining/SFX.h"
 #include "engine/actions/ActionInstant.h"
@@ -59,8 +60,7 @@ void PlayLayer::newGame() {
         number += red ? -1 : 1;
         if (!card || !label)
             continue;
-        label->setPosition(card->getContentSize().width / 2, card->getContentSize().height / 2);
-        card->addChild(label);
+        braintraining::addCentred(card, label);
         card->setCascadeOpacityEnabled(true);
         card->setPosition(cardPosition(row, column));
         addChild(card);

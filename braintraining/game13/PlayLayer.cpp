@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "braintraining/AnswerBlink.h"
 #include "braintraining/Random.h"
 #include "braintraining/SFX.h"
 #include "engine/actions/ActionInstant.h"
@@ -23,15 +24,6 @@ namespace {
 constexpr const char* kFont = "fonts/korinna-46.fnt";
 constexpr Color3B kBlue(0, 153, 214);
 constexpr Color3B kWhite(255, 255, 255);
-
-// Two blinks in 0.3 s, ending visible.
-Action* blinkTwice() {
-    Action* blink = Sequence::create(
-        {Hide::create(), DelayTime::create(0.075f), Show::create(), DelayTime::create(0.075f),
-         Hide::create(), DelayTime::create(0.075f), Show::create(), DelayTime::create(0.075f)});
-    blink->setTag(PlayLayer::kBlinkTag);
-    return blink;
-}
 
 }  // namespace
 
@@ -102,17 +94,12 @@ ControlButton* PlayLayer::createButton(float delay, float y, int number, bool ri
     NinePatchSprite* pressed = NinePatchSprite::create("minigames/braintraining/13/tile1.png");
     if (!title || !normal || !pressed)
         return nullptr;
-    ControlButton* button = ControlButton::create(title, normal);
+    ControlButton* button = createImageButton(normal, title);
     if (!button)
         return nullptr;
     button->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
     button->setTitleColorForState(kBlue, ControlState::Normal);
     button->setTitleColorForState(kWhite, ControlState::Highlighted);
-    button->setPreferredSize(normal->getOriginalSize());
-    button->setZoomOnTouchDown(false);
-    button->addTargetWithActionForControlEvents(
-        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
-        ControlEvent::TouchUpInside);
     button->setPosition(400, y);
     button->setTag(right ? 1 : 0);
     addChild(button);
@@ -166,14 +153,12 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     if (over)
         return;
     SFX::playFail();
-    button->setVisible(true);
-    button->stopActionByTag(kBlinkTag);
     if (NinePatchSprite* wrong = NinePatchSprite::create("minigames/braintraining/13/tile2.png"))
         button->setBackgroundSpriteForState(wrong, ControlState::Disabled);
     button->setTitleColorForState(kWhite, ControlState::Disabled);
     for (ControlButton* each : answerButtons)
         each->setEnabled(false);
-    button->runAction(blinkTwice());
+    braintraining::blinkTwice(button);
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 

@@ -15,8 +15,6 @@ namespace game13 {
 
 class PlayLayer : public BasePlayLayer {
 public:
-    static constexpr int kBlinkTag = 123325;
-
     static PlayLayer* create();
     bool init() override;
     void onEnterTransitionDidFinish() override;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <set>
 
+#include "braintraining/AnswerBlink.h"
+#include "braintraining/Layout.h"
 #include "braintraining/Random.h"
 #include "braintraining/SFX.h"
 #include "engine/actions/ActionInstant.h"
@@ -20,20 +22,6 @@ namespace game14 {
 namespace {
 
 constexpr const char* kFont = "fonts/korinna-46.fnt";
-
-Action* blinkTwice() {
-    Action* blink = Sequence::create(
-        {Hide::create(), DelayTime::create(0.075f), Show::create(), DelayTime::create(0.075f),
-         Hide::create(), DelayTime::create(0.075f), Show::create(), DelayTime::create(0.075f)});
-    blink->setTag(PlayLayer::kBlinkTag);
-    return blink;
-}
-
-void centreOn(Node* picture, NinePatchSprite* background) {
-    const Size& size = background->getOriginalSize();
-    picture->setPosition(size.width / 2, size.height / 2);
-    background->addChild(picture, 1);
-}
 
 }  // namespace
 
@@ -98,19 +86,14 @@ ControlButton* PlayLayer::createButton(float x, float y, const std::string& imag
     Sprite* disabledPicture = Sprite::create(pressedImage);
     if (!normal || !highlighted || !disabled || !picture || !pressedPicture || !disabledPicture)
         return nullptr;
-    ControlButton* button = ControlButton::create(normal);
+    ControlButton* button = createImageButton(normal);
     if (!button)
         return nullptr;
     button->setBackgroundSpriteForState(highlighted, ControlState::Highlighted);
     button->setBackgroundSpriteForState(disabled, ControlState::Disabled);
-    button->setPreferredSize(normal->getOriginalSize());
-    button->setZoomOnTouchDown(false);
-    centreOn(picture, normal);
-    centreOn(pressedPicture, highlighted);
-    centreOn(disabledPicture, disabled);
-    button->addTargetWithActionForControlEvents(
-        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
-        ControlEvent::TouchUpInside);
+    braintraining::addCentred(normal, picture, 1);
+    braintraining::addCentred(highlighted, pressedPicture, 1);
+    braintraining::addCentred(disabled, disabledPicture, 1);
     button->setPosition(x, y);
     addChild(button);
     return button;
@@ -167,12 +150,10 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     if (over)
         return;
     SFX::playFail();
-    button->setVisible(true);
-    button->stopActionByTag(kBlinkTag);
     button->setEnabled(false);
     for (ControlButton* each : buttons)
         each->setTouchEnabled(false);
-    button->runAction(blinkTwice());
+    braintraining::blinkTwice(button);
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 

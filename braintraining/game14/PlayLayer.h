@@ -17,8 +17,6 @@ enum Operator { Addition = 0, Subtraction = 1, Multiplication = 2, Division = 3 
 
 class PlayLayer : public BasePlayLayer {
 public:
-    static constexpr int kBlinkTag = 123325;
-
     static PlayLayer* create();
     bool init() override;
     void onEnterTransitionDidFinish() override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "braintraining/Layout.h"
 #include "braintraining/Random.h"
 #include "braintraining/SFX.h"
 #include "engine/actions/ActionEase.h"
@@ -79,18 +80,11 @@ ControlButton* PlayLayer::createButton(float x, Symbol symbol) {
     Sprite* picture = symbolPicture(symbol);
     if (!background || !picture)
         return nullptr;
-    ControlButton* button = ControlButton::create(background);
+    ControlButton* button = createImageButton(background);
     if (!button)
         return nullptr;
-    button->setPreferredSize(background->getOriginalSize());
-    button->setZoomOnTouchDown(false);
     picture->setScale(0.4f);
-    picture->setPosition(background->getOriginalSize().width / 2,
-                         background->getOriginalSize().height / 2);
-    button->addChild(picture, 1);
-    button->addTargetWithActionForControlEvents(
-        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
-        ControlEvent::TouchUpInside);
+    braintraining::addCentred(button, picture, 1);
     button->setTag(symbol);
     button->setPosition(x, 200);
     addChild(button);
@@ -119,11 +113,8 @@ void PlayLayer::newGame() {
     symbolCard->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     symbolCard->setScale(0);
     addChild(symbolCard);
-    if (Sprite* picture = symbolPicture(shownSymbol)) {
-        picture->setPosition(symbolCard->getContentSize().width / 2,
-                             symbolCard->getContentSize().height / 2);
-        symbolCard->addChild(picture);
-    }
+    if (Sprite* picture = symbolPicture(shownSymbol))
+        braintraining::addCentred(symbolCard, picture);
     symbolCard->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1)));
 }
 

@@ -99,8 +99,7 @@ void PlayLayer::newGame() {
             delay += 0.05f;
         }
     }
-    // A board that comes while the game is paused (hidden) waits for the resume to take taps.
-    setTouchEnabled(isVisible());
+    enableTouch();
 }
 
 void PlayLayer::onTouchesBegan(const std::vector<Touch*>& touches) {

@@ -3,10 +3,10 @@
 #include "braintraining/game5/PlayLayer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
+#include "braintraining/Layout.h"
 #include "braintraining/Random.h"
 #include "braintraining/SFX.h"
 #include "braintraining/ShakeAction.h"
@@ -40,11 +40,7 @@ PlayLayer* PlayLayer::create() {
 bool PlayLayer::init() {
     if (!BasePlayLayer::init())
         return false;
-    // Last in line for touches, so the screen's buttons still get theirs; every other touch is
-    // a possible swipe.
-    setTouchMode(TouchMode::OneByOne);
-    setTouchPriority(INT_MAX);
-    setSwallowsTouches(true);
+    takeTouchesLast();
     return true;
 }
 
@@ -64,20 +60,13 @@ Sprite* PlayLayer::createTile(int number) {
     BitmapLabel* label = BitmapLabel::create(text, "fonts/f120.fnt");
     if (!tile || !label)
         return nullptr;
-    const Size& size = tile->getContentSize();
     label->setColor(Color3B(0, 0, 0));
-    label->setPosition(size.width / 2, size.height / 2);
-    tile->addChild(label);
+    braintraining::addCentred(tile, label);
     tile->setCascadeOpacityEnabled(true);
     tile->setOpacity(0);
     tile->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(tile);
     return tile;
-}
-
-void PlayLayer::enableTouch() {
-    // While the game is paused (hidden) the resume switches touch back on.
-    setTouchEnabled(isVisible());
 }
 
 void PlayLayer::newGame() {

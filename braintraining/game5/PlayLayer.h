@@ -29,7 +29,6 @@ public:
     void newGame();
     void onSwipe(bool up);
     void onSwipeDone();
-    void enableTouch();
 
     int current = 0;
     int previous = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "braintraining/Layout.h"
 #include "braintraining/game6/OrbitTurn.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -40,8 +41,7 @@ bool Tile::init(int card) {
     symbolSprite = Sprite::create(path);
     if (!symbolSprite)
         return false;
-    symbolSprite->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(symbolSprite);
+    braintraining::addCentred(this, symbolSprite);
     return true;
 }
 

@@ -51,14 +51,9 @@ ControlButton* PlayLayer::addTile(int row, int column, const Color& card, const 
     BitmapLabel* title = BitmapLabel::create(text.name, "fonts/korinna-46.fnt");
     if (!background || !title)
         return nullptr;
-    ControlButton* button = ControlButton::create(title, background);
+    ControlButton* button = createImageButton(background, title);
     if (!button)
         return nullptr;
-    button->setPreferredSize(background->getOriginalSize());
-    button->setZoomOnTouchDown(false);
-    button->addTargetWithActionForControlEvents(
-        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
-        ControlEvent::TouchUpInside);
     cards.push_back(button);
     addChild(button);
     button->setTag(card.picture != text.picture ? kOddTag : 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "braintraining/Layout.h"
 #include "braintraining/Random.h"
 #include "braintraining/SFX.h"
 #include "braintraining/SelectableButton.h"
@@ -35,9 +36,7 @@ bool addCentred(NinePatchSprite* background, const char* file) {
     Sprite* picture = Sprite::create(file);
     if (!picture)
         return false;
-    const Size size = background->getOriginalSize();
-    picture->setPosition(size.width / 2, size.height / 2);
-    background->addChild(picture);
+    braintraining::addCentred(background, picture);
     return true;
 }
 
@@ -159,9 +158,7 @@ SelectableButton* PlayLayer::addTile(int row, int column, const Tile& tile) {
     button->setBackgroundSpriteForState(selected, ControlState::Selected);
     button->setPreferredSize(normal->getOriginalSize());
     button->setPosition(buttonCentre(row, column));
-    button->addTargetWithActionForControlEvents(
-        this, [this](Ref* sender, unsigned event) { onButtonClicked(sender, event); },
-        ControlEvent::TouchUpInside);
+    listenForClicks(button);
     tileButtons.push_back(button);
     addChild(button);
     if (tile.paired)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "braintraining/Layout.h"
 #include "braintraining/Random.h"
 #include "braintraining/SFX.h"
 #include "braintraining/ShakeAction.h"
@@ -88,8 +89,8 @@ Sprite* PlayLayer::addTile(int row, int column, int number) {
         return nullptr;
     tile->setTag(number);
     label->setColor(kNumberColour);
-    label->setPosition(tile->getContentSize().width / 2, tile->getContentSize().height / 2);
-    tile->addChild(label, 0, kLabelTag);
+    label->setTag(kLabelTag);
+    braintraining::addCentred(tile, label);
     tile->setPosition(cellCentre(row, column));
     addChild(tile);
     tiles[row * kSize + column] = tile;
