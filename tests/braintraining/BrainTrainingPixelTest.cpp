@@ -5,13 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "GLTestContext.h"
-#include "TestDirector.h"
+#include "../minigames/MiniGamePixelFixture.h"
 #include "braintraining/PlayScene.h"
 #include "braintraining/SelectableButton.h"
 #include "braintraining/SequencePlayLayer.h"
@@ -28,80 +25,39 @@
 #include "braintraining/game7/PlayLayer.h"
 #include "braintraining/game8/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
-#include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/NinePatchSprite.h"
-#include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Scene.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/Image.h"
-#include "engine/services/TextureCache.h"
-#include "engine/services/UserDefaults.h"
 
 using engine::Color4B;
 using engine::Vec2;
 
 namespace {
 
-class BrainTrainingPixelTest : public render_test::GLTestContext {
+class BrainTrainingPixelTest : public minigames_test::MiniGamePixelFixture {
 protected:
-    void SetUp() override {
-        GLTestContext::SetUp();
-        auto* files = engine::FileUtils::getInstance();
-        const char* assets = std::getenv("IRONMEADOW_ASSETS");
-        ASSERT_NE(assets, nullptr);
-        files->setAssetRoot(std::string(assets) + "/");
-        writable_ = files->useTemporaryWritablePath();
-        engine::UserDefaults::getInstance()->reload();
-        srand48(7);
-        td = std::make_unique<testing_support::TestDirector>(engine::Size(400, 640), renderer());
-    }
-    void TearDown() override {
-        engine::TextureCache::getInstance()->waitForPendingLoads();
-        td.reset();
-        // Fonts keep their pages; the next test has a new GL context.
-        engine::BitmapFont::purgeCache();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        std::error_code ignored;
-        std::filesystem::remove_all(writable_, ignored);
-        GLTestContext::TearDown();
-    }
-
-    PlayScene* play(int index) {
+    // The play layer of game `index` on a running play screen, its board dealt.
+    template <typename Layer>
+    Layer* play(int index) {
         engine::Scene* scene = PlayScene::scene(index);
         EXPECT_NE(scene, nullptr);
         if (!scene)
             return nullptr;
         td->run(scene);
         td->stepSeconds(0.8);
-        return dynamic_cast<PlayScene*>(scene->getChildren().front());
+        auto* screen = dynamic_cast<PlayScene*>(scene->getChildren().front());
+        return screen ? dynamic_cast<Layer*>(screen->playLayer) : nullptr;
     }
-
-    // The running scene at half size; the picture's points are design points / 2.
-    engine::Image* shot(const std::string& name) {
-        engine::RenderTexture* target = engine::RenderTexture::create(400, 640);
-        EXPECT_NE(target, nullptr);
-        if (!target)
-            return nullptr;
-        target->setDrawingSpace(engine::Size(800, 1280));
-        target->beginWithClear(engine::Color4F(0, 0, 0, 1));
-        target->render(td->director()->getRunningScene());
-        target->end();
-        engine::Image* image = target->newImage();
-        if (const char* dir = std::getenv("IRONMEADOW_SHOTS"); dir && image)
-            image->saveToPng(std::string(dir) + "/" + name + ".png");
+    // A picture of the running scene, with the frame every game has around it: the white clock
+    // over the dark header band.
+    engine::Image* framedShot(const std::string& name) {
+        engine::Image* image = shot(name);
+        if (image) {
+            EXPECT_TRUE(anyNear(image, Vec2(400, 1185), 30,
+                                [](Color4B c) { return c.r > 230 && c.g > 230 && c.b > 230; }));
+            EXPECT_LT(at(image, Vec2(400, 1250)).r, 100);
+        }
         return image;
-    }
-    static Color4B at(engine::Image* image, Vec2 design) {
-        return image->getPixel(static_cast<int>(design.x / 2),
-                               image->getHeight() - 1 - static_cast<int>(design.y / 2));
-    }
-    // The frame around every game: the white clock over the dark header band.
-    static void expectClock(engine::Image* image) {
-        EXPECT_TRUE(anyNear(image, Vec2(400, 1185), 30,
-                            [](Color4B c) { return c.r > 230 && c.g > 230 && c.b > 230; }));
-        EXPECT_LT(at(image, Vec2(400, 1250)).r, 100);
     }
     // Whether some pixel within `radius` design points of `centre` passes `test`.
     static bool anyNear(engine::Image* image, Vec2 centre, float radius,
@@ -116,23 +72,17 @@ protected:
         return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
                std::abs(c.b - b) <= tolerance;
     }
-
-    std::unique_ptr<testing_support::TestDirector> td;
-    std::string writable_;
 };
 
 }  // namespace
 
 TEST_F(BrainTrainingPixelTest, RayBounceShowsTheBoardSpotsAndLightOnceMemorised) {
-    PlayScene* scene = play(1);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game1::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game1::PlayLayer>(1);
     ASSERT_NE(layer, nullptr);
     layer->onButtonClicked(layer->memorizedButton, 0);
     td->stepSeconds(0.5);
-    engine::Image* image = shot("braintraining-1");
+    engine::Image* image = framedShot("braintraining-1");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     // The mirrors are gone: every inner cell shows the board's purple.
     for (int row = 1; row <= 3; ++row)
         for (int column = 1; column <= 3; ++column)
@@ -158,14 +108,11 @@ TEST_F(BrainTrainingPixelTest, RayBounceShowsTheBoardSpotsAndLightOnceMemorised)
 }
 
 TEST_F(BrainTrainingPixelTest, NumbersLinksShowsPinkTilesAndTheOrangeGoal) {
-    PlayScene* scene = play(3);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game3::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game3::PlayLayer>(3);
     ASSERT_NE(layer, nullptr);
     layer->cells[0]->setSelected(true);
-    engine::Image* image = shot("braintraining-3");
+    engine::Image* image = framedShot("braintraining-3");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     const Vec2 free = game3::PlayLayer::cellCentre(2, 2) + Vec2(-45, -45);
     const Vec2 picked = game3::PlayLayer::cellCentre(0, 0) + Vec2(-45, -45);
     EXPECT_TRUE(near(at(image, free), 0xFF, 0xE4, 0xF0, 30));
@@ -179,13 +126,10 @@ TEST_F(BrainTrainingPixelTest, NumbersLinksShowsPinkTilesAndTheOrangeGoal) {
 }
 
 TEST_F(BrainTrainingPixelTest, SumUpShowsTilesAndTheGoalQueue) {
-    PlayScene* scene = play(9);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game9::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game9::PlayLayer>(9);
     ASSERT_NE(layer, nullptr);
-    engine::Image* image = shot("braintraining-9");
+    engine::Image* image = framedShot("braintraining-9");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Vec2 centre = game9::PlayLayer::cellCentre(row, column);
@@ -204,14 +148,11 @@ TEST_F(BrainTrainingPixelTest, SumUpShowsTilesAndTheGoalQueue) {
 }
 
 TEST_F(BrainTrainingPixelTest, BasicMathShowsTheFormulaAndFourAnswerTiles) {
-    PlayScene* scene = play(13);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game13::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game13::PlayLayer>(13);
     ASSERT_NE(layer, nullptr);
     td->stepSeconds(1);
-    engine::Image* image = shot("braintraining-13");
+    engine::Image* image = framedShot("braintraining-13");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     EXPECT_TRUE(anyNear(image, Vec2(400, 860), 60, [](Color4B c) {
         return near(c, 0, 153, 214, 40);
     })) << "the formula in blue";
@@ -225,12 +166,10 @@ TEST_F(BrainTrainingPixelTest, BasicMathShowsTheFormulaAndFourAnswerTiles) {
 }
 
 TEST_F(BrainTrainingPixelTest, OperationsShowsTheEquationAndFourOperatorButtons) {
-    PlayScene* scene = play(14);
-    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(play<game14::PlayLayer>(14), nullptr);
     td->stepSeconds(1);
-    engine::Image* image = shot("braintraining-14");
+    engine::Image* image = framedShot("braintraining-14");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     EXPECT_TRUE(anyNear(image, Vec2(200, 840), 40, [](Color4B c) {
         return c.r < 60 && c.g < 60 && c.b < 60;
     })) << "the left number";
@@ -254,9 +193,7 @@ TEST_F(BrainTrainingPixelTest, SequenceGamesShowTheirBlocksAndATappedOne) {
     };
     for (const auto& game : games) {
         SCOPED_TRACE(game.index);
-        PlayScene* scene = play(game.index);
-        ASSERT_NE(scene, nullptr);
-        auto* layer = dynamic_cast<SequencePlayLayer*>(scene->playLayer);
+        auto* layer = play<SequencePlayLayer>(game.index);
         ASSERT_NE(layer, nullptr);
         td->stepSeconds(0.3);
         engine::Sprite* tapped = nullptr;
@@ -265,9 +202,8 @@ TEST_F(BrainTrainingPixelTest, SequenceGamesShowTheirBlocksAndATappedOne) {
                 tapped = block;
         ASSERT_NE(tapped, nullptr);
         layer->onTileClick(tapped);
-        engine::Image* image = shot("braintraining-" + std::to_string(game.index));
+        engine::Image* image = framedShot("braintraining-" + std::to_string(game.index));
         ASSERT_NE(image, nullptr);
-        expectClock(image);
         int blocks = 0;
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
@@ -297,18 +233,15 @@ TEST_F(BrainTrainingPixelTest, SequenceGamesShowTheirBlocksAndATappedOne) {
 }
 
 TEST_F(BrainTrainingPixelTest, CardMatchShowsCardBacksAndOneTurnedUp) {
-    PlayScene* scene = play(6);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game6::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game6::PlayLayer>(6);
     ASSERT_NE(layer, nullptr);
     layer->onButtonClicked(layer->memorizedButton, 0);
     td->stepSeconds(0.5);
     game6::Tile* open = layer->cardTiles[2];
     layer->onTileClicked(open);
     td->stepSeconds(0.5);
-    engine::Image* image = shot("braintraining-6");
+    engine::Image* image = framedShot("braintraining-6");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     for (game6::Tile* card : layer->cardTiles) {
         // Inside the rim, off the symbol: the face is white, the back purple.
         const Color4B c = at(image, card->getPosition() + Vec2(-55, -65));
@@ -331,16 +264,13 @@ TEST_F(BrainTrainingPixelTest, CardMatchShowsCardBacksAndOneTurnedUp) {
 }
 
 TEST_F(BrainTrainingPixelTest, PairThemUpShowsSixButtonsWithOneSelected) {
-    PlayScene* scene = play(8);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game8::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game8::PlayLayer>(8);
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->tileButtons.size(), 6u);
     SelectableButton* picked = layer->tileButtons[0];
     picked->setSelected(true);
-    engine::Image* image = shot("braintraining-8");
+    engine::Image* image = framedShot("braintraining-8");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     for (SelectableButton* button : layer->tileButtons) {
         const Vec2 centre = button->getPosition();
         const Color4B corner = at(image, centre + Vec2(-60, -60));
@@ -360,13 +290,10 @@ TEST_F(BrainTrainingPixelTest, PairThemUpShowsSixButtonsWithOneSelected) {
 }
 
 TEST_F(BrainTrainingPixelTest, PrimeColorShowsEveryTileInItsColour) {
-    PlayScene* scene = play(4);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game4::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game4::PlayLayer>(4);
     ASSERT_NE(layer, nullptr);
-    engine::Image* image = shot("braintraining-4");
+    engine::Image* image = framedShot("braintraining-4");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     const int faces[5][3] = {
         {}, {0xE8, 0x43, 0x4F}, {0x2F, 0x7F, 0xE0}, {0x39, 0xB5, 0x4A}, {0xF7, 0xC3, 0x25}};
     ASSERT_EQ(layer->colourTiles.size(), 9u);
@@ -381,15 +308,12 @@ TEST_F(BrainTrainingPixelTest, PrimeColorShowsEveryTileInItsColour) {
 }
 
 TEST_F(BrainTrainingPixelTest, HighOrLowShowsABlackNumberOnAWhiteCard) {
-    PlayScene* scene = play(5);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game5::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game5::PlayLayer>(5);
     ASSERT_NE(layer, nullptr);
     td->stepSeconds(1.2);
     ASSERT_NE(layer->numberTile, nullptr);
-    engine::Image* image = shot("braintraining-5");
+    engine::Image* image = framedShot("braintraining-5");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     EXPECT_TRUE(near(at(image, Vec2(400 - 100, 640 - 90)), 240, 240, 240, 20)) << "the face";
     EXPECT_TRUE(near(at(image, Vec2(400 - 126, 640)), 0x6C, 0x5B, 0xB0, 40)) << "the rim";
     EXPECT_TRUE(anyNear(image, Vec2(400, 640), 40, [](Color4B c) {
@@ -398,16 +322,13 @@ TEST_F(BrainTrainingPixelTest, HighOrLowShowsABlackNumberOnAWhiteCard) {
 }
 
 TEST_F(BrainTrainingPixelTest, ColorTrickShowsEachCardInItsColourWithItsName) {
-    PlayScene* scene = play(7);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game7::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game7::PlayLayer>(7);
     ASSERT_NE(layer, nullptr);
     layer->cardCount = 4;
     layer->newGame();
     td->step();
-    engine::Image* image = shot("braintraining-7");
+    engine::Image* image = framedShot("braintraining-7");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     const int faces[9][3] = {{},
                              {0x2D, 0x6F, 0xDB},
                              {0x2F, 0xAE, 0x4E},
@@ -439,9 +360,7 @@ TEST_F(BrainTrainingPixelTest, ColorTrickShowsEachCardInItsColourWithItsName) {
 }
 
 TEST_F(BrainTrainingPixelTest, FlickMasterShowsTheTurnedArrowSign) {
-    PlayScene* scene = play(11);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game11::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game11::PlayLayer>(11);
     ASSERT_NE(layer, nullptr);
     // The first sign lies on one axis, the next on the other.
     for (int sign = 0; sign < 2; ++sign) {
@@ -449,9 +368,8 @@ TEST_F(BrainTrainingPixelTest, FlickMasterShowsTheTurnedArrowSign) {
         const bool red =
             layer->arrowSign->getTexture()->getSourcePath().find("red") != std::string::npos;
         const float degrees = layer->arrowSign->getRotation();
-        engine::Image* image = shot("braintraining-11" + std::string(sign ? "-next" : ""));
+        engine::Image* image = framedShot("braintraining-11" + std::string(sign ? "-next" : ""));
         ASSERT_NE(image, nullptr);
-        expectClock(image);
         const Vec2 centre(400, 600);
         const Color4B corner = at(image, centre + Vec2(70, 70));
         EXPECT_TRUE(red ? near(corner, 0xE8, 0x43, 0x4F, 40) : near(corner, 0x2F, 0x7F, 0xE0, 40));
@@ -471,13 +389,10 @@ TEST_F(BrainTrainingPixelTest, FlickMasterShowsTheTurnedArrowSign) {
 }
 
 TEST_F(BrainTrainingPixelTest, NumberChainShowsWhiteNumbersOnCardsOfOneColour) {
-    PlayScene* scene = play(12);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game12::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game12::PlayLayer>(12);
     ASSERT_NE(layer, nullptr);
-    engine::Image* image = shot("braintraining-12");
+    engine::Image* image = framedShot("braintraining-12");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     ASSERT_EQ(layer->orderCards.size(), 3u);
     for (engine::Sprite* card : layer->orderCards) {
         const Color4B face = at(image, card->getPosition() + Vec2(-60, -60));
@@ -490,13 +405,10 @@ TEST_F(BrainTrainingPixelTest, NumberChainShowsWhiteNumbersOnCardsOfOneColour) {
 }
 
 TEST_F(BrainTrainingPixelTest, RockPaperScissorsShowsTheHandCardAndThreeAnswerButtons) {
-    PlayScene* scene = play(15);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game15::PlayLayer*>(scene->playLayer);
+    auto* layer = play<game15::PlayLayer>(15);
     ASSERT_NE(layer, nullptr);
-    engine::Image* image = shot("braintraining-15");
+    engine::Image* image = framedShot("braintraining-15");
     ASSERT_NE(image, nullptr);
-    expectClock(image);
     const Color4B card = at(image, Vec2(400 - 110, 640 - 110));
     EXPECT_TRUE(layer->red ? near(card, 0xE8, 0x43, 0x4F, 40) : near(card, 0x2F, 0x7F, 0xE0, 40));
     auto isHand = [](Color4B c) { return c.r > 220 && c.g > 150 && c.b < 90; };

@@ -13,6 +13,7 @@
 #include "GLTestContext.h"
 #include "TestDirector.h"
 #include "engine/core/Director.h"
+#include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
@@ -38,6 +39,8 @@ protected:
     void TearDown() override {
         engine::TextureCache::getInstance()->waitForPendingLoads();
         td.reset();
+        // Fonts keep their pages; the next test has a new GL context.
+        engine::BitmapFont::purgeCache();
         engine::TextureCache::getInstance()->removeAllTextures();
         std::error_code ignored;
         std::filesystem::remove_all(writable_, ignored);
