@@ -23,10 +23,6 @@ protected:
         press(layer->memorizedButton);
         td->stepSeconds(0.45);
     }
-    void tap(game6::Tile* card) {
-        td->tap(worldCentre(card));
-        td->step();
-    }
     // The cards of the board by symbol.
     std::map<int, std::vector<game6::Tile*>> pairs() const {
         std::map<int, std::vector<game6::Tile*>> bySymbol;
@@ -37,8 +33,8 @@ protected:
     void solveBoard() {
         memorize();
         for (auto& [symbol, cards] : pairs()) {
-            tap(cards[0]);
-            tap(cards[1]);
+            press(cards[0]);
+            press(cards[1]);
         }
         td->stepSeconds(0.55);
     }
@@ -66,7 +62,7 @@ TEST_F(CardMatchTest, ThreePairsAreDealtFaceUpAndTurnDownWhenMemorized) {
     EXPECT_EQ(ys, (std::set<float>{550, 740}));
     EXPECT_TRUE(layer->memorizedButton->isVisible());
 
-    tap(layer->cardTiles[0]);  // before "Memorized": every card is face up
+    press(layer->cardTiles[0]);  // before "Memorized": every card is face up
     EXPECT_TRUE(layer->openTiles.empty());
 
     press(layer->memorizedButton);
@@ -93,17 +89,17 @@ TEST_F(CardMatchTest, FoundPairsLeaveAndAMissEndsTheBoardWithoutPenalty) {
     game6::Tile* c = (++symbol)->second[0];
     game6::Tile* d = (++symbol)->second[0];
 
-    tap(a);
-    tap(a);  // face up by now: ignored
+    press(a);
+    press(a);  // face up by now: ignored
     EXPECT_EQ(layer->openTiles.size(), 1u);
-    tap(b);
+    press(b);
     EXPECT_EQ(layer->wins, 1);
     EXPECT_EQ(layer->cardTiles.size(), 4u) << "a found pair leaves the board at once";
     EXPECT_TRUE(layer->openTiles.empty());
 
     const int secondsLeft = scene->timer->seconds;
-    tap(c);
-    tap(d);
+    press(c);
+    press(d);
     EXPECT_EQ(layer->losses, 1);
     EXPECT_EQ(layer->wins, 1) << "the pair found before still counts";
     EXPECT_EQ(scene->timer->seconds, secondsLeft);
@@ -114,7 +110,7 @@ TEST_F(CardMatchTest, FoundPairsLeaveAndAMissEndsTheBoardWithoutPenalty) {
         if (card != c && card != d)
             untouched = card;
     ASSERT_NE(untouched, nullptr);
-    tap(untouched);  // after a miss nothing turns until the next board
+    press(untouched);  // after a miss nothing turns until the next board
     EXPECT_FALSE(untouched->isFaceUp());
 
     td->stepSeconds(0.45);
@@ -138,10 +134,10 @@ TEST_F(CardMatchTest, FourPairsOnlyAfterABoardEndingAtExactlyTenWins) {
     memorize();
     std::map<int, std::vector<game6::Tile*>> bySymbol = pairs();
     auto symbol = bySymbol.begin();
-    tap(symbol->second[0]);
-    tap(symbol->second[1]);
-    tap((++symbol)->second[0]);
-    tap((++symbol)->second[0]);
+    press(symbol->second[0]);
+    press(symbol->second[1]);
+    press((++symbol)->second[0]);
+    press((++symbol)->second[0]);
     EXPECT_EQ(layer->wins, 10);
     td->stepSeconds(0.55);
     EXPECT_EQ(layer->pairCount, 4);

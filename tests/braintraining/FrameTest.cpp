@@ -16,14 +16,6 @@ using engine::Vec2;
 
 namespace {
 
-std::vector<std::string> statLines(PlayScene* scene) {
-    std::vector<std::string> lines;
-    for (engine::Node* child : scene->statsLayer->getChildren())
-        if (auto* label = dynamic_cast<engine::BitmapLabel*>(child))
-            lines.push_back(label->getString());
-    return lines;
-}
-
 struct TickRecorder : TimerDelegate {
     std::vector<int> ticks;
     void onTimerTick(Timer*, int left) override { ticks.push_back(left); }
@@ -229,8 +221,8 @@ TEST_F(BrainTrainingTest, StartScreenLeadsToThePlayScreenAndBackToTheMap) {
     EXPECT_EQ(runningLayer<PlayScene>(), nullptr);
 }
 
-TEST_F(BrainTrainingTest, EveryBuiltGameHasAStartScreenWithItsTitle) {
-    for (int index : {1, 2, 3, 6, 8, 9, 10, 13, 14}) {
+TEST_F(BrainTrainingTest, EveryGameHasAStartScreenWithItsTitle) {
+    for (int index = 1; index <= 15; ++index) {
         BrainTrainingGameStarter* starter = BrainTrainingGameStarter::create(index);
         ASSERT_NE(starter, nullptr) << index;
         std::vector<engine::BitmapLabel*> labels;

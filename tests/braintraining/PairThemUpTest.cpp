@@ -66,10 +66,6 @@ protected:
                 return button;
         return nullptr;
     }
-    void tap(SelectableButton* button) {
-        td->tap(worldCentre(button));
-        td->step();
-    }
 
     PlayScene* scene = nullptr;
     game8::PlayLayer* layer = nullptr;
@@ -121,15 +117,15 @@ TEST_F(PairThemUpTest, SelectionCanBeTakenBackAndTheRightPairWinsAtOnce) {
     std::vector<SelectableButton*> pair = pairButtons();
     ASSERT_EQ(pair.size(), 2u);
     SelectableButton* other = otherButton();
-    tap(other);
+    press(other);
     EXPECT_TRUE(other->isSelected());
-    tap(other);
+    press(other);
     EXPECT_FALSE(other->isSelected());
     EXPECT_TRUE(layer->selectedButtons.empty());
-    tap(pair[0]);
+    press(pair[0]);
     EXPECT_EQ(pair[0]->getState(), engine::ControlState::Selected);
     EXPECT_EQ(layer->wins + layer->losses, 0) << "nothing is judged before a second pick";
-    tap(pair[1]);
+    press(pair[1]);
     EXPECT_EQ(layer->wins, 1);
     EXPECT_EQ(effects("tap.mp3"), 4);
     EXPECT_EQ(std::find(layer->tileButtons.begin(), layer->tileButtons.end(), pair[0]),
@@ -145,8 +141,8 @@ TEST_F(PairThemUpTest, AWrongPairCostsTimeAndBringsANewBoard) {
     const std::vector<SelectableButton*>& board = kept.buttons;
     const int secondsLeft = scene->timer->seconds;
     const engine::Vec2 where = other->getPosition();
-    tap(pair[0]);
-    tap(other);
+    press(pair[0]);
+    press(other);
     EXPECT_EQ(layer->losses, 1);
     EXPECT_EQ(scene->timer->seconds, secondsLeft - 5);
     EXPECT_EQ(effects("no.mp3"), 1);
@@ -154,7 +150,7 @@ TEST_F(PairThemUpTest, AWrongPairCostsTimeAndBringsANewBoard) {
     EXPECT_FALSE(other->isSelected());
     for (SelectableButton* button : board)
         EXPECT_FALSE(button->isTouchEnabled());
-    tap(pair[1]);
+    press(pair[1]);
     EXPECT_FALSE(pair[1]->isSelected()) << "no picks until the next board";
     td->stepSeconds(0.3);
     EXPECT_NE(other->getPosition(), where) << "shaking";

@@ -23,10 +23,6 @@ protected:
         scene = startPlay(index);
         return scene ? dynamic_cast<Layer*>(scene->playLayer) : nullptr;
     }
-    void tapAt(Vec2 at) {
-        td->tap(at);
-        td->step();
-    }
 
     PlayScene* scene = nullptr;
 };
@@ -98,7 +94,7 @@ TEST_F(QuickTapGamesTest, PrimeColorBoardsGrowAfterTheFourthAnswerAndAlwaysHaveO
             if ((tile->getTag() == leader) == (board % 2 == 1) && !pick)
                 pick = tile;
         ASSERT_NE(pick, nullptr);
-        tapAt(worldCentre(pick));
+        press(pick);
         EXPECT_FALSE(layer->isTouchEnabled());
         td->stepSeconds(0.35);
     }
@@ -125,7 +121,7 @@ TEST_F(QuickTapGamesTest, PrimeColorAnyTileOfTheLeadingColourCounts) {
         std::vector<Vec2> places;
         for (engine::Sprite* tile : layer->colourTiles)
             places.push_back(tile->getPosition());
-        tapAt(worldCentre(tapped));
+        press(tapped);
         EXPECT_EQ(layer->wins - wins, c.right ? 1 : 0) << c.tile;
         EXPECT_EQ(layer->losses - losses, c.right ? 0 : 1) << c.tile;
         EXPECT_EQ(scene->timer->seconds, left - (c.right ? 0 : 5));
@@ -145,15 +141,15 @@ TEST_F(QuickTapGamesTest, PrimeColorAnyTileOfTheLeadingColourCounts) {
 TEST_F(QuickTapGamesTest, PrimeColorBoardThatComesDuringAPauseWaitsForTheResume) {
     auto* layer = start<game4::PlayLayer>(4);
     ASSERT_NE(layer, nullptr);
-    tapAt(worldCentre(layer->colourTiles.front()));
+    press(layer->colourTiles.front());
     press(scene->pauseButton);  // before the next board, 0.3 s after the answer
     td->stepSeconds(0.5);
     ASSERT_EQ(layer->colourTiles.size(), 9u);
     EXPECT_FALSE(layer->isTouchEnabled());
-    tapAt(worldCentre(layer->colourTiles.front()));
+    press(layer->colourTiles.front());
     EXPECT_EQ(layer->wins + layer->losses, 1) << "no answers while the clock stands";
     press(scene->pauseButton);
-    tapAt(worldCentre(layer->colourTiles.front()));
+    press(layer->colourTiles.front());
     EXPECT_EQ(layer->wins + layer->losses, 2);
 }
 
@@ -253,12 +249,12 @@ TEST_F(QuickTapGamesTest, NumberChainBoardsGrowOverARoundWhetherSolvedOrFailed) 
         const int wins = layer->wins, losses = layer->losses;
         const bool fail = board % 4 == 3;
         if (fail) {
-            tapAt(worldCentre(*std::next(layer->orderCards.begin())));
+            press(*std::next(layer->orderCards.begin()));
             EXPECT_TRUE(layer->orderCards.empty());
             td->stepSeconds(0.55);
         } else {
             while (!layer->orderCards.empty())
-                tapAt(worldCentre(layer->orderCards.front()));
+                press(layer->orderCards.front());
             td->stepSeconds(0.35);
         }
         EXPECT_EQ(layer->wins - wins, fail ? 0 : 1) << "one win per solved board";
@@ -275,14 +271,14 @@ TEST_F(QuickTapGamesTest, NumberChainWrongTapClearsTheBoard) {
     std::vector<engine::Sprite*> cards(layer->orderCards.begin(), layer->orderCards.end());
     for (engine::Sprite* card : cards)
         card->retain();
-    tapAt(worldCentre(cards[0]));
+    press(cards[0]);
     EXPECT_EQ(layer->orderCards.size(), 2u);
     EXPECT_EQ(effects("tap.mp3"), 1);
     const int left = scene->timer->seconds;
-    tapAt(worldCentre(cards[2]));
+    press(cards[2]);
     EXPECT_EQ(layer->losses, 1);
     EXPECT_EQ(scene->timer->seconds, left - 5);
-    tapAt(worldCentre(cards[1]));  // the board is over: nothing more counts
+    press(cards[1]);  // the board is over: nothing more counts
     EXPECT_EQ(layer->wins + layer->losses, 1);
     td->stepSeconds(0.45);
     EXPECT_NE(cards[1]->getParent(), nullptr) << "still fading out";
@@ -306,22 +302,6 @@ TEST_F(QuickTapGamesTest, StartScreensShowTitlePictureAndInstructions) {
          "ascending order (from the smallest to the largest number).\nIf the card is red - tap "
          "numbers in descending order (from the largest to the smallest number)"},
     };
-    for (const auto& game : games) {
-        BrainTrainingGameStarter* starter = BrainTrainingGameStarter::create(game.index);
-        ASSERT_NE(starter, nullptr) << game.index;
-        std::vector<engine::BitmapLabel*> labels;
-        collect(starter, labels);
-        std::set<std::string> texts;
-        for (engine::BitmapLabel* label : labels)
-            texts.insert(label->getString());
-        EXPECT_TRUE(texts.count(BrainTrainingGameStarter::getName(game.index))) << game.index;
-        EXPECT_TRUE(texts.count(game.instructions)) << game.index;
-        std::vector<engine::Sprite*> sprites;
-        collect(starter, sprites);
-        const std::string picture = std::to_string(game.index) + "/help.png";
-        EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(), [&](engine::Sprite* s) {
-            return s->getTexture() &&
-                   s->getTexture()->getSourcePath().find(picture) != std::string::npos;
-        })) << game.index;
-    }
+    for (const auto& game : games)
+        expectStartScreen(game.index, game.instructions);
 }

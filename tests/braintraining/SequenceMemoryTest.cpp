@@ -27,10 +27,6 @@ protected:
                 order[block->getTag()] = block;
         return order;
     }
-    void tap(engine::Sprite* block) {
-        td->tap(worldCentre(block));
-        td->step();
-    }
     // Steps until every block has faded in and touch is on.
     void waitForBoard() { td->stepSeconds(0.25 * (layer->count + 1) + 0.05); }
 
@@ -56,14 +52,14 @@ TEST_F(SequenceMemoryTest, BlocksPerBoardGrowWhetherBoardsAreSolvedOrFailed) {
         std::vector<engine::Sprite*> order = blocksInOrder();
         if (board % 2 == 0) {
             for (engine::Sprite* block : order)
-                tap(block);
+                press(block);
             EXPECT_EQ(layer->wins, wins + 1) << "one win however many blocks";
             EXPECT_EQ(layer->losses, losses);
         } else {
             scene->timer->setTime(PlayScene::kRoundSeconds);  // the penalties would end the round
-            tap(order[0]);
-            tap(order.back());  // out of order: ends the board
-            tap(order[1]);      // too late: touch is off
+            press(order[0]);
+            press(order.back());  // out of order: ends the board
+            press(order[1]);      // too late: touch is off
             EXPECT_EQ(layer->wins, wins);
             EXPECT_EQ(layer->losses, losses + 1);
         }
@@ -80,18 +76,18 @@ TEST_F(SequenceMemoryTest, FollowTheOrderWaitsForTheLastBlockAndSkipsTappedOnes)
     td->stepSeconds(0.5);
     EXPECT_GT(order[0]->getOpacity(), 250);
     EXPECT_LT(order[2]->getOpacity(), 10);
-    tap(order[0]);
+    press(order[0]);
     EXPECT_EQ(order[0]->getTag(), 0) << "no touch while blocks are still appearing";
     td->stepSeconds(0.55);  // 1.05 s: 0.25 s after the last block began to appear
     EXPECT_TRUE(layer->isTouchEnabled());
 
-    tap(order[0]);
+    press(order[0]);
     EXPECT_EQ(order[0]->getTag(), SequencePlayLayer::kTapped);
     EXPECT_EQ(layer->lastTag, 0);
-    tap(order[0]);  // already tapped: passed over, not a wrong answer
+    press(order[0]);  // already tapped: passed over, not a wrong answer
     EXPECT_EQ(layer->losses, 0);
-    tap(order[1]);
-    tap(order[2]);
+    press(order[1]);
+    press(order[2]);
     EXPECT_EQ(layer->wins, 1);
     EXPECT_EQ(effects("tap.mp3"), 3);
     EXPECT_EQ(effects("ok.mp3"), 1);
@@ -107,7 +103,7 @@ TEST_F(SequenceMemoryTest, ReverseThePathStartsFromTheLastBlock) {
     waitForBoard();
     std::vector<engine::Sprite*> order = blocksInOrder();
     const int secondsLeft = scene->timer->seconds;
-    tap(order[0]);  // the first to appear is tapped last here
+    press(order[0]);  // the first to appear is tapped last here
     EXPECT_EQ(layer->losses, 1);
     EXPECT_EQ(scene->timer->seconds, secondsLeft - 5);
     EXPECT_EQ(effects("no.mp3"), 1);
@@ -117,7 +113,7 @@ TEST_F(SequenceMemoryTest, ReverseThePathStartsFromTheLastBlock) {
     waitForBoard();
     order = blocksInOrder();
     for (auto block = order.rbegin(); block != order.rend(); ++block)
-        tap(*block);
+        press(*block);
     EXPECT_EQ(layer->wins, 1);
     EXPECT_EQ(effects("tap.mp3"), 2) << "the last tap sounds ok instead";
     EXPECT_EQ(effects("ok.mp3"), 1);
@@ -129,10 +125,10 @@ TEST_F(SequenceMemoryTest, BoardThatAppearsDuringAPauseTakesNoTapUntilResumed) {
     waitForBoard();
     EXPECT_FALSE(layer->isTouchEnabled());
     std::vector<engine::Sprite*> order = blocksInOrder();
-    tap(order[0]);
+    press(order[0]);
     EXPECT_EQ(order[0]->getTag(), 0);
     press(scene->pauseButton);
-    tap(order[0]);
+    press(order[0]);
     EXPECT_EQ(order[0]->getTag(), SequencePlayLayer::kTapped);
 }
 
@@ -143,7 +139,7 @@ TEST_F(SequenceMemoryTest, WrongTapThatRunsOutTheClockEndsTheRoundThere) {
         waitForBoard();
         scene->timer->setTime(4);
         std::vector<engine::Sprite*> order = blocksInOrder();
-        tap(index == 2 ? order.back() : order.front());
+        press(index == 2 ? order.back() : order.front());
         EXPECT_EQ(scene->playLayer, nullptr);
         EXPECT_TRUE(scene->timer->finished);
         td->stepSeconds(3);

@@ -28,14 +28,6 @@ bool shows(const engine::Sprite* sprite, const std::string& picture) {
     return pictureOf(sprite).find(picture) != std::string::npos;
 }
 
-std::vector<std::string> statLines(PlayScene* scene) {
-    std::vector<std::string> lines;
-    for (engine::Node* child : scene->statsLayer->getChildren())
-        if (auto* label = dynamic_cast<engine::BitmapLabel*>(child))
-            lines.push_back(label->getString());
-    return lines;
-}
-
 }  // namespace
 
 class SwipeGamesTest : public BrainTrainingTest {
@@ -373,22 +365,6 @@ TEST_F(SwipeGamesTest, StartScreensShowTitlePictureAndInstructions) {
          "the given sign is blue you need to tap a winning symbol and if it's red you need to "
          "chose a losing symbol"},
     };
-    for (const auto& game : games) {
-        BrainTrainingGameStarter* starter = BrainTrainingGameStarter::create(game.index);
-        ASSERT_NE(starter, nullptr) << game.index;
-        std::vector<engine::BitmapLabel*> labels;
-        collect(starter, labels);
-        std::set<std::string> texts;
-        for (engine::BitmapLabel* label : labels)
-            texts.insert(label->getString());
-        EXPECT_TRUE(texts.count(BrainTrainingGameStarter::getName(game.index))) << game.index;
-        EXPECT_TRUE(texts.count(game.instructions)) << game.index;
-        std::vector<engine::Sprite*> sprites;
-        collect(starter, sprites);
-        const std::string picture = std::to_string(game.index) + "/help.png";
-        EXPECT_TRUE(std::any_of(sprites.begin(), sprites.end(), [&](engine::Sprite* s) {
-            return s->getTexture() &&
-                   s->getTexture()->getSourcePath().find(picture) != std::string::npos;
-        })) << game.index;
-    }
+    for (const auto& game : games)
+        expectStartScreen(game.index, game.instructions);
 }
