@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "braintraining/CollectionPath.h"
 #include "braintraining/Game10Content.h"
 #include "braintraining/Game11Content.h"
 #include "braintraining/Game12Content.h"
@@ -17,6 +18,7 @@
 #include "braintraining/Game6Content.h"
 #include "braintraining/Game7Content.h"
 #include "braintraining/Game8Content.h"
+#include "braintraining/HelpPanel.h"
 #include "sounds/Mp3Encoder.h"
 #include "sounds/Synth.h"
 #include "ui/AssetSink.h"
@@ -31,12 +33,6 @@ using ui::UiCanvas;
 
 namespace {
 
-constexpr const char* kRoot = "minigames/braintraining/";
-
-std::string path(const std::string& relative) {
-    return std::string(kRoot) + relative;
-}
-
 void backdrop(ui::AssetSink& out, const char* file, Rgb top, Rgb bottom) {
     UiCanvas c(800, 1280);
     cairo_rectangle(c.cr(), 0, 0, 800, 1280);
@@ -49,13 +45,13 @@ void backdrop(ui::AssetSink& out, const char* file, Rgb top, Rgb bottom) {
     cairo_rectangle(c.cr(), 0, 186, 800, 6);
     c.setColor(ui::palette::kGold);
     cairo_fill(c.cr());
-    out.png(path(file), c);
+    out.png(collectionPath(file), c);
 }
 
 void button(ui::AssetSink& out, const char* file, int w, int h, Rgb face, bool pressed) {
     UiCanvas c(w, h);
     ui::paintRaisedButton(c, 4, 4, w - 8, h - 8, h / 4.0, face, pressed, 8);
-    out.png(path(file), c);
+    out.png(collectionPath(file), c);
 }
 
 void board(ui::AssetSink& out) {
@@ -71,14 +67,14 @@ void board(ui::AssetSink& out) {
             cairo_fill(c.cr());
         }
     }
-    out.png(path("1/squares.png"), c);
+    out.png(collectionPath("1/squares.png"), c);
 }
 
 void disc(ui::AssetSink& out, const std::string& file, int size, Rgb inner, Rgb outer) {
     UiCanvas c(size, size);
     cairo_arc(c.cr(), size / 2.0, size / 2.0, size / 2.0 - 2, 0, 2 * M_PI);
     c.fillRadial(size / 2.0, size / 2.0, size / 2.0, inner, outer);
-    out.png(path(file), c);
+    out.png(collectionPath(file), c);
 }
 
 void mirrorArt(ui::AssetSink& out) {
@@ -96,7 +92,7 @@ void mirrorArt(ui::AssetSink& out) {
     cairo_line_to(cr, 88, 16);
     c.setColor(rgb(0x7FA8C8));
     cairo_stroke(cr);
-    out.png(path("1/mirror.png"), c);
+    out.png(collectionPath("1/mirror.png"), c);
     for (int up = 0; up < 2; ++up) {
         // The lit half of the cell on the side the ray hit.
         UiCanvas h(110, 110);
@@ -113,7 +109,7 @@ void mirrorArt(ui::AssetSink& out) {
         cairo_close_path(hr);
         h.setColor(rgb(0xFEBE10), 0.55);
         cairo_fill(hr);
-        out.png(path(up ? "1/cutter_up.png" : "1/cutter_down.png"), h);
+        out.png(collectionPath(up ? "1/cutter_up.png" : "1/cutter_down.png"), h);
     }
 }
 
@@ -129,7 +125,7 @@ void lightArt(ui::AssetSink& out) {
     cairo_fill(cr);
     cairo_arc(cr, 40, 22, 20, 0, 2 * M_PI);
     c.fillRadial(40, 22, 20, rgb(0xFFF6C0), rgb(0xF09A10));
-    out.png(path("1/light.png"), c);
+    out.png(collectionPath("1/light.png"), c);
 }
 
 void maskArt(ui::AssetSink& out) {
@@ -139,7 +135,7 @@ void maskArt(ui::AssetSink& out) {
     c.setColor(rgb(0xFFFFFF), 0.9);
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
-    out.png(path("1/mask.png"), c);
+    out.png(collectionPath("1/mask.png"), c);
 }
 
 void markArt(ui::AssetSink& out, const std::string& file, bool right) {
@@ -150,7 +146,7 @@ void markArt(ui::AssetSink& out, const std::string& file, bool right) {
     } else {
         ui::paintCross(c, 50, 50, 70, rgb(0xE02020), 16);
     }
-    out.png(path(file), c);
+    out.png(collectionPath(file), c);
 }
 
 void tile(ui::AssetSink& out, const std::string& file, int size, Rgb face, Rgb rim, int width = 0) {
@@ -163,22 +159,14 @@ void tile(ui::AssetSink& out, const std::string& file, int size, Rgb face, Rgb r
     c.setColor(rim);
     cairo_set_line_width(c.cr(), 5);
     cairo_stroke(c.cr());
-    out.png(path(file), c);
+    out.png(collectionPath(file), c);
 }
 
 void helpPicture(ui::AssetSink& out, int game, const char* caption) {
-    UiCanvas c(560, 480);
-    c.roundedRect(6, 6, 548, 468, 30);
-    c.setColor(rgb(0xFFFFFF));
-    cairo_fill(c.cr());
-    c.roundedRect(6, 6, 548, 468, 30);
-    c.setColor(rgb(0x6C5BB0));
-    cairo_set_line_width(c.cr(), 6);
-    cairo_stroke(c.cr());
-    c.text(caption, 280, 240, 90, ui::FontFace::SansBold, rgb(0x6C5BB0));
-    char file[64];
-    std::snprintf(file, sizeof file, "%d/help.png", game);
-    out.png(path(file), c);
+    UiCanvas c(kHelpWidth, kHelpHeight);
+    paintHelpPanel(c);
+    c.text(caption, kHelpWidth / 2, kHelpHeight / 2, 90, ui::FontFace::SansBold, rgb(0x6C5BB0));
+    saveHelpPicture(out, game, c);
 }
 
 void icon(ui::AssetSink& out, int game) {
@@ -190,7 +178,7 @@ void icon(ui::AssetSink& out, int game) {
     c.text(label, 80, 80, 70, ui::FontFace::SansBold, rgb(0xFFFFFF), 3, rgb(0x2A1E50));
     char file[64];
     std::snprintf(file, sizeof file, "icons/%d.png", game);
-    out.png(path(file), c);
+    out.png(collectionPath(file), c);
 }
 
 void operatorGlyph(ui::AssetSink& out, int number, int kind, bool pressed) {
@@ -226,7 +214,7 @@ void operatorGlyph(ui::AssetSink& out, int number, int kind, bool pressed) {
     cairo_stroke(cr);
     char file[64];
     std::snprintf(file, sizeof file, "8/s%d%s.png", number, pressed ? "_p" : "");
-    out.png(path(file), c);
+    out.png(collectionPath(file), c);
 }
 
 void emptyBox(ui::AssetSink& out) {
@@ -236,7 +224,7 @@ void emptyBox(ui::AssetSink& out) {
     cairo_set_line_width(c.cr(), 8);
     cairo_set_dash(c.cr(), std::array<double, 2>{18, 10}.data(), 2, 0);
     cairo_stroke(c.cr());
-    out.png(path("14/tile.png"), c);
+    out.png(collectionPath("14/tile.png"), c);
 }
 
 sounds::SampleBuffer chime(const int* notes, int count, double gap) {
@@ -254,7 +242,7 @@ void sound(ui::AssetSink& out, const char* file, sounds::SampleBuffer b) {
         std::fprintf(stderr, "contentgen: could not encode %s\n", file);
         return;
     }
-    out.binary(path(file), mp3);
+    out.binary(collectionPath(file), mp3);
 }
 
 void sounds(ui::AssetSink& out) {

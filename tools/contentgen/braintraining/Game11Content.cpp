@@ -2,6 +2,8 @@
 // blue for "swipe along" and red for "swipe against".
 #include "braintraining/Game11Content.h"
 
+#include "braintraining/CollectionPath.h"
+#include "braintraining/HelpPanel.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -35,13 +37,13 @@ void generateGame11Content(ui::AssetSink& out) {
         out.png(collectionPath(red ? "11/tile_red.png" : "11/tile_blue.png"), c);
     }
     // A blue sign to the left with the swipe to the left; a red sign up with the swipe down.
-    ui::UiCanvas c(560, 480);
-    paintHelpFrame(c);
+    ui::UiCanvas c(kHelpWidth, kHelpHeight);
+    paintHelpPanel(c);
     sign(c, 60, 90, 180, kBlue, 180);
     paintArrow(c, 150, 360, 150, 18, 180, rgb(0x4B3C7A));
     sign(c, 320, 90, 180, kRed, -90);
     paintArrow(c, 410, 360, 110, 18, 90, rgb(0x4B3C7A));
-    out.png(collectionPath("11/help.png"), c);
+    saveHelpPicture(out, 11, c);
 }
 
 }  // namespace contentgen::braintraining

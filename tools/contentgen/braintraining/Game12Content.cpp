@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "braintraining/HelpPanel.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -22,8 +23,8 @@ void generateGame12Content(ui::AssetSink& out) {
     writeCard(out, "12/tile_green.png", 180, 180, kGreen, ui::shade(kGreen, 0.7));
     writeCard(out, "12/tile_red.png", 180, 180, kRed, ui::shade(kRed, 0.7));
 
-    ui::UiCanvas c(560, 480);
-    paintHelpFrame(c);
+    ui::UiCanvas c(kHelpWidth, kHelpHeight);
+    paintHelpPanel(c);
     for (int row = 0; row < 2; ++row) {
         const Rgb face = row == 0 ? kGreen : kRed;
         for (int i = 0; i < 3; ++i) {
@@ -36,7 +37,7 @@ void generateGame12Content(ui::AssetSink& out) {
                 paintArrow(c, x + 135, y + 60, 28, 8, 0, rgb(0x4B3C7A));
         }
     }
-    out.png(collectionPath("12/help.png"), c);
+    saveHelpPicture(out, 12, c);
 }
 
 }  // namespace contentgen::braintraining

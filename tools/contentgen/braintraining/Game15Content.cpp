@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "braintraining/CollectionPath.h"
+#include "braintraining/HelpPanel.h"
 #include "braintraining/TileArt.h"
 #include "common/EmojiFont.h"
 
@@ -52,8 +54,8 @@ void generateGame15Content(ui::AssetSink& out) {
     writeCard(out, "15/tile2.png", 170, 170, rgb(0xFFFFFF), rgb(0x6C5BB0));
 
     // Rock on a blue card is beaten by paper; on a red card it is lost to by scissors.
-    ui::UiCanvas c(560, 480);
-    paintHelpFrame(c);
+    ui::UiCanvas c(kHelpWidth, kHelpHeight);
+    paintHelpPanel(c);
     for (int row = 0; row < 2; ++row) {
         const double y = 40 + row * 210;
         const Rgb face = row == 0 ? kBlue : kRed;
@@ -63,7 +65,7 @@ void generateGame15Content(ui::AssetSink& out) {
         paintCard(c, 365, y + 25, 140, 140, 22, rgb(0xFFFFFF), rgb(0x6C5BB0), 6);
         hand(c, font, row == 0 ? kPaper : kScissors, 435, y + 95, 100);
     }
-    out.png(collectionPath("15/help.png"), c);
+    saveHelpPicture(out, 15, c);
 }
 
 }  // namespace contentgen::braintraining

@@ -2,9 +2,9 @@
 // with a check once tapped right, a red one with a cross when tapped out of order.
 #include "braintraining/Game2Content.h"
 
-#include <cstdio>
 #include <string>
 
+#include "braintraining/CollectionPath.h"
 #include "braintraining/HelpPanel.h"
 #include "ui/UiShapes.h"
 
@@ -35,9 +35,7 @@ void saveBlock(ui::AssetSink& out, int game, const char* name, Rgb face, int mar
         ui::paintCheck(c, kBlock / 2.0, kBlock / 2.0, kBlock * 0.5, rgb(0xFFFFFF));
     else if (mark == 2)
         ui::paintCross(c, kBlock / 2.0, kBlock / 2.0, kBlock * 0.45, rgb(0xFFFFFF), 16);
-    char file[64];
-    std::snprintf(file, sizeof file, "minigames/braintraining/%d/%s", game, name);
-    out.png(file, c);
+    out.png(gamePath(game, name), c);
 }
 
 }  // namespace

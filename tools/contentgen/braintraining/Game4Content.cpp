@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "braintraining/HelpPanel.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -26,8 +27,8 @@ void generateGame4Content(ui::AssetSink& out) {
         writeCard(out, file, 180, 180, kFaces[k - 1], ui::shade(kFaces[k - 1], 0.7));
     }
     // A board with three red tiles among fewer blue, green and yellow ones, the answer ringed.
-    ui::UiCanvas c(560, 480);
-    paintHelpFrame(c);
+    ui::UiCanvas c(kHelpWidth, kHelpHeight);
+    paintHelpPanel(c);
     const int colours[9] = {1, 2, 1, 3, 1, 4, 2, 3, 2};
     for (int i = 0; i < 9; ++i) {
         const double x = 145 + (i % 3) * 95, y = 95 + (i / 3) * 95;
@@ -38,7 +39,7 @@ void generateGame4Content(ui::AssetSink& out) {
     c.setColor(rgb(0x4B3C7A));
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
-    out.png(collectionPath("4/help.png"), c);
+    saveHelpPicture(out, 4, c);
 }
 
 }  // namespace contentgen::braintraining

@@ -2,6 +2,7 @@
 // card between the two swipes.
 #include "braintraining/Game5Content.h"
 
+#include "braintraining/HelpPanel.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -12,15 +13,15 @@ void generateGame5Content(ui::AssetSink& out) {
     writeCard(out, "5/tile.png", 260, 260, rgb(0xFFFFFF), rgb(0x6C5BB0));
     writeCard(out, "5/tile1.png", 260, 260, rgb(0xFF9A9A), rgb(0xC62828));
 
-    ui::UiCanvas c(560, 480);
-    paintHelpFrame(c);
+    ui::UiCanvas c(kHelpWidth, kHelpHeight);
+    paintHelpPanel(c);
     paintCard(c, 190, 110, 180, 180, 26, rgb(0xFFFFFF), rgb(0x6C5BB0));
     c.text("42", 280, 200, 100, ui::FontFace::SansBold, rgb(0x000000));
     // Up for a greater number, down for a lesser one.
     paintArrow(c, 450, 150, 130, 26, -90, rgb(0x39B54A));
     paintArrow(c, 450, 330, 130, 26, 90, rgb(0xE8434F));
     c.text("37", 280, 390, 60, ui::FontFace::SansBold, rgb(0x9C8CE0));
-    out.png(collectionPath("5/help.png"), c);
+    saveHelpPicture(out, 5, c);
 }
 
 }  // namespace contentgen::braintraining

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "braintraining/HelpPanel.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -30,8 +31,8 @@ void generateGame7Content(ui::AssetSink& out) {
         writeCard(out, file, 240, 240, kFaces[number - 1], rimOf(number));
     }
     // Two cards that tell the truth and the odd one that lies, ringed.
-    ui::UiCanvas c(560, 480);
-    paintHelpFrame(c);
+    ui::UiCanvas c(kHelpWidth, kHelpHeight);
+    paintHelpPanel(c);
     struct Card {
         int picture;
         const char* name;
@@ -46,7 +47,7 @@ void generateGame7Content(ui::AssetSink& out) {
     c.setColor(rgb(0x4B3C7A));
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
-    out.png(collectionPath("7/help.png"), c);
+    saveHelpPicture(out, 7, c);
 }
 
 }  // namespace contentgen::braintraining

@@ -1,7 +1,7 @@
 // A rounded white card with the collection's purple rim.
 #include "braintraining/HelpPanel.h"
 
-#include <cstdio>
+#include "braintraining/CollectionPath.h"
 
 namespace contentgen::braintraining {
 
@@ -16,9 +16,7 @@ void paintHelpPanel(ui::UiCanvas& c) {
 }
 
 bool saveHelpPicture(ui::AssetSink& out, int game, const ui::UiCanvas& c) {
-    char file[64];
-    std::snprintf(file, sizeof file, "minigames/braintraining/%d/help.png", game);
-    return out.png(file, c);
+    return out.png(gamePath(game, "help.png"), c);
 }
 
 }  // namespace contentgen::braintraining

@@ -1,17 +1,15 @@
-// Cards, arrows and the help frame of the quick-answer brain games, in the flat, bright look of
-// the collection's other tiles.
+// Cards and arrows of the quick-answer brain games, in the flat, bright look of the collection's
+// other tiles.
 #include "braintraining/TileArt.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "braintraining/CollectionPath.h"
+
 namespace contentgen::braintraining {
 
 using ui::rgb;
-
-std::string collectionPath(const std::string& relative) {
-    return "minigames/braintraining/" + relative;
-}
 
 void paintCard(ui::UiCanvas& c, double x, double y, double w, double h, double radius, ui::Rgb face,
                ui::Rgb rim, double rimWidth) {
@@ -55,16 +53,6 @@ void paintArrow(ui::UiCanvas& c, double cx, double cy, double length, double wid
     c.setColor(colour);
     cairo_fill(cr);
     cairo_restore(cr);
-}
-
-void paintHelpFrame(ui::UiCanvas& c) {
-    c.roundedRect(6, 6, c.width() - 12, c.height() - 12, 30);
-    c.setColor(rgb(0xFFFFFF));
-    cairo_fill(c.cr());
-    c.roundedRect(6, 6, c.width() - 12, c.height() - 12, 30);
-    c.setColor(rgb(0x6C5BB0));
-    cairo_set_line_width(c.cr(), 6);
-    cairo_stroke(c.cr());
 }
 
 }  // namespace contentgen::braintraining
