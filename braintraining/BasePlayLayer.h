@@ -2,7 +2,9 @@
 // at each answer, the run of right answers, and the statistics handed over when time is up.
 #pragma once
 
+#include <iterator>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "braintraining/BaseScene.h"
@@ -51,6 +53,16 @@ public:
 
 protected:
     PlayScene* playScene() const;
+    // The first of `nodes`, null ones passed over, whose bounding box holds `point` (in the
+    // nodes' parent's space); null when none does.
+    template <typename Nodes>
+    static auto firstHolding(const Nodes& nodes, const engine::Vec2& point) {
+        using NodePointer = std::remove_cvref_t<decltype(*std::begin(nodes))>;
+        for (NodePointer node : nodes)
+            if (node && node->getBoundingBox().containsPoint(point))
+                return node;
+        return NodePointer(nullptr);
+    }
     // Every touch, one by one, after everything else on the screen has had its turn, so the
     // screen's buttons still get theirs: for games answered by swipes anywhere.
     void takeTouchesLast();

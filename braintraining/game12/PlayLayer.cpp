@@ -72,13 +72,8 @@ void PlayLayer::newGame() {
 void PlayLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty())
         return;
-    const Vec2 at = convertTouchToNodeSpace(touches.front());
-    for (Sprite* card : orderCards) {
-        if (card->getBoundingBox().containsPoint(at)) {
-            onTileClick(card);
-            return;
-        }
-    }
+    if (Sprite* card = firstHolding(orderCards, convertTouchToNodeSpace(touches.front())))
+        onTileClick(card);
 }
 
 void PlayLayer::onTileClick(Sprite* card) {

@@ -144,11 +144,7 @@ void PlayLayer::newNum() {
 }
 
 Cell* PlayLayer::cellAt(const Vec2& point) const {
-    for (Cell* cell : cells) {
-        if (cell && cell->getBoundingBox().containsPoint(point))
-            return cell;
-    }
-    return nullptr;
+    return firstHolding(cells, point);
 }
 
 bool PlayLayer::onTouchBegan(Touch* touch) {

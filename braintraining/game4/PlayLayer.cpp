@@ -105,13 +105,8 @@ void PlayLayer::newGame() {
 void PlayLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty())
         return;
-    const Vec2 at = convertTouchToNodeSpace(touches.front());
-    for (Sprite* tile : colourTiles) {
-        if (tile->getBoundingBox().containsPoint(at)) {
-            onCellTouch(tile);
-            return;
-        }
-    }
+    if (Sprite* tile = firstHolding(colourTiles, convertTouchToNodeSpace(touches.front())))
+        onCellTouch(tile);
 }
 
 void PlayLayer::onCellTouch(Sprite* tile) {

@@ -96,13 +96,8 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
 void PlayLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
     if (touches.empty() || !acceptingTouches)
         return;
-    const Vec2 at = convertTouchToNodeSpace(touches.front());
-    for (Tile* card : cardTiles) {
-        if (card->getBoundingBox().containsPoint(at)) {
-            onTileClicked(card);
-            return;
-        }
-    }
+    if (Tile* card = firstHolding(cardTiles, convertTouchToNodeSpace(touches.front())))
+        onTileClicked(card);
 }
 
 void PlayLayer::onTileClicked(Tile* card) {
