@@ -34,9 +34,8 @@ TEST(BasicMathFormulas, TextsShowTheOperandsInTheirOrder) {
 }
 
 TEST_F(BrainTrainingTest, BasicMathOffersTheValueOnceAmongDistinctNeighbours) {
-    PlayScene* scene = startPlay(13);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game13::PlayLayer*>(scene->playLayer);
+    PlayScene* scene = nullptr;
+    auto* layer = startLayer<game13::PlayLayer>(13, scene);
     ASSERT_NE(layer, nullptr);
     for (int round = 0; round < 200; ++round) {
         ASSERT_EQ(layer->answerButtons.size(), 4u);
@@ -62,9 +61,8 @@ TEST_F(BrainTrainingTest, BasicMathOffersTheValueOnceAmongDistinctNeighbours) {
 }
 
 TEST_F(BrainTrainingTest, BasicMathButtonsFadeInFromTheTopAndJudgeTaps) {
-    PlayScene* scene = startPlay(13);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game13::PlayLayer*>(scene->playLayer);
+    PlayScene* scene = nullptr;
+    auto* layer = startLayer<game13::PlayLayer>(13, scene);
     ASSERT_NE(layer, nullptr);
     layer->newGame();
     td->stepSeconds(0.12);
@@ -118,9 +116,8 @@ TEST(OperationsEquations, OnlyEquationsWithOneFittingOperatorAreAccepted) {
 }
 
 TEST_F(BrainTrainingTest, OperationsEquationsAreSolvableByTheRightButton) {
-    PlayScene* scene = startPlay(14);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game14::PlayLayer*>(scene->playLayer);
+    PlayScene* scene = nullptr;
+    auto* layer = startLayer<game14::PlayLayer>(14, scene);
     ASSERT_NE(layer, nullptr);
     for (int round = 0; round < 300; ++round) {
         const int left = std::stoi(layer->leftLabel->getString());

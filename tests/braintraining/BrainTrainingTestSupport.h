@@ -23,6 +23,13 @@ protected:
         EXPECT_NE(scene, nullptr);
         return scene;
     }
+    // The play layer of game `index` as `Layer`, on a play screen started as by startPlay and
+    // kept in `screen`; null when either is missing.
+    template <typename Layer>
+    Layer* startLayer(int index, PlayScene*& screen) {
+        screen = startPlay(index);
+        return screen ? dynamic_cast<Layer*>(screen->playLayer) : nullptr;
+    }
     // Taps the middle of a button, card or tile the way a finger does.
     void press(engine::Node* node) {
         ASSERT_NE(node, nullptr);

@@ -13,9 +13,7 @@ class CardMatchTest : public BrainTrainingTest {
 protected:
     void SetUp() override {
         BrainTrainingTest::SetUp();
-        scene = startPlay(6);
-        ASSERT_NE(scene, nullptr);
-        layer = dynamic_cast<game6::PlayLayer*>(scene->playLayer);
+        layer = startLayer<game6::PlayLayer>(6, scene);
         ASSERT_NE(layer, nullptr);
         td->stepSeconds(0.4);
     }

@@ -33,9 +33,7 @@ class PairThemUpTest : public BrainTrainingTest {
 protected:
     void SetUp() override {
         BrainTrainingTest::SetUp();
-        scene = startPlay(8);
-        ASSERT_NE(scene, nullptr);
-        layer = dynamic_cast<game8::PlayLayer*>(scene->playLayer);
+        layer = startLayer<game8::PlayLayer>(8, scene);
         ASSERT_NE(layer, nullptr);
         td->stepSeconds(0.3);
     }

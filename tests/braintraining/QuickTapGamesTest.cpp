@@ -18,12 +18,6 @@ using engine::Vec2;
 
 class QuickTapGamesTest : public BrainTrainingTest {
 protected:
-    template <typename Layer>
-    Layer* start(int index) {
-        scene = startPlay(index);
-        return scene ? dynamic_cast<Layer*>(scene->playLayer) : nullptr;
-    }
-
     PlayScene* scene = nullptr;
 };
 
@@ -70,7 +64,7 @@ TEST(PrimeColor, EqualCountsOfTwoPresentColoursAreATie) {
 }
 
 TEST_F(QuickTapGamesTest, PrimeColorBoardsGrowAfterTheFourthAnswerAndAlwaysHaveOneLeader) {
-    auto* layer = start<game4::PlayLayer>(4);
+    auto* layer = startLayer<game4::PlayLayer>(4, scene);
     ASSERT_NE(layer, nullptr);
     for (int board = 1; board <= 10; ++board) {
         const size_t expected = board <= 4 ? 9 : 16;
@@ -103,7 +97,7 @@ TEST_F(QuickTapGamesTest, PrimeColorBoardsGrowAfterTheFourthAnswerAndAlwaysHaveO
 }
 
 TEST_F(QuickTapGamesTest, PrimeColorAnyTileOfTheLeadingColourCounts) {
-    auto* layer = start<game4::PlayLayer>(4);
+    auto* layer = startLayer<game4::PlayLayer>(4, scene);
     ASSERT_NE(layer, nullptr);
     const int fixture[9] = {1, 1, 1, 1, 2, 2, 3, 3, 3};
     const struct {
@@ -139,7 +133,7 @@ TEST_F(QuickTapGamesTest, PrimeColorAnyTileOfTheLeadingColourCounts) {
 }
 
 TEST_F(QuickTapGamesTest, PrimeColorBoardThatComesDuringAPauseWaitsForTheResume) {
-    auto* layer = start<game4::PlayLayer>(4);
+    auto* layer = startLayer<game4::PlayLayer>(4, scene);
     ASSERT_NE(layer, nullptr);
     press(layer->colourTiles.front());
     press(scene->pauseButton);  // before the next board, 0.3 s after the answer
@@ -154,7 +148,7 @@ TEST_F(QuickTapGamesTest, PrimeColorBoardThatComesDuringAPauseWaitsForTheResume)
 }
 
 TEST_F(QuickTapGamesTest, ColorTrickHasOneLyingCardNamedAfterAColourNotOnTheBoard) {
-    auto* layer = start<game7::PlayLayer>(7);
+    auto* layer = startLayer<game7::PlayLayer>(7, scene);
     ASSERT_NE(layer, nullptr);
     const std::vector<game7::Color>& table = game7::colorTable();
     for (int count : {2, 3, 4}) {
@@ -197,7 +191,7 @@ TEST_F(QuickTapGamesTest, ColorTrickHasOneLyingCardNamedAfterAColourNotOnTheBoar
 }
 
 TEST_F(QuickTapGamesTest, ColorTrickShowsMoreCardsAfterTheFifthAndFifteenthRightAnswer) {
-    auto* layer = start<game7::PlayLayer>(7);
+    auto* layer = startLayer<game7::PlayLayer>(7, scene);
     ASSERT_NE(layer, nullptr);
     auto cardWithTag = [&](int tag) {
         for (engine::ControlButton* card : layer->cards)
@@ -232,7 +226,7 @@ TEST_F(QuickTapGamesTest, ColorTrickShowsMoreCardsAfterTheFifthAndFifteenthRight
 }
 
 TEST_F(QuickTapGamesTest, NumberChainBoardsGrowOverARoundWhetherSolvedOrFailed) {
-    auto* layer = start<game12::PlayLayer>(12);
+    auto* layer = startLayer<game12::PlayLayer>(12, scene);
     ASSERT_NE(layer, nullptr);
     const size_t expected[24] = {3, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6,
                                  6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 9};
@@ -265,7 +259,7 @@ TEST_F(QuickTapGamesTest, NumberChainBoardsGrowOverARoundWhetherSolvedOrFailed) 
 }
 
 TEST_F(QuickTapGamesTest, NumberChainWrongTapClearsTheBoard) {
-    auto* layer = start<game12::PlayLayer>(12);
+    auto* layer = startLayer<game12::PlayLayer>(12, scene);
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->orderCards.size(), 3u);
     std::vector<engine::Sprite*> cards(layer->orderCards.begin(), layer->orderCards.end());

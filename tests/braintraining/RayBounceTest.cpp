@@ -87,9 +87,8 @@ TEST_F(BrainTrainingTest, TraceLeavesWhereTheMirrorsSendIt) {
 }
 
 TEST_F(BrainTrainingTest, BoardsGainMirrorsAsTheGameGoesOn) {
-    PlayScene* scene = startPlay(1);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game1::PlayLayer*>(scene->playLayer);
+    PlayScene* scene = nullptr;
+    auto* layer = startLayer<game1::PlayLayer>(1, scene);
     ASSERT_NE(layer, nullptr);
     const int expected[] = {1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5};
     for (int board = 0; board < 13; ++board) {

@@ -12,11 +12,7 @@ namespace {
 class SequenceMemoryTest : public BrainTrainingTest {
 protected:
     SequencePlayLayer* start(int index) {
-        scene = startPlay(index);
-        if (!scene)
-            return nullptr;
-        layer = dynamic_cast<SequencePlayLayer*>(scene->playLayer);
-        EXPECT_NE(layer, nullptr);
+        layer = startLayer<SequencePlayLayer>(index, scene);
         return layer;
     }
     // The board's blocks in their order of appearance, from the tags they were dealt with.

@@ -84,9 +84,8 @@ TEST_F(BrainTrainingTest, SumUpPlacesTheSmallestSetThatFits) {
 }
 
 TEST_F(BrainTrainingTest, SumUpRightAndWrongAnswersMoveTheQueueOn) {
-    PlayScene* scene = startPlay(9);
-    ASSERT_NE(scene, nullptr);
-    auto* layer = dynamic_cast<game9::PlayLayer*>(scene->playLayer);
+    PlayScene* scene = nullptr;
+    auto* layer = startLayer<game9::PlayLayer>(9, scene);
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->goals.size(), 3u);
     EXPECT_EQ(freeCells(layer), 0);
@@ -159,9 +158,7 @@ class NumbersLinksTest : public BrainTrainingTest {
 protected:
     void SetUp() override {
         BrainTrainingTest::SetUp();
-        scene = startPlay(3);
-        ASSERT_NE(scene, nullptr);
-        layer = dynamic_cast<game3::PlayLayer*>(scene->playLayer);
+        layer = startLayer<game3::PlayLayer>(3, scene);
         ASSERT_NE(layer, nullptr);
         td->stepSeconds(0.6);
     }

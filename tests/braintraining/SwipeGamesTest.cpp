@@ -32,11 +32,6 @@ bool shows(const engine::Sprite* sprite, const std::string& picture) {
 
 class SwipeGamesTest : public BrainTrainingTest {
 protected:
-    template <typename Layer>
-    Layer* start(int index) {
-        scene = startPlay(index);
-        return scene ? dynamic_cast<Layer*>(scene->playLayer) : nullptr;
-    }
     // One finger from `from` by `delta` in two moves, then lifted.
     void swipe(Vec2 from, Vec2 delta) {
         td->touchDown(1, from);
@@ -53,7 +48,7 @@ protected:
 };
 
 TEST_F(SwipeGamesTest, HighOrLowFirstNumberOnlySlidesPastAndLaterOnesNeverRepeat) {
-    auto* layer = start<game5::PlayLayer>(5);
+    auto* layer = startLayer<game5::PlayLayer>(5, scene);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->numberTile, nullptr);
     EXPECT_FALSE(layer->isTouchEnabled());
@@ -83,7 +78,7 @@ TEST_F(SwipeGamesTest, HighOrLowFirstNumberOnlySlidesPastAndLaterOnesNeverRepeat
 }
 
 TEST_F(SwipeGamesTest, HighOrLowJudgesAVerticalSwipeAgainstTheNumberBefore) {
-    auto* layer = start<game5::PlayLayer>(5);
+    auto* layer = startLayer<game5::PlayLayer>(5, scene);
     ASSERT_NE(layer, nullptr);
     td->stepSeconds(1.6);
     scene->timer->stopped = true;  // the clock moves by penalties only
@@ -125,7 +120,7 @@ TEST_F(SwipeGamesTest, HighOrLowJudgesAVerticalSwipeAgainstTheNumberBefore) {
 }
 
 TEST_F(SwipeGamesTest, HighOrLowOneLongDragCanAnswerTwice) {
-    auto* layer = start<game5::PlayLayer>(5);
+    auto* layer = startLayer<game5::PlayLayer>(5, scene);
     ASSERT_NE(layer, nullptr);
     td->stepSeconds(1.6);
     td->touchDown(1, Vec2(400, 300));
@@ -148,7 +143,7 @@ TEST_F(SwipeGamesTest, HighOrLowOneLongDragCanAnswerTwice) {
 }
 
 TEST_F(SwipeGamesTest, HighOrLowPausedDuringTheFirstNumberTakesNoSwipeUntilResumed) {
-    auto* layer = start<game5::PlayLayer>(5);
+    auto* layer = startLayer<game5::PlayLayer>(5, scene);
     ASSERT_NE(layer, nullptr);
     press(scene->pauseButton);
     td->stepSeconds(2);
@@ -162,7 +157,7 @@ TEST_F(SwipeGamesTest, HighOrLowPausedDuringTheFirstNumberTakesNoSwipeUntilResum
 }
 
 TEST_F(SwipeGamesTest, FlickMasterSignsAlternateAxesAndRedOnesAskForTheOppositeSwipe) {
-    auto* layer = start<game11::PlayLayer>(11);
+    auto* layer = startLayer<game11::PlayLayer>(11, scene);
     ASSERT_NE(layer, nullptr);
     const Vec2 swipes[4] = {{-200, 0}, {0, 200}, {200, 0}, {0, -200}};  // left, up, right, down
     int reds = 0;
@@ -190,7 +185,7 @@ TEST_F(SwipeGamesTest, FlickMasterSignsAlternateAxesAndRedOnesAskForTheOppositeS
 }
 
 TEST_F(SwipeGamesTest, FlickMasterRedLeftSignTakesOnlyASwipeAlongItsAxis) {
-    auto* layer = start<game11::PlayLayer>(11);
+    auto* layer = startLayer<game11::PlayLayer>(11, scene);
     ASSERT_NE(layer, nullptr);
     const struct {
         const char* name;
@@ -264,7 +259,7 @@ TEST(RockPaperScissors, BlueWantsTheWinningHandAndRedTheLosingOne) {
 }
 
 TEST_F(SwipeGamesTest, RockPaperScissorsCardsNeverRepeatAHandAndShowItsColour) {
-    auto* layer = start<game15::PlayLayer>(15);
+    auto* layer = startLayer<game15::PlayLayer>(15, scene);
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->buttons.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -290,7 +285,7 @@ TEST_F(SwipeGamesTest, RockPaperScissorsCardsNeverRepeatAHandAndShowItsColour) {
 }
 
 TEST_F(SwipeGamesTest, RockPaperScissorsMovesOnAtOnceWhenRightAndAfterHalfASecondWhenWrong) {
-    auto* layer = start<game15::PlayLayer>(15);
+    auto* layer = startLayer<game15::PlayLayer>(15, scene);
     ASSERT_NE(layer, nullptr);
     td->stepSeconds(0.5);
     auto buttonFor = [&](bool right) {
@@ -328,7 +323,7 @@ TEST_F(SwipeGamesTest, RockPaperScissorsMovesOnAtOnceWhenRightAndAfterHalfASecon
 }
 
 TEST_F(SwipeGamesTest, RockPaperScissorsScoreScreenHasNoChainBonus) {
-    auto* layer = start<game15::PlayLayer>(15);
+    auto* layer = startLayer<game15::PlayLayer>(15, scene);
     ASSERT_NE(layer, nullptr);
     td->stepSeconds(0.5);
     for (int i = 0; i < 12; ++i) {
