@@ -25,12 +25,13 @@ constexpr Rgb kInk = rgb(0x1D3557);
 void background(ui::AssetSink& out) {
     UiCanvas c(800, 1280);
     cairo_rectangle(c.cr(), 0, 0, 800, 1280);
-    c.fillVertical(0, 1280, rgb(0x5AA9E6), rgb(0xE8F6FF));
+    // Blue enough at the bottom for the white help texts over it to read.
+    c.fillVertical(0, 1280, rgb(0x4A98D8), rgb(0xA8D8F5));
     cairo_new_path(c.cr());
-    // Far snowy hills behind the blocks.
-    cairo_move_to(c.cr(), 0, 900);
+    // Far snowy hills, mostly behind the blocks so that no text lies on the snow.
+    cairo_move_to(c.cr(), 0, 1000);
     for (int x = 0; x <= 800; x += 40)
-        cairo_line_to(c.cr(), x, 880 - 60 * std::sin(x / 130.0));
+        cairo_line_to(c.cr(), x, 990 - 50 * std::sin(x / 130.0));
     cairo_line_to(c.cr(), 800, 1280);
     cairo_line_to(c.cr(), 0, 1280);
     cairo_close_path(c.cr());
@@ -94,16 +95,18 @@ void buttons(ui::AssetSink& out) {
     out.png("minigames/icecubejump/play/back.png", back);
 }
 
-// Near white so that the tint shows each colour as it is.
+// Near white so that the tint shows each colour as it is. The row stands at y = 0, so the
+// blocks' tops lie at 280 give or take the 100 of a random step: low enough that the score
+// chips at 400 stay clear of them.
 void tube(ui::AssetSink& out) {
-    UiCanvas c(200, 700);
-    c.roundedRect(2, 2, 196, 696, 14);
-    c.fillVertical(2, 698, rgb(0xFFFFFF), rgb(0xD8D8D8));
+    UiCanvas c(200, 560);
+    c.roundedRect(2, 2, 196, 556, 14);
+    c.fillVertical(2, 558, rgb(0xFFFFFF), rgb(0xD8D8D8));
     cairo_new_path(c.cr());
     c.roundedRect(2, 2, 196, 40, 14);
     c.setColor(rgb(0xFFFFFF));
     cairo_fill(c.cr());
-    c.roundedRect(2, 2, 196, 696, 14);
+    c.roundedRect(2, 2, 196, 556, 14);
     cairo_set_line_width(c.cr(), 4);
     c.setColor(rgb(0x9A9A9A));
     cairo_stroke(c.cr());
