@@ -19,6 +19,7 @@
 #include "braintraining/Game7Content.h"
 #include "braintraining/Game8Content.h"
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "sounds/Mp3Encoder.h"
 #include "sounds/Synth.h"
 #include "ui/AssetSink.h"
@@ -40,7 +41,7 @@ void backdrop(ui::AssetSink& out, const char* file, Rgb top, Rgb bottom) {
     cairo_new_path(c.cr());
     // A header band behind the Back/Pause buttons and the clock.
     cairo_rectangle(c.cr(), 0, 0, 800, 190);
-    c.fillVertical(0, 190, rgb(0x4B3C7A), rgb(0x33285A));
+    c.fillVertical(0, 190, kInk, rgb(0x33285A));
     cairo_new_path(c.cr());
     cairo_rectangle(c.cr(), 0, 186, 800, 6);
     c.setColor(ui::palette::kGold);
@@ -63,7 +64,7 @@ void board(ui::AssetSink& out) {
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             c.roundedRect(col * 120 + 5, row * 120 + 5, 110, 110, 14);
-            c.setColor(rgb(0x6C5BB0));
+            c.setColor(kPurple);
             cairo_fill(c.cr());
         }
     }
@@ -165,14 +166,14 @@ void tile(ui::AssetSink& out, const std::string& file, int size, Rgb face, Rgb r
 void helpPicture(ui::AssetSink& out, int game, const char* caption) {
     UiCanvas c(kHelpWidth, kHelpHeight);
     paintHelpPanel(c);
-    c.text(caption, kHelpWidth / 2, kHelpHeight / 2, 90, ui::FontFace::SansBold, rgb(0x6C5BB0));
+    c.text(caption, kHelpWidth / 2, kHelpHeight / 2, 90, ui::FontFace::SansBold, kPurple);
     saveHelpPicture(out, game, c);
 }
 
 void icon(ui::AssetSink& out, int game) {
     UiCanvas c(160, 160);
     c.roundedRect(6, 6, 148, 148, 30);
-    c.fillVertical(6, 154, rgb(0x8A78D0), rgb(0x4B3C7A));
+    c.fillVertical(6, 154, rgb(0x8A78D0), kInk);
     char label[8];
     std::snprintf(label, sizeof label, "%d", game);
     c.text(label, 80, 80, 70, ui::FontFace::SansBold, rgb(0xFFFFFF), 3, rgb(0x2A1E50));
@@ -187,7 +188,7 @@ void operatorGlyph(ui::AssetSink& out, int number, int kind, bool pressed) {
     cairo_t* cr = c.cr();
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 16);
-    c.setColor(pressed ? rgb(0xFFFFFF) : rgb(0x4B3C7A));
+    c.setColor(pressed ? rgb(0xFFFFFF) : kInk);
     if (kind == 0 || kind == 1) {
         cairo_move_to(cr, 20, 60);
         cairo_line_to(cr, 100, 60);
@@ -220,7 +221,7 @@ void operatorGlyph(ui::AssetSink& out, int number, int kind, bool pressed) {
 void emptyBox(ui::AssetSink& out) {
     UiCanvas c(140, 140);
     c.roundedRect(8, 8, 124, 124, 18);
-    c.setColor(rgb(0x4B3C7A));
+    c.setColor(kInk);
     cairo_set_line_width(c.cr(), 8);
     cairo_set_dash(c.cr(), std::array<double, 2>{18, 10}.data(), 2, 0);
     cairo_stroke(c.cr());
@@ -271,8 +272,8 @@ void generateBrainTrainingContent(Context& ctx) {
     button(out, "game/btn_green_p.png", 180, 80, rgb(0x3FA34D), true);
     button(out, "game/btn_big.png", 340, 110, rgb(0xE08A20), false);
     button(out, "game/btn_big_p.png", 340, 110, rgb(0xE08A20), true);
-    button(out, "game/btn.png", 400, 100, rgb(0x6C5BB0), false);
-    button(out, "game/btn_p.png", 400, 100, rgb(0x6C5BB0), true);
+    button(out, "game/btn.png", 400, 100, kPurple, false);
+    button(out, "game/btn_p.png", 400, 100, kPurple, true);
     board(out);
     mirrorArt(out);
     lightArt(out);
@@ -291,8 +292,8 @@ void generateBrainTrainingContent(Context& ctx) {
     tile(out, "13/tile1.png", 100, rgb(0x0099D6), rgb(0x006A96), 300);
     tile(out, "13/tile2.png", 100, rgb(0xE04040), rgb(0x9A2020), 300);
     helpPicture(out, 13, "3 + 4 = ?");
-    tile(out, "14/tile1.png", 200, rgb(0xFFFFFF), rgb(0x6C5BB0));
-    tile(out, "14/tile2.png", 200, rgb(0x6C5BB0), rgb(0x4B3C7A));
+    tile(out, "14/tile1.png", 200, rgb(0xFFFFFF), kPurple);
+    tile(out, "14/tile2.png", 200, kPurple, kInk);
     tile(out, "14/tile3.png", 200, rgb(0xE04040), rgb(0x9A2020));
     emptyBox(out);
     for (int kind = 0; kind < 4; ++kind) {

@@ -4,6 +4,7 @@
 
 #include "braintraining/CollectionPath.h"
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -12,9 +13,6 @@ using ui::rgb;
 using ui::Rgb;
 
 namespace {
-
-constexpr Rgb kBlue = rgb(0x2F7FE0);
-constexpr Rgb kRed = rgb(0xE8434F);
 
 // Flat, without the cards' top light, since the game turns the picture.
 void sign(ui::UiCanvas& c, double x, double y, double size, Rgb face, double degrees) {
@@ -33,16 +31,16 @@ void sign(ui::UiCanvas& c, double x, double y, double size, Rgb face, double deg
 void generateGame11Content(ui::AssetSink& out) {
     for (bool red : {false, true}) {
         ui::UiCanvas c(300, 300);
-        sign(c, 4, 4, 292, red ? kRed : kBlue, 180);
+        sign(c, 4, 4, 292, red ? kSignRed : kSignBlue, 180);
         out.png(collectionPath(red ? "11/tile_red.png" : "11/tile_blue.png"), c);
     }
     // A blue sign to the left with the swipe to the left; a red sign up with the swipe down.
     ui::UiCanvas c(kHelpWidth, kHelpHeight);
     paintHelpPanel(c);
-    sign(c, 60, 90, 180, kBlue, 180);
-    paintArrow(c, 150, 360, 150, 18, 180, rgb(0x4B3C7A));
-    sign(c, 320, 90, 180, kRed, -90);
-    paintArrow(c, 410, 360, 110, 18, 90, rgb(0x4B3C7A));
+    sign(c, 60, 90, 180, kSignBlue, 180);
+    paintArrow(c, 150, 360, 150, 18, 180, kInk);
+    sign(c, 320, 90, 180, kSignRed, -90);
+    paintArrow(c, 410, 360, 110, 18, 90, kInk);
     saveHelpPicture(out, 11, c);
 }
 

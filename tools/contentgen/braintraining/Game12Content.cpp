@@ -5,6 +5,7 @@
 #include <string>
 
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -34,7 +35,7 @@ void generateGame12Content(ui::AssetSink& out) {
             c.text(std::to_string(number), x + 60, y + 60, 70, ui::FontFace::SansBold,
                    rgb(0xFFFFFF));
             if (i < 2)
-                paintArrow(c, x + 135, y + 60, 28, 8, 0, rgb(0x4B3C7A));
+                paintArrow(c, x + 135, y + 60, 28, 8, 0, kInk);
         }
     }
     saveHelpPicture(out, 12, c);

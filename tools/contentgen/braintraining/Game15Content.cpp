@@ -7,6 +7,7 @@
 
 #include "braintraining/CollectionPath.h"
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "braintraining/TileArt.h"
 #include "common/EmojiFont.h"
 
@@ -17,8 +18,6 @@ using ui::Rgb;
 
 namespace {
 
-constexpr Rgb kBlue = rgb(0x2F7FE0);
-constexpr Rgb kRed = rgb(0xE8434F);
 constexpr uint32_t kPaper = 0x270B;     // raised hand
 constexpr uint32_t kScissors = 0x270C;  // victory hand
 constexpr uint32_t kRock = 0x270A;      // raised fist
@@ -32,7 +31,7 @@ void hand(ui::UiCanvas& c, EmojiFont& font, uint32_t codepoint, double cx, doubl
     c.setColor(rgb(0xF2C9A0));
     cairo_fill(c.cr());
     const char* letter = codepoint == kPaper ? "P" : codepoint == kScissors ? "S" : "R";
-    c.text(letter, cx, cy, size * 0.6, ui::FontFace::SansBold, rgb(0x4B3C7A));
+    c.text(letter, cx, cy, size * 0.6, ui::FontFace::SansBold, kInk);
 }
 
 }  // namespace
@@ -49,20 +48,20 @@ void generateGame15Content(ui::AssetSink& out) {
         std::snprintf(file, sizeof file, "15/arm%d.png", i + 1);
         out.png(collectionPath(file), c);
     }
-    writeCard(out, "15/tile1.png", 320, 320, kBlue, ui::shade(kBlue, 0.7));
-    writeCard(out, "15/tile3.png", 320, 320, kRed, ui::shade(kRed, 0.7));
-    writeCard(out, "15/tile2.png", 170, 170, rgb(0xFFFFFF), rgb(0x6C5BB0));
+    writeCard(out, "15/tile1.png", 320, 320, kSignBlue, ui::shade(kSignBlue, 0.7));
+    writeCard(out, "15/tile3.png", 320, 320, kSignRed, ui::shade(kSignRed, 0.7));
+    writeCard(out, "15/tile2.png", 170, 170, rgb(0xFFFFFF), kPurple);
 
     // Rock on a blue card is beaten by paper; on a red card it is lost to by scissors.
     ui::UiCanvas c(kHelpWidth, kHelpHeight);
     paintHelpPanel(c);
     for (int row = 0; row < 2; ++row) {
         const double y = 40 + row * 210;
-        const Rgb face = row == 0 ? kBlue : kRed;
+        const Rgb face = row == 0 ? kSignBlue : kSignRed;
         paintCard(c, 70, y, 190, 190, 28, face, ui::shade(face, 0.7));
         hand(c, font, kRock, 165, y + 95, 130);
-        paintArrow(c, 315, y + 95, 70, 16, 0, rgb(0x4B3C7A));
-        paintCard(c, 365, y + 25, 140, 140, 22, rgb(0xFFFFFF), rgb(0x6C5BB0), 6);
+        paintArrow(c, 315, y + 95, 70, 16, 0, kInk);
+        paintCard(c, 365, y + 25, 140, 140, 22, rgb(0xFFFFFF), kPurple, 6);
         hand(c, font, row == 0 ? kPaper : kScissors, 435, y + 95, 100);
     }
     saveHelpPicture(out, 15, c);

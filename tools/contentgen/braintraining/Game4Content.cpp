@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -36,7 +37,7 @@ void generateGame4Content(ui::AssetSink& out) {
                   ui::shade(kFaces[colours[i] - 1], 0.7), 4);
     }
     cairo_arc(c.cr(), 145 + 42.5, 95 + 42.5, 54, 0, 2 * M_PI);
-    c.setColor(rgb(0x4B3C7A));
+    c.setColor(kInk);
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
     saveHelpPicture(out, 4, c);

@@ -3,6 +3,7 @@
 #include "braintraining/Game5Content.h"
 
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -10,12 +11,12 @@ namespace contentgen::braintraining {
 using ui::rgb;
 
 void generateGame5Content(ui::AssetSink& out) {
-    writeCard(out, "5/tile.png", 260, 260, rgb(0xFFFFFF), rgb(0x6C5BB0));
+    writeCard(out, "5/tile.png", 260, 260, rgb(0xFFFFFF), kPurple);
     writeCard(out, "5/tile1.png", 260, 260, rgb(0xFF9A9A), rgb(0xC62828));
 
     ui::UiCanvas c(kHelpWidth, kHelpHeight);
     paintHelpPanel(c);
-    paintCard(c, 190, 110, 180, 180, 26, rgb(0xFFFFFF), rgb(0x6C5BB0));
+    paintCard(c, 190, 110, 180, 180, 26, rgb(0xFFFFFF), kPurple);
     c.text("42", 280, 200, 100, ui::FontFace::SansBold, rgb(0x000000));
     // Up for a greater number, down for a lesser one.
     paintArrow(c, 450, 150, 130, 26, -90, rgb(0x39B54A));

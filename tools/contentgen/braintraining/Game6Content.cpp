@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "ui/UiCanvas.h"
 
 namespace contentgen::braintraining {
@@ -25,7 +26,7 @@ void paintFace(UiCanvas& c, double x, double y, double w, double h) {
     c.fillVertical(y + 4, y + h - 4, rgb(0xFFFFFF), rgb(0xEEE8FA));
     cairo_new_path(c.cr());
     c.roundedRect(x + 4, y + 4, w - 8, h - 8, 18);
-    c.setColor(rgb(0x6C5BB0));
+    c.setColor(kPurple);
     cairo_set_line_width(c.cr(), 5);
     cairo_stroke(c.cr());
 }
@@ -33,7 +34,7 @@ void paintFace(UiCanvas& c, double x, double y, double w, double h) {
 void paintBack(UiCanvas& c, double x, double y, double w, double h) {
     cairo_t* cr = c.cr();
     c.roundedRect(x + 4, y + 4, w - 8, h - 8, 18);
-    c.fillVertical(y + 4, y + h - 4, rgb(0x8A78D0), rgb(0x4B3C7A));
+    c.fillVertical(y + 4, y + h - 4, rgb(0x8A78D0), kInk);
     cairo_new_path(c.cr());
     // A lattice of small diamonds inside the rim.
     cairo_save(cr);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "braintraining/TileArt.h"
 
 namespace contentgen::braintraining {
@@ -44,7 +45,7 @@ void generateGame7Content(ui::AssetSink& out) {
         c.text(cards[i].name, x + 75, 225, 38, ui::FontFace::SerifBold, rgb(0xFFFFFF));
     }
     c.roundedRect(195, 138, 174, 174, 30);
-    c.setColor(rgb(0x4B3C7A));
+    c.setColor(kInk);
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
     saveHelpPicture(out, 7, c);

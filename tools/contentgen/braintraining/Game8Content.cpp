@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "braintraining/HelpPanel.h"
+#include "braintraining/Palette.h"
 #include "ui/UiCanvas.h"
 
 namespace contentgen::braintraining {
@@ -20,7 +21,6 @@ namespace {
 constexpr int kButton = 170;
 constexpr int kPicture = 120;
 constexpr Rgb kBlue = rgb(0x00A3E4);
-constexpr Rgb kInk = rgb(0x4B3C7A);
 
 void paintButton(UiCanvas& c, double x, double y, double size, bool selected) {
     const Rgb face = selected ? kBlue : rgb(0xFFFFFF);

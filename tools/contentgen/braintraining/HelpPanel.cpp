@@ -2,6 +2,7 @@
 #include "braintraining/HelpPanel.h"
 
 #include "braintraining/CollectionPath.h"
+#include "braintraining/Palette.h"
 
 namespace contentgen::braintraining {
 
@@ -10,7 +11,7 @@ void paintHelpPanel(ui::UiCanvas& c) {
     c.setColor(ui::rgb(0xFFFFFF));
     cairo_fill(c.cr());
     c.roundedRect(6, 6, kHelpWidth - 12, kHelpHeight - 12, 30);
-    c.setColor(ui::rgb(0x6C5BB0));
+    c.setColor(kPurple);
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
 }
