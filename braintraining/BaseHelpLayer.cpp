@@ -39,6 +39,7 @@ bool BaseHelpLayer::init(int index) {
         ENGINE_LOG_ERROR("braintraining: there is no game %d", index);
         return false;
     }
+    gameIndex = index;
     setContentSize(Size(800, 1280));
     BitmapLabel* title = BitmapLabel::create(GAME_NAMES[index], "fonts/korinna-46.fnt");
     if (!title)
@@ -55,9 +56,9 @@ bool BaseHelpLayer::init(int index) {
     return true;
 }
 
-bool BaseHelpLayer::addPicture(int index, float y, float scale) {
+bool BaseHelpLayer::addPicture(float y, float scale) {
     char path[64];
-    std::snprintf(path, sizeof path, "minigames/braintraining/%d/help.png", index);
+    std::snprintf(path, sizeof path, "minigames/braintraining/%d/help.png", gameIndex);
     Sprite* picture = Sprite::create(path);
     if (!picture)
         return false;

@@ -17,9 +17,11 @@ public:
     virtual bool init(int index);
 
 protected:
-    // The picture "minigames/braintraining/<index>/help.png" at (400, y), scaled.
-    bool addPicture(int index, float y, float scale);
+    // The game's picture "minigames/braintraining/<index>/help.png" at (400, y), scaled.
+    bool addPicture(float y, float scale);
     // Instructions hanging from their top centre at (400, top).
     bool addInstructions(const std::string& text, const std::string& font, float lineWidth,
                          float top, float scale);
+
+    int gameIndex = 0;  // the game explained, 1 to 15
 };

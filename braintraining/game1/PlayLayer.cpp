@@ -301,7 +301,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(1))
         return false;
-    return addPicture(1, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions(
                "Memorize locations of all mirrors. Tap the end destination of the "
                "ray (the ray bounces off mirrors at 90 degrees)",

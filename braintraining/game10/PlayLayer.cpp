@@ -16,11 +16,11 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(10))
         return false;
-    return addPicture(10, 780, 0.8f) && addInstructions(
-                                            "Tap green blocks one by one in the opposite order of "
-                                            "which they appeared starting with "
-                                            "the last block",
-                                            "fonts/korinna-46.fnt", 700, 440, 0.8f);
+    return addPicture(780, 0.8f) && addInstructions(
+                                        "Tap green blocks one by one in the opposite order of "
+                                        "which they appeared starting with "
+                                        "the last block",
+                                        "fonts/korinna-46.fnt", 700, 440, 0.8f);
 }
 
 }  // namespace game10

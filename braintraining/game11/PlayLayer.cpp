@@ -132,7 +132,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(11))
         return false;
-    return addPicture(11, 800, 0.8f) &&
+    return addPicture(800, 0.8f) &&
            addInstructions(
                "Swipe your finger in the right direction: \nif the arrow sign is blue - swipe "
                "in the same direction with arrow, \nif the sign is red - swipe in the opposite "

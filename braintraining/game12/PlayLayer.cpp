@@ -112,7 +112,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(12))
         return false;
-    return addPicture(12, 820, 0.75f) &&
+    return addPicture(820, 0.75f) &&
            addInstructions(
                "Tap numbers one by one in the correct order.\nIf the card is green - tap numbers "
                "in ascending order (from the smallest to the largest number).\nIf the card is "

@@ -169,7 +169,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(13))
         return false;
-    return addPicture(13, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions(
                "Solve the equation by selecting the only correct answer out of 4 "
                "shown on the screen",

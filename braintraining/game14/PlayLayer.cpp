@@ -164,7 +164,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(14))
         return false;
-    return addPicture(14, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions("Select the right arithmetic symbols out of 4 to complete each equation",
                            "fonts/korinna-46.fnt", 700, 440, 0.8f);
 }

@@ -149,7 +149,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(15))
         return false;
-    return addPicture(15, 790, 0.8f) &&
+    return addPicture(790, 0.8f) &&
            addInstructions(
                "Your goal is to select the correct symbol to win or lose Rock-Paper-Scissors "
                "game. If the given sign is blue you need to tap a winning symbol and if it's red "

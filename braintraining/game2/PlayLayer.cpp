@@ -16,11 +16,11 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(2))
         return false;
-    return addPicture(2, 780, 0.8f) && addInstructions(
-                                           "Tap blue blocks one by one in the exact order of which "
-                                           "they appeared starting with the "
-                                           "first block",
-                                           "fonts/korinna-46.fnt", 700, 440, 0.8f);
+    return addPicture(780, 0.8f) && addInstructions(
+                                        "Tap blue blocks one by one in the exact order of which "
+                                        "they appeared starting with the "
+                                        "first block",
+                                        "fonts/korinna-46.fnt", 700, 440, 0.8f);
 }
 
 }  // namespace game2

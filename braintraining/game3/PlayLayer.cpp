@@ -235,7 +235,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(3))
         return false;
-    if (!addPicture(3, 760, 0.8f))
+    if (!addPicture(760, 0.8f))
         return false;
     BitmapLabel* example = BitmapLabel::create("7", kNumbersFont);
     if (!example)

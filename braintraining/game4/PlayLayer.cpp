@@ -145,7 +145,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(4))
         return false;
-    return addPicture(4, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions("Select any tile of the color which appears the most",
                            "fonts/korinna-46.fnt", 700, 440, 0.8f);
 }

@@ -151,7 +151,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(5))
         return false;
-    return addPicture(5, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions(
                "Compare the number to the previous number. Swipe up if it's greater and swipe "
                "down if it is lesser than the number before",

@@ -149,7 +149,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(6))
         return false;
-    return addPicture(6, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions(
                "Memorize all cards. Tap pairs of cards with identical symbols until all cards "
                "are opened",

@@ -115,7 +115,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(7))
         return false;
-    return addPicture(7, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions(
                "Match a color of each card to a color name written on it and tap a mismatched "
                "card",

@@ -212,7 +212,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(8))
         return false;
-    return addPicture(8, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions("Tap the only pair of matching symbols on the screen as fast as you can",
                            "fonts/korinna-46.fnt", 700, 440, 0.8f);
 }

@@ -236,7 +236,7 @@ HelpLayer* HelpLayer::create() {
 bool HelpLayer::init() {
     if (!BaseHelpLayer::init(9))
         return false;
-    return addPicture(9, 780, 0.8f) &&
+    return addPicture(780, 0.8f) &&
            addInstructions(
                "Sum up the number tiles equal to the number above. Tap tiles one by "
                "one till you get the exact sum",
