@@ -73,7 +73,7 @@ void PlayLayer::fillEmptyCells() {
             cells[row * kSize + column] = cell;
         }
     }
-    setTouchEnabled(true);
+    enableTouch();  // a board refilled during a pause waits for the resume
 }
 
 void PlayLayer::searchForNum() {

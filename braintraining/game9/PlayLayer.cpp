@@ -157,7 +157,7 @@ void PlayLayer::showNextNumber() {
         goalLabels.push_back(label);
     }
     fillEmptyCells();
-    setTouchEnabled(true);
+    enableTouch();  // a number shown during a pause waits for the resume
 }
 
 void PlayLayer::newGame() {

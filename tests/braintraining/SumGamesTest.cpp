@@ -267,3 +267,29 @@ TEST_F(NumbersLinksTest, UnmovedTouchIsAPathOfOneTile) {
         setBottomRow({4, 2});
     }
 }
+
+// The next board or number comes half a second after an answer; if the player paused in between
+// it must not take taps behind the pause screen while the clock stands.
+TEST_F(BrainTrainingTest, ABoardThatComesDuringAPauseWaitsForTheResume) {
+    struct Case {
+        int game;
+        std::function<void(BasePlayLayer*)> nextBoard;
+    };
+    const Case cases[] = {
+        {3, [](BasePlayLayer* l) { static_cast<game3::PlayLayer*>(l)->fillEmptyCells(); }},
+        {9, [](BasePlayLayer* l) { static_cast<game9::PlayLayer*>(l)->showNextNumber(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        PlayScene* scene = nullptr;
+        BasePlayLayer* layer =
+            c.game == 3 ? static_cast<BasePlayLayer*>(startLayer<game3::PlayLayer>(3, scene))
+                        : startLayer<game9::PlayLayer>(9, scene);
+        ASSERT_NE(layer, nullptr);
+        press(scene->pauseButton);
+        c.nextBoard(layer);
+        EXPECT_FALSE(layer->isTouchEnabled());
+        press(scene->pauseButton);
+        EXPECT_TRUE(layer->isTouchEnabled());
+    }
+}
