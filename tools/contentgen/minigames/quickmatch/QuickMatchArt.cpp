@@ -35,6 +35,11 @@ void backdrop(ui::AssetSink& out) {
     }
     rays.setColor(rgb(0xFFFFFF), 0.18);
     cairo_fill(cr);
+    // A shaded band under the white messages (at 490 and 420 in the scene), which would not read
+    // on the pale middle of the rays.
+    rays.roundedRect(30, 715, 740, 195, 40);
+    rays.setColor(rgb(0x7A2E52), 0.55);
+    cairo_fill(cr);
     out.png(kGame + "rays.png", rays);
 
     UiCanvas bottom(800, 180);
@@ -49,8 +54,10 @@ void backdrop(ui::AssetSink& out) {
     cairo_new_path(top.cr());
     out.png(kGame + "top.png", top);
 
-    UiCanvas score(200, 96);
-    ui::paintRaisedButton(score, 4, 4, 192, 88, 24, rgb(0x5A1E3C), false, 4);
+    // The plate sits in the upper part of a taller picture: the score's digits stand above the
+    // picture's centre, and so the plate round them does too.
+    UiCanvas score(200, 150);
+    ui::paintRaisedButton(score, 4, 12, 192, 104, 24, rgb(0x5A1E3C), false, 4);
     out.png(kGame + "score.png", score);
 }
 
@@ -127,8 +134,8 @@ void candy(ui::AssetSink& out, int number) {
 }
 
 void dialogs(ui::AssetSink& out) {
-    UiCanvas over(520, 120);
-    over.text("GAME OVER", 260, 60, 80, ui::FontFace::SansBold, rgb(0xFFE066), 4, rgb(0x7A2E52), 3);
+    UiCanvas over(680, 120);
+    over.text("GAME OVER", 340, 60, 80, ui::FontFace::SansBold, rgb(0xFFE066), 4, rgb(0x7A2E52), 3);
     out.png(kDialogs + "gameover.png", over);
 
     UiCanvas window(620, 320);
