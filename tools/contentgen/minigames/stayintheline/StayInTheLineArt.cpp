@@ -1,9 +1,10 @@
 // The steering game's pictures: sixteen track pieces that join end to end (every piece enters
-// and leaves at the middle of its width, so any order and either mirror image lines up), the
-// steered point, the panels, arrows, buttons and the icon. Only the road is fully opaque: the
-// game tells on-track from off-track by the alpha of the pixel under the point.
+// and leaves upright, at the middle and at one common width, so any order and either mirror
+// image lines up), the steered point, the panels, arrows, buttons and the icon. Only the road is
+// fully opaque: the game tells on-track from off-track by the alpha of the pixel under the point.
 #include "minigames/stayintheline/StayInTheLineArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -31,7 +32,8 @@ struct Bend {
     double width;      // road width in pixels, curbs included
 };
 
-// Piece 0 opens a game: straight and wide. The rest bend more and narrow as the index grows.
+// Piece 0 opens a game: straight and wide. The rest bend more and narrow as the index grows;
+// `width` is a piece's width in its middle.
 constexpr Bend kBends[16] = {
     {0, 1, 200},  {60, 1, 150},  {90, 1, 140},  {60, 2, 140}, {110, 1, 130}, {80, 2, 130},
     {50, 3, 130}, {120, 1, 120}, {100, 2, 120}, {70, 3, 120}, {130, 1, 115}, {110, 2, 115},
@@ -44,8 +46,17 @@ double centreX(const Bend& b, double t) {
     return kTraceWidth / 2.0 + b.amplitude * std::sin(M_PI * b.halfWaves * t) * std::sin(M_PI * t);
 }
 
-void roadPath(cairo_t* cr, const Bend& b) {
-    // A little beyond both edges so that the round caps do not narrow the joins.
+// Every piece has this width at both edges and its own in the middle, so that no join shows a
+// step whichever two pieces meet.
+constexpr double kJoinWidth = 130;
+
+double roadWidth(const Bend& b, double t) {
+    const double s = std::sin(M_PI * t);
+    return kJoinWidth + (b.width - kJoinWidth) * s * s;
+}
+
+void centrePath(cairo_t* cr, const Bend& b) {
+    // A little beyond both edges so that the dashes run through the joins.
     constexpr int kSteps = 96;
     cairo_move_to(cr, centreX(b, 0), kTraceHeight + 20);
     for (int i = 0; i <= kSteps; ++i) {
@@ -53,6 +64,37 @@ void roadPath(cairo_t* cr, const Bend& b) {
         cairo_line_to(cr, centreX(b, t), kTraceHeight * (1 - t));
     }
     cairo_line_to(cr, centreX(b, 1), -20);
+}
+
+// The outline of the road, `inset` pixels in from its edges on either side, running a little
+// beyond the picture's top and bottom (the road is vertical there).
+void roadOutline(cairo_t* cr, const Bend& b, double inset) {
+    constexpr int kSteps = 160;
+    double left[kSteps + 1][2], right[kSteps + 1][2];
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const double dt = 1e-4;
+        const double dx = (centreX(b, std::min(1.0, t + dt)) - centreX(b, std::max(0.0, t - dt))) /
+                          (std::min(1.0, t + dt) - std::max(0.0, t - dt));
+        const double dy = -kTraceHeight;  // picture rows grow downwards as t grows upwards
+        const double length = std::hypot(dx, dy);
+        const double nx = -dy / length, ny = dx / length;
+        const double half = roadWidth(b, t) / 2 - inset;
+        const double cx = centreX(b, t), cy = kTraceHeight * (1 - t);
+        left[i][0] = cx - nx * half;
+        left[i][1] = cy - ny * half;
+        right[i][0] = cx + nx * half;
+        right[i][1] = cy + ny * half;
+    }
+    cairo_move_to(cr, left[0][0], kTraceHeight + 20);
+    for (const auto& p : left)
+        cairo_line_to(cr, p[0], p[1]);
+    cairo_line_to(cr, left[kSteps][0], -20);
+    cairo_line_to(cr, right[kSteps][0], -20);
+    for (int i = kSteps; i >= 0; --i)
+        cairo_line_to(cr, right[i][0], right[i][1]);
+    cairo_line_to(cr, right[0][0], kTraceHeight + 20);
+    cairo_close_path(cr);
 }
 
 void trace(ui::AssetSink& out, int index) {
@@ -75,16 +117,14 @@ void trace(ui::AssetSink& out, int index) {
     // Curbs and asphalt are painted with the canvas cleared under them, so that their pixels
     // are opaque regardless of the grass.
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    roadPath(cr, b);
-    cairo_set_line_width(cr, b.width);
+    roadOutline(cr, b, 0);
     c.setColor(kCurb);
-    cairo_stroke(cr);
-    roadPath(cr, b);
-    cairo_set_line_width(cr, b.width - 16);
-    c.setColor(index == 0 ? shade(kRoad, 1.15) : kRoad);
-    cairo_stroke(cr);
+    cairo_fill(cr);
+    roadOutline(cr, b, 8);
+    c.setColor(kRoad);
+    cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    roadPath(cr, b);
+    centrePath(cr, b);
     cairo_set_line_width(cr, 5);
     const double dash[2] = {28, 22};
     cairo_set_dash(cr, dash, 2, 0);
