@@ -205,8 +205,8 @@ void Board::move(Chip* chip, int dx, int dy, bool userMove, float delay) {
         grid[cx - dx][cy - dy] = chip->getColour();
         move(getChipByXY(cx, cy), dx, dy, false, delay + duration);
     } else if (userMove) {
+        // Nothing moves, but a stuck board still says so when the player tries.
         SoundPlayer::playFailTouch();
-        return;
     } else {
         grid[x0][y0] = -1;
         chip->moveOut(dx, dy, delay);
@@ -264,9 +264,9 @@ void Board::runWinAnimation() {
         const float delay = randomFraction();
         const float height = 300 + 300 * randomFraction();
         const float duration = 1 + randomFraction();
-        coin->runAction(
-            Sequence::create({DelayTime::create(delay), JumpBy::create(duration, Vec2(0, 0), height, 1),
-                              RemoveSelf::create()}));
+        coin->runAction(Sequence::create({DelayTime::create(delay),
+                                          JumpBy::create(duration, Vec2(0, 0), height, 1),
+                                          RemoveSelf::create()}));
     }
 }
 

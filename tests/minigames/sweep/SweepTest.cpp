@@ -170,13 +170,41 @@ TEST_F(SweepTest, ALayoutWithoutGapsSaysSo) {
     td->step();
     EXPECT_TRUE(board->getToast()->isVisible());
     EXPECT_EQ(board->getToast()->getLabel()->getString(), "No more valid moves!");
+    td->stepSeconds(3);
+    ASSERT_FALSE(board->getToast()->isVisible());
+    // A refused flick on the stuck board says it again.
+    const int fails = effects("fail");
+    flick(3, 2, Vec2(45, 0));
+    td->step();
+    EXPECT_EQ(effects("fail") - fails, 1);
+    EXPECT_TRUE(board->getToast()->isVisible());
+    EXPECT_EQ(occupied(), (std::set<std::pair<int, int>>{{2, 3}, {3, 2}}));
 }
 
 TEST_F(SweepTest, TheLastFlickSolvesAndTheDialogCountsAndPlaysAgain) {
     layout({{1, 1}, {6, 1}});
     flick(1, 1, Vec2(60, 0));
     EXPECT_TRUE(board->solved());
-    td->stepSeconds(4);  // the roll-offs, the celebration and the tick
+    // The hit coin rolls off the right edge (about 0.6 s), then the last one rolls down off the
+    // board (0.3 s more); each roll-off brings eight jumping coins that stay at least a second.
+    auto celebration = [&] {
+        int coins = 0;
+        for (engine::Node* child : board->getChildren())
+            coins += child != board->getBoardImage() && dynamic_cast<engine::Sprite*>(child);
+        return coins;
+    };
+    td->stepSeconds(0.45);
+    EXPECT_EQ(celebration(), 0);
+    td->stepSeconds(0.2);
+    EXPECT_EQ(celebration(), 8);
+    td->stepSeconds(0.35);
+    EXPECT_EQ(celebration(), 16);
+    int chips = 0;
+    for (engine::Node* child : board->getBoardImage()->getChildren())
+        chips += dynamic_cast<Chip*>(child) != nullptr;
+    EXPECT_EQ(chips, 0) << "the last coin rolled off too";
+    td->stepSeconds(3);  // the celebration and the tick
+    EXPECT_EQ(celebration(), 0);
     EXPECT_EQ(effects("gamewins"), 1);
     auto* dialog = findFirst<minigames::SolvedDialog>(scene);
     ASSERT_NE(dialog, nullptr);
