@@ -19,6 +19,7 @@ namespace {
 constexpr int kBoardWidth = 768;   // 46 + 8 x 84.5 + 46
 constexpr int kBoardHeight = 602;  // 46 + 6 x 85 + 46
 constexpr int kCoin = 74;
+constexpr double kWell = 30;
 
 const Rgb kCoinColours[7] = {rgb(0xD8A31C), rgb(0xB8463A), rgb(0x3F7FC0), rgb(0x4E9A3A),
                              rgb(0x8A4FB0), rgb(0xD0702A), rgb(0x2E9C9A)};
@@ -42,16 +43,17 @@ void paintCoin(UiCanvas& c, double cx, double cy, double r, Rgb face) {
 void board(ui::AssetSink& out) {
     UiCanvas c(kBoardWidth, kBoardHeight);
     ui::paintWoodPlate(c, 0, 0, kBoardWidth, kBoardHeight, 28, 0x5EE9);
-    c.roundedRect(18, 18, kBoardWidth - 36, kBoardHeight - 36, 18);
-    c.fillVertical(18, kBoardHeight - 18, rgb(0x2F6A3A), rgb(0x1F4A28));
+    // The outer wells sit 46 from the edges: the felt and the wells leave the frame whole.
+    c.roundedRect(12, 12, kBoardWidth - 24, kBoardHeight - 24, 14);
+    c.fillVertical(12, kBoardHeight - 12, rgb(0x2F6A3A), rgb(0x1F4A28));
     cairo_new_path(c.cr());
     for (int x = 0; x < sweep::kColumns; ++x) {
         for (int y = 0; y < sweep::kRows; ++y) {
             const double cx = 46 + 84.5 * x, cy = kBoardHeight - (46 + 85.0 * y);
-            cairo_arc(c.cr(), cx, cy, 33, 0, 2 * M_PI);
+            cairo_arc(c.cr(), cx, cy, kWell, 0, 2 * M_PI);
             c.setColor(rgb(0x163A1E), 0.8);
             cairo_fill(c.cr());
-            cairo_arc(c.cr(), cx, cy + 2, 33, 0.1 * M_PI, 0.9 * M_PI);
+            cairo_arc(c.cr(), cx, cy + 2, kWell, 0.1 * M_PI, 0.9 * M_PI);
             c.setColor(rgb(0x6FAF6A), 0.5);
             cairo_set_line_width(c.cr(), 2);
             cairo_stroke(c.cr());
