@@ -12,8 +12,8 @@
 #include "game/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/catchathief/Board.h"
+#include "minigames/catchathief/HelpDialog.h"
 #include "minigames/common/BarButton.h"
-#include "minigames/common/InstructionsDialog.h"
 #include "minigames/common/ScreenBackground.h"
 #include "minigames/common/SolvedDialog.h"
 #include "ui/ConfirmDialog.h"
@@ -21,15 +21,6 @@
 using namespace engine;
 
 namespace catchathief {
-
-namespace {
-
-constexpr const char* kHelpText =
-    "Catch a thief is a fun puzzle game for all ages.\nYou need to place roadblocks in a way that "
-    "the thief cannot get away  through the manholes. Pick up bags of money to get some bonus "
-    "points.\nGame features: 720 levels to keep you sharp and entertain.\n \nHave FUN!     ";
-
-}  // namespace
 
 Scene* GameScene::scene() {
     return createMiniGameScene<GameScene>();
@@ -138,7 +129,7 @@ void GameScene::controlCallback(Ref* sender, unsigned) {
     if (sender == homeButton) {
         onBackKey();
     } else if (sender == helpButton) {
-        if (auto* dialog = minigames::InstructionsDialog::create(this, kHelpText))
+        if (HelpDialog* dialog = HelpDialog::create(this))
             dialog->show();
     }
 }

@@ -207,11 +207,85 @@ TEST_F(CatchAThiefTest, BagsPayWhenBlockedAndCostWhenAThiefRunsOverThem) {
             {11, Shape::kStar},
             {3, Shape::kStar},
             {12, Shape::kStar}});
-    tapCell(30);
+    td->tap(cellPoint(30));
+    td->step();
     EXPECT_EQ(typeAt(30), Shape::kStar) << "a blocked bag becomes a roadblock";
     EXPECT_EQ(thiefCells(), std::vector<int>{1});
     EXPECT_EQ(storedCoins(), 1000 + 100 - 100);
     EXPECT_EQ(board->getShape(1), board->getThieves()[0]) << "the bag is gone";
+    // Each change floats up from where it happened: the gain green at the tap, the loss red
+    // at the bag's cell; both are gone after a second.
+    struct Float {
+        const char* text;
+        Vec2 at;
+        engine::Color3B colour;
+    } floats[] = {{"+ $100", cellPoint(30), engine::Color3B(0, 255, 0)},
+                  {"- $100", cellPoint(1), engine::Color3B(255, 0, 0)}};
+    std::vector<engine::BitmapLabel*> labels;
+    collect(scene, labels);
+    for (const Float& f : floats) {
+        auto it = std::find_if(labels.begin(), labels.end(), [&](const engine::BitmapLabel* l) {
+            return l->getString() == f.text;
+        });
+        ASSERT_NE(it, labels.end()) << f.text;
+        EXPECT_EQ((*it)->getColor(), f.colour) << f.text;
+        EXPECT_NEAR((*it)->getPosition().distance(f.at), 0, 3) << f.text;
+    }
+    td->stepSeconds(1.1);
+    for (const Float& f : floats)
+        EXPECT_FALSE(hasLabel(scene, f.text)) << f.text;
+}
+
+TEST_F(CatchAThiefTest, TeleportsJoinTheManholeNearestTheFirstThiefToTheHighestOther) {
+    struct Case {
+        int thief;
+        std::vector<int> holes;
+        int a, b;  // the teleport pair, -1 for none
+    } cases[] = {
+        {4, {0, 8, 51, 59}, 0, 59},    // 0 and 8 equally near: the lower cell
+        {58, {0, 8, 51, 59}, 59, 51},  // the nearest is the highest: the next highest
+        {4, {0, 8, 59}, -1, -1},       // three manholes are not enough
+    };
+    for (const Case& c : cases) {
+        std::vector<Piece> pieces{{c.thief, Shape::kThief}};
+        for (int h : c.holes)
+            pieces.push_back({h, Shape::kHole});
+        layout(pieces);
+        board->addTeleport();
+        for (int h : c.holes) {
+            const Shape* s = board->getShape(h);
+            ASSERT_NE(s, nullptr);
+            if (h == c.a || h == c.b) {
+                EXPECT_TRUE(s->isTeleport()) << c.thief << ": " << h;
+                EXPECT_EQ(s->partner, h == c.a ? c.b : c.a) << c.thief << ": " << h;
+            } else {
+                EXPECT_TRUE(s->isHole()) << c.thief << ": " << h;
+            }
+        }
+    }
+}
+
+TEST_F(CatchAThiefTest, BagsComeFromTheSixthLevelOfEachHundredsBlockAndTeleportsOnTheEights) {
+    int bags = 0, teleportLevels = 0;
+    for (int first : {0, 300}) {
+        for (int n = first; n < first + 30; ++n) {
+            ASSERT_TRUE(board->loadLevel(n)) << n;
+            int levelBags = 0, teleports = 0;
+            for (int c = 0; c < Board::kCells; ++c) {
+                const Shape* s = board->getShape(c);
+                levelBags += s && s->isPandora();
+                teleports += s && s->isTeleport();
+            }
+            if (n % 300 <= 5)
+                EXPECT_EQ(levelBags, 0) << n;
+            EXPECT_LE(levelBags, 4) << n;
+            EXPECT_TRUE(teleports == 0 || (n % 10 == 8 && teleports == 2)) << n;
+            bags += levelBags;
+            teleportLevels += teleports > 0;
+        }
+    }
+    EXPECT_GT(bags, 20);
+    EXPECT_GT(teleportLevels, 0);
 }
 
 TEST_F(CatchAThiefTest, AThiefShutOffFromTheManholesUsesATeleportOnceAndBothEndsAreSpent) {

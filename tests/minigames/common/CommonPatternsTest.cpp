@@ -1,4 +1,4 @@
-// The patterns the further mini-games share, through the two that use them: the help dialog
+// The patterns the further mini-games share, through the games that use them: the help dialog
 // opened by "Help" and closed by "Close", "Home" and the solved dialog's "Menu" back to the map,
 // and the puzzle counter's first values.
 #include <functional>
@@ -6,6 +6,7 @@
 
 #include "../MiniGameTestSupport.h"
 #include "game/MapScene.h"
+#include "minigames/catchathief/GameScene.h"
 #include "minigames/common/InstructionsDialog.h"
 #include "minigames/common/SolvedCounter.h"
 #include "minigames/common/SolvedDialog.h"
@@ -32,7 +33,8 @@ Game game(const char* name, const char* helpStart) {
 }
 
 const Game kGames[] = {game<tangram::GameScene>("tangram", "Tangram challenges"),
-                       game<sweep::GameScene>("sweep", "Sweep is an addictive")};
+                       game<sweep::GameScene>("sweep", "Sweep is an addictive"),
+                       game<catchathief::GameScene>("catch a thief", "Catch a thief is a fun")};
 
 }  // namespace
 
