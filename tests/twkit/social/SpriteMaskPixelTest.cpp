@@ -32,6 +32,8 @@ TEST_F(SpriteMaskPixelTest, ThePictureShowsOnlyWhereTheMaskIsOpaque) {
     EXPECT_TRUE(near(pixel(40, 40), {0, 255, 0, 255}));  // top right: green
     EXPECT_TRUE(near(pixel(24, 24), {0, 0, 0, 255}));    // under the clear half: background
     EXPECT_TRUE(near(pixel(40, 24), {0, 0, 0, 255}));
+    // The mask's edge is sampled hard, not blended with its clear neighbours.
+    EXPECT_FALSE(mask->getTexture()->isSmooth());
 }
 
 }  // namespace

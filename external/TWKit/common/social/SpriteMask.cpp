@@ -1,10 +1,12 @@
-// The mask is drawn replacing whatever is there (its alpha becomes the texture's); the image is
-// then drawn scaled by that alpha and replacing the colour, so nothing of it shows where the
-// mask is clear.
+// The mask is drawn replacing whatever is there (its alpha becomes the texture's), sampled
+// without smoothing so its edge stays as hard as it was drawn; the image is then drawn scaled
+// by that alpha and replacing the colour, so nothing of it shows where the mask is clear.
 #include "social/SpriteMask.h"
 
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace tw {
 
@@ -43,6 +45,10 @@ bool SpriteMask::initWithMask(engine::Sprite* mask, engine::Sprite* image) {
     if (!target)
         return false;
     engine::assignRetained(target_, target);
+    if (engine::GLRenderer* renderer = engine::GLRenderer::current())
+        renderer->setTextureSmooth(mask->getTexture(), false);
+    else if (mask->getTexture())
+        mask->getTexture()->setSmooth(false);
     mask->setBlendFunc({kOne, kZero});
     image->setBlendFunc({kDstAlpha, kZero});
     target_->beginWithClear(engine::Color4F(0, 0, 0, 0));
