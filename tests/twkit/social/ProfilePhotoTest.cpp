@@ -162,6 +162,33 @@ TEST_F(ProfilePhotoTest, TheUsersPictureIsDownloadedIntoTheFrameAndFitted) {
     photo->release();
 }
 
+TEST_F(ProfilePhotoTest, ADownloadedPictureWithAMaskIsCutWhenItArrives) {
+    server_.addRoute("/graph/2002/picture?type=large", 200, jpeg_, "image/jpeg");
+    engine::Scene* scene = engine::Scene::create();
+    harness_.run(scene);
+    const std::string mask = writePicture("round.png", 120, 90);
+    ProfilePhoto* photo =
+        ProfilePhoto::createWithFacebook(writePicture("frame.png", 200, 200), "2002", mask.c_str());
+    ASSERT_NE(photo, nullptr);
+    scene->addChild(photo);
+    // Until the picture comes, the frame holds the empty downloading sprite.
+    ASSERT_EQ(photo->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<UrlSprite*>(photo->getChildren()[0]), nullptr);
+    settle();
+
+    // The downloading sprite is gone; the cut picture sits at the centre in the mask's size.
+    ASSERT_EQ(photo->getChildrenCount(), 1u);
+    auto* masked = dynamic_cast<tw::SpriteMask*>(photo->getChildren()[0]);
+    ASSERT_NE(masked, nullptr);
+    EXPECT_EQ(masked->getContentSize(), engine::Size(120, 90));
+    EXPECT_EQ(masked->getPosition(), engine::Vec2(100, 100));
+    photo->retain();
+    photo->removeFromParentAndCleanup(true);
+    harness_.step();
+    EXPECT_EQ(photo->getReferenceCount(), 1u);
+    photo->release();
+}
+
 TEST_F(ProfilePhotoTest, ALocalPictureIsStretchedToCoverTheFrame) {
     const std::string frame = writePicture("frame.png", 200, 200);
     const struct {
