@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
-#include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/TextureCache.h"
 #include "game/GameInfo.h"
 #include "game/HiddenItem.h"
@@ -88,21 +87,27 @@ TEST_F(LevelContentTest, EveryEffectOfTheTableFindsItsArt) {
     }
 }
 
-TEST_F(LevelContentTest, EverySoundEffectIsCopied) {
-    engine::RecordingAudioBackend audio;
-    engine::AudioEngine::getInstance()->setBackend(&audio);
+TEST_F(LevelContentTest, EverySoundEffectIsCopiedAndPlays) {
+    // The real mixer on the dummy device: a copy that does not decode would play nothing.
+    auto* audio = engine::AudioEngine::getInstance();
+    audio->setBackend(nullptr);
     auto* files = engine::FileUtils::getInstance();
     const std::string previous = files->getWritablePath();
     const std::string writable = files->useTemporaryWritablePath();
     SoundPlayer::preload();
-    engine::AudioEngine::getInstance()->setBackend(nullptr);
     size_t copies = 0;
     for (const auto& entry : std::filesystem::directory_iterator(writable)) {
         EXPECT_GT(entry.file_size(), 0u) << entry.path();
+        const unsigned id = audio->playEffect(entry.path().string(), false);
+        EXPECT_NE(id, 0u) << entry.path();
+        audio->stopEffect(id);
         ++copies;
     }
     EXPECT_EQ(copies, 11u);
     EXPECT_TRUE(files->isFileExist("sounds/bg.mp3"));
+    audio->playBackgroundMusic("sounds/bg.mp3", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic();
     files->setWritablePath(previous);
     std::filesystem::remove_all(writable);
 }
