@@ -391,6 +391,9 @@ bool GameScene::nodeContainTouch(const Node* node, const Touch* touch) {
 bool GameScene::onTouchBegan(Touch* touch) {
     if (!playing && !helpMode)
         return false;
+    // A frozen world means the pause window is coming in: a tap on it is not for the cube.
+    if (!worldRunning)
+        return false;
     if (nodeContainTouch(backButton, touch) || nodeContainTouch(playButton, touch))
         return false;
     if (hero->fire()) {

@@ -188,6 +188,15 @@ TEST_F(IceCubeJumpTest, BackPausesAndTheWindowResumesRestartsOrEndsWithoutAScore
     // The back button tapped twice while the window slides in opens one window.
     td->tap(worldCentre(scene->getBackButton()));
     td->tap(worldCentre(scene->getBackButton()));
+    // A tap on the window while it slides in, beside its buttons, is no jump of the frozen cube.
+    td->step(12);
+    ASSERT_NE(pauseDialog(), nullptr);
+    const Vec2 onWindow = pauseDialog()->getBox()->convertToWorldSpace(Vec2(490, 300));
+    ASSERT_GT(onWindow.x, 20) << "the window is in sight";
+    td->tap(onWindow);
+    td->step();
+    EXPECT_EQ(scene->getHero()->getJumps(), 0);
+    EXPECT_EQ(effects("jump"), 0);
     td->stepSeconds(1.0);
     std::vector<PauseDialog*> dialogs;
     collect(scene, dialogs);
