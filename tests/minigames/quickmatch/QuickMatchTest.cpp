@@ -9,6 +9,7 @@
 #include "../MiniGameTestSupport.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/services/UserDefaults.h"
+#include "game/MapScene.h"
 #include "minigames/quickmatch/Dialogs.h"
 #include "minigames/quickmatch/GameScene.h"
 
@@ -53,6 +54,7 @@ protected:
 }  // namespace
 
 TEST_F(QuickMatchTest, AGameWaitsForATapWithTheFirstCandyAndAFullBar) {
+    EXPECT_EQ(effects("welcome"), 1);
     EXPECT_TRUE(scene->isWaitingForStart());
     EXPECT_EQ(scene->getMessageLabel()->getString(), "Memorize this candy.");
     EXPECT_FLOAT_EQ(bar(), GameScene::kBarLength);
@@ -191,4 +193,27 @@ TEST_F(QuickMatchTest, HelpFromTheBottomStripFreezesTheBarUntilItIsClosed) {
     EXPECT_GT(resumed, 0.0f) << "it goes on from where it stopped";
     td->stepSeconds(2.0);
     EXPECT_NE(findFirst<GameOverDialog>(scene), nullptr);
+}
+
+TEST_F(QuickMatchTest, HomeOnTheSceneOrOnTheGameOverWindowGoesToTheMap) {
+    for (bool fromWindow : {true, false}) {
+        if (!runningLayer<GameScene>()) {
+            scene = show<GameScene>(GameScene::scene());
+            ASSERT_NE(scene, nullptr);
+        }
+        Button* home = scene->getHomeButton();
+        if (fromWindow) {
+            start();
+            answer(false);
+            td->stepSeconds(1.5);
+            GameOverDialog* dialog = findFirst<GameOverDialog>(scene);
+            ASSERT_NE(dialog, nullptr);
+            home = dialog->getHomeButton();
+        }
+        const int clicks = effects("click");
+        td->tap(worldCentre(home));
+        td->stepSeconds(1.5);
+        EXPECT_NE(runningLayer<MapScene>(), nullptr) << fromWindow;
+        EXPECT_EQ(effects("click"), clicks + 1) << fromWindow;
+    }
 }
