@@ -227,3 +227,32 @@ TEST_F(TangramTest, DraggingTheShownHandleAroundThePieceTurnsIt) {
     EXPECT_FLOAT_EQ(square->getRotation(), 90);
     EXPECT_EQ(square->getPosition(), Vec2(-300, -100)) << "turned about its centre";
 }
+
+TEST_F(TangramTest, EveryPieceShowsAHandleThatCanBeGrabbedToTurnIt) {
+    clearAway();
+    for (int type = 0; type < kPieceCount; ++type) {
+        Item* item = piece(type);
+        item->setPosition(-300, -100);
+        item->setRotation(0);
+        td->tap(world(item));
+        td->stepSeconds(0.2);
+        ASSERT_EQ(item->getSelector()->getOpacity(), 255) << type;
+        // Somewhere on the shown handle a touch takes hold of it rather than of the piece.
+        engine::Sprite* handle = item->getSelector();
+        const engine::Size size = handle->getContentSize();
+        bool grabbed = false;
+        for (int i = 0; i < 9 && !grabbed; ++i) {
+            for (int j = 0; j < 9 && !grabbed; ++j) {
+                const Vec2 at = handle->convertToWorldSpace(
+                    Vec2(size.width * (static_cast<float>(i) + 0.5f) / 9,
+                         size.height * (static_cast<float>(j) + 0.5f) / 9));
+                td->touchDown(1, at);
+                grabbed = board->getRotatingItem() == item;
+                td->touchUp(1, at);
+            }
+        }
+        EXPECT_TRUE(grabbed) << "piece " << type;
+        td->stepSeconds(0.3);
+        item->setPosition(5000 + 1000.0f * static_cast<float>(type), 5000);
+    }
+}

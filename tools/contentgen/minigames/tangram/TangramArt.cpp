@@ -107,12 +107,16 @@ void roundArrow(UiCanvas& c, double cx, double cy, double r, Rgb colour, double 
     cairo_fill(c.cr());
 }
 
+// The turning handle sits on the piece's centre and is grabbed where it reaches past the
+// piece's own pixels (a touch on the piece drags it), so the arrow rings wider than the
+// biggest piece's middle: every piece can be turned.
 void selector(ui::AssetSink& out) {
-    UiCanvas c(64, 64);
-    cairo_arc(c.cr(), 32, 32, 30, 0, 2 * M_PI);
+    UiCanvas c(128, 128);
+    cairo_arc(c.cr(), 64, 64, 52, 0, 2 * M_PI);
     c.setColor(rgb(0xFFFFFF), 0.85);
-    cairo_fill(c.cr());
-    roundArrow(c, 32, 32, 17, rgb(0x2A6FB0), 5);
+    cairo_set_line_width(c.cr(), 16);
+    cairo_stroke(c.cr());
+    roundArrow(c, 64, 64, 52, rgb(0x2A6FB0), 8);
     out.png("minigames/tangram/selector.png", c);
 }
 
