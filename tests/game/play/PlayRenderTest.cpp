@@ -74,6 +74,17 @@ protected:
             image->getPixel(int(designX / 2), image->getHeight() - 1 - int(designY / 2));
         return c.r + c.g + c.b;
     }
+    // Share of the points of a square around a design point that are dark.
+    static double darkShare(engine::Image* image, float designX, float designY, int half) {
+        int dark = 0, n = 0;
+        for (int dy = -half; dy <= half; dy += 4) {
+            for (int dx = -half; dx <= half; dx += 4) {
+                dark += brightness(image, designX + float(dx), designY + float(dy)) < 150 ? 1 : 0;
+                ++n;
+            }
+        }
+        return double(dark) / n;
+    }
     // Mean brightness of a square around a design point.
     static double area(engine::Image* image, float designX, float designY, int half = 20) {
         double sum = 0;
@@ -107,10 +118,12 @@ TEST_F(PlayRenderTest, EachStageLooksAsAPlayerExpects) {
             darkCorner = area(image, 60, 960, 30);
         }
         if (stage == 1) {
-            int dark = 0;
+            // The objects are drawn by the clock; around a slot's centre a silhouette darkens a
+            // seventh or more of the points (a ring's middle is empty), a coloured picture under
+            // a tenth.
             for (int i = 0; i < GameScene::kSlotCount; ++i)
-                dark += brightness(image, 180.0f + 120.0f * float(i), 43) < 150 ? 1 : 0;
-            EXPECT_GE(dark, 2) << "the slot pictures are dark outlines";
+                EXPECT_GT(darkShare(image, 180.0f + 120.0f * float(i), 43, 24), 0.1)
+                    << "the slot pictures are dark outlines, slot " << i;
         }
     }
     EXPECT_GT(picture[0], 60.0) << "the level picture is drawn";
