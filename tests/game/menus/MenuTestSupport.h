@@ -1,65 +1,18 @@
-// Shared set-up of the menu and map tests: the generated asset root of the build, a fresh
-// writable folder, fresh progress, a recording audio backend and a test director.
+// Shared set-up of the menu and map tests: the generated assets, a fresh writable folder,
+// fresh progress, a recording audio backend and a test director.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "TestDirector.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/scene/Node.h"
+#include "../GeneratedAssetsTest.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/AudioEngine.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/RecordingAudioBackend.h"
-#include "engine/services/TextureCache.h"
-#include "engine/services/UserDefaults.h"
 #include "game/CornerMenu.h"
 #include "game/GameInfo.h"
-#include "game/SoundPlayer.h"
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public GeneratedAssetsTest {
 protected:
     void SetUp() override {
-        auto* files = engine::FileUtils::getInstance();
-        previousAssets_ = files->getAssetRoot();
-        previousWritable_ = files->getWritablePath();
-        const char* assets = std::getenv("IRONMEADOW_ASSETS");
-        ASSERT_NE(assets, nullptr) << "IRONMEADOW_ASSETS is not set";
-        files->setAssetRoot(std::string(assets) + "/");
-        writable_ = files->useTemporaryWritablePath();
-        ASSERT_FALSE(writable_.empty());
-        engine::UserDefaults::getInstance()->reload();
-        engine::AudioEngine::getInstance()->setBackend(&audio);
+        GeneratedAssetsTest::SetUp();
         GameInfo::resetProgress();
-        SoundPlayer::enabled = true;
         ActiveCorner::menuShowed = true;
-        td = std::make_unique<testing_support::TestDirector>();
-    }
-
-    void TearDown() override {
-        engine::TextureCache::getInstance()->waitForPendingLoads();
-        td.reset();
-        engine::AudioEngine::getInstance()->setBackend(nullptr);
-        auto* files = engine::FileUtils::getInstance();
-        files->setAssetRoot(previousAssets_);
-        files->setWritablePath(previousWritable_);
-        engine::UserDefaults::getInstance()->reload();
-        std::error_code ignored;
-        std::filesystem::remove_all(writable_, ignored);
-    }
-
-    // Effects whose file name holds `name`, played since the last clear.
-    int effects(const std::string& name) const {
-        int count = 0;
-        for (const auto& call : audio.callsOf(engine::RecordingAudioBackend::Kind::PlayEffect))
-            count += call.file.find(name) != std::string::npos;
-        return count;
     }
 
     // The running scene's first layer, once any transition has finished.
@@ -81,34 +34,4 @@ protected:
         td->run(scene);
         td->step();
     }
-
-    engine::RecordingAudioBackend audio;
-    std::unique_ptr<testing_support::TestDirector> td;
-
-private:
-    std::string previousAssets_;
-    std::string previousWritable_;
-    std::string writable_;
 };
-
-// Every node of type T under `root`, depth first.
-template <typename T>
-void collect(engine::Node* root, std::vector<T*>& out) {
-    if (T* match = dynamic_cast<T*>(root))
-        out.push_back(match);
-    for (engine::Node* child : root->getChildren())
-        collect(child, out);
-}
-
-template <typename T>
-T* findFirst(engine::Node* root) {
-    std::vector<T*> found;
-    collect(root, found);
-    return found.empty() ? nullptr : found.front();
-}
-
-// A node's centre in world (design) coordinates.
-inline engine::Vec2 worldCentre(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-}

@@ -1,0 +1,90 @@
+// The set-up the game's screen tests share: the generated asset root of the build, a fresh
+// writable folder and user defaults, a recording audio backend with sounds on, and a test
+// director; everything is put back afterwards. Plus small helpers for looking through a scene.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestDirector.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/RecordingAudioBackend.h"
+#include "engine/services/TextureCache.h"
+#include "engine/services/UserDefaults.h"
+#include "game/SoundPlayer.h"
+
+class GeneratedAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* files = engine::FileUtils::getInstance();
+        previousAssets_ = files->getAssetRoot();
+        previousWritable_ = files->getWritablePath();
+        const char* assets = std::getenv("IRONMEADOW_ASSETS");
+        ASSERT_NE(assets, nullptr) << "IRONMEADOW_ASSETS is not set";
+        files->setAssetRoot(std::string(assets) + "/");
+        writable_ = files->useTemporaryWritablePath();
+        ASSERT_FALSE(writable_.empty());
+        engine::UserDefaults::getInstance()->reload();
+        engine::AudioEngine::getInstance()->setBackend(&audio);
+        SoundPlayer::enabled = true;
+        td = std::make_unique<testing_support::TestDirector>();
+    }
+
+    void TearDown() override {
+        engine::TextureCache::getInstance()->waitForPendingLoads();
+        td.reset();
+        engine::AudioEngine::getInstance()->setBackend(nullptr);
+        auto* files = engine::FileUtils::getInstance();
+        files->setAssetRoot(previousAssets_);
+        files->setWritablePath(previousWritable_);
+        engine::UserDefaults::getInstance()->reload();
+        std::error_code ignored;
+        std::filesystem::remove_all(writable_, ignored);
+    }
+
+    // Effects whose file name holds `name`, played since the last clear.
+    int effects(const std::string& name) const {
+        int count = 0;
+        for (const auto& call : audio.callsOf(engine::RecordingAudioBackend::Kind::PlayEffect))
+            count += call.file.find(name) != std::string::npos;
+        return count;
+    }
+
+    engine::RecordingAudioBackend audio;
+    std::unique_ptr<testing_support::TestDirector> td;
+
+private:
+    std::string previousAssets_;
+    std::string previousWritable_;
+    std::string writable_;
+};
+
+// Every node of type T under `root`, depth first.
+template <typename T>
+void collect(engine::Node* root, std::vector<T*>& out) {
+    if (T* match = dynamic_cast<T*>(root))
+        out.push_back(match);
+    for (engine::Node* child : root->getChildren())
+        collect(child, out);
+}
+
+template <typename T>
+T* findFirst(engine::Node* root) {
+    std::vector<T*> found;
+    collect(root, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+// A node's centre in world (design) coordinates.
+inline engine::Vec2 worldCentre(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+}
