@@ -95,10 +95,11 @@ void mirrorArt(ui::AssetSink& out) {
     cairo_stroke(cr);
     out.png(collectionPath("1/mirror.png"), c);
     for (int up = 0; up < 2; ++up) {
-        // The lit half of the cell on the side the ray hit.
+        // The lit half of the cell on the side the ray hit. The game shows the upper one for a
+        // ray that meets a "/" mirror from below or from the right, so it lies under the bar.
         UiCanvas h(110, 110);
         cairo_t* hr = h.cr();
-        if (up) {
+        if (!up) {
             cairo_move_to(hr, 0, 0);
             cairo_line_to(hr, 110, 0);
             cairo_line_to(hr, 0, 110);
@@ -115,17 +116,18 @@ void mirrorArt(ui::AssetSink& out) {
 }
 
 void lightArt(ui::AssetSink& out) {
-    // Anchored at its top centre; the beam points down the picture (rotated into the board).
+    // Anchored at its top centre, which the game turns toward the board: the lamp sits at the
+    // bottom of the picture and its beam widens up to the top edge, into the board.
     UiCanvas c(80, 100);
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 40, 100);
-    cairo_line_to(cr, 8, 20);
-    cairo_line_to(cr, 72, 20);
+    cairo_move_to(cr, 40, 76);
+    cairo_line_to(cr, 4, 0);
+    cairo_line_to(cr, 76, 0);
     cairo_close_path(cr);
     c.setColor(rgb(0xFEBE10), 0.8);
     cairo_fill(cr);
-    cairo_arc(cr, 40, 22, 20, 0, 2 * M_PI);
-    c.fillRadial(40, 22, 20, rgb(0xFFF6C0), rgb(0xF09A10));
+    cairo_arc(cr, 40, 78, 20, 0, 2 * M_PI);
+    c.fillRadial(40, 78, 20, rgb(0xFFF6C0), rgb(0xF09A10));
     out.png(collectionPath("1/light.png"), c);
 }
 
