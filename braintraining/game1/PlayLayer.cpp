@@ -286,9 +286,9 @@ void PlayLayer::onDotClicked(Node*, int row, int column) {
         SFX::playCellTap();
     } else {
         onLoose(true);
+        SFX::playFail();  // also when the penalty has just ended the round
         if (over)
             return;
-        SFX::playFail();
     }
     level = std::min(1.0f, level + 0.1f);
     scheduleOnce([this](float) { newGame(); }, 1.0f, "newGame");

@@ -150,9 +150,9 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
         return;
     }
     onLoose(true);
+    SFX::playFail();  // also when the penalty has just ended the round
     if (over)
         return;
-    SFX::playFail();
     if (NinePatchSprite* wrong = NinePatchSprite::create("minigames/braintraining/13/tile2.png"))
         button->setBackgroundSpriteForState(wrong, ControlState::Disabled);
     button->setTitleColorForState(kWhite, ControlState::Disabled);

@@ -147,9 +147,9 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
         return;
     }
     onLoose(true);
+    SFX::playFail();  // also when the penalty has just ended the round
     if (over)
         return;
-    SFX::playFail();
     button->setEnabled(false);
     for (ControlButton* each : buttons)
         each->setTouchEnabled(false);

@@ -8,6 +8,9 @@
 #include "braintraining/SelectableButton.h"
 #include "braintraining/ShakeAction.h"
 #include "braintraining/Timer.h"
+#include "braintraining/game1/PlayLayer.h"
+#include "braintraining/game13/PlayLayer.h"
+#include "braintraining/game14/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
@@ -200,6 +203,48 @@ TEST_F(BrainTrainingTest, PenaltyTakesFiveSecondsAndEndsTheRoundAtFourLeft) {
     EXPECT_EQ(scene->stat.losses, 2);
     td->stepSeconds(3);
     EXPECT_EQ(statLines(scene).front(), "Your Score: 0");
+}
+
+// The node a player taps for a wrong answer in game `index`, once the question is on show.
+static engine::Node* wrongAnswerOf(int index, BasePlayLayer* layer) {
+    if (auto* rays = dynamic_cast<game1::PlayLayer*>(layer)) {
+        int count = 0;
+        for (int i = 0; i < 25; ++i) {
+            engine::Node* spot = rays->cells[i];
+            if (spot && spot->getTag() == game1::PlayLayer::kSpotTag && spot->isVisible() &&
+                !rays->showRay(i / 5, i % 5, true, count))
+                return spot;
+        }
+    } else if (auto* math = dynamic_cast<game13::PlayLayer*>(layer)) {
+        for (engine::ControlButton* button : math->answerButtons)
+            if (button->getTag() == 0)
+                return button;
+    } else if (auto* operations = dynamic_cast<game14::PlayLayer*>(layer)) {
+        return operations->buttons[0] == operations->rightButton ? operations->buttons[1]
+                                                                 : operations->buttons[0];
+    }
+    ADD_FAILURE() << "no wrong answer in game " << index;
+    return nullptr;
+}
+
+TEST_F(BrainTrainingTest, WrongTapThatEndsTheRoundStillSoundsWrong) {
+    for (int index : {1, 13, 14}) {
+        SCOPED_TRACE(index);
+        PlayScene* scene = startPlay(index);
+        ASSERT_NE(scene, nullptr);
+        if (auto* rays = dynamic_cast<game1::PlayLayer*>(scene->playLayer))
+            press(rays->memorizedButton);
+        td->stepSeconds(1);
+        scene->timer->setTime(4);
+        const int fails = effects("no.mp3");
+        const int timeOuts = effects("timeout.mp3");
+        press(wrongAnswerOf(index, scene->playLayer));
+        EXPECT_EQ(scene->playLayer, nullptr) << "the penalty ends the round at once";
+        EXPECT_EQ(effects("timeout.mp3"), timeOuts + 1);
+        EXPECT_EQ(effects("no.mp3"), fails + 1);
+        td->stepSeconds(3);
+        EXPECT_EQ(statLines(scene).front(), "Your Score: 0");
+    }
 }
 
 TEST_F(BrainTrainingTest, StartScreenLeadsToThePlayScreenAndBackToTheMap) {
