@@ -151,6 +151,9 @@ bool PlayLayer::onTouchBegan(Touch* touch) {
     Cell* cell = cellAt(convertTouchToNodeSpace(touch));
     if (!cell)
         return false;
+    // A pause in the middle of a drag switches the touch off without an end or a cancel, so
+    // that finger's path may still be lit: it is no answer.
+    dropPath();
     SFX::playCellTap();
     cell->setSelected(true);
     path.assign(1, cell);
@@ -222,6 +225,10 @@ void PlayLayer::onTouchEnded(Touch*) {
 
 // A cancelled touch was taken away from the player (a dialog, the app going away): no answer.
 void PlayLayer::onTouchCancelled(Touch*) {
+    dropPath();
+}
+
+void PlayLayer::dropPath() {
     for (Cell* cell : path)
         cell->setSelected(false);
     path.clear();

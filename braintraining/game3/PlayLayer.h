@@ -50,6 +50,7 @@ public:
 
 private:
     Cell* cellAt(const engine::Vec2& point) const;
+    void dropPath();
 };
 
 class HelpLayer : public BaseHelpLayer {

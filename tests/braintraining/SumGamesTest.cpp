@@ -240,6 +240,26 @@ TEST_F(NumbersLinksTest, PathFollowsTheFingerAndIsCutBackOnItsOwnTiles) {
     EXPECT_NE(cell(0, 0), nullptr) << "new tiles come with the next goal";
 }
 
+TEST_F(NumbersLinksTest, PathCutOffByAPauseIsNoAnswer) {
+    td->touchDown(1, at(0, 0));
+    td->touchMove(1, at(0, 1));
+    td->step();
+    ASSERT_EQ(layer->path.size(), 2u);
+    press(scene->pauseButton);  // a second finger; the drag's own end is never seen
+    td->touchUp(1, at(0, 1));
+    td->step();
+    press(scene->pauseButton);
+    td->touchDown(1, at(2, 2));
+    td->step();
+    EXPECT_EQ(layer->path, std::vector<game3::Cell*>{cell(2, 2)});
+    EXPECT_FALSE(cell(0, 0)->selected);
+    EXPECT_FALSE(cell(0, 1)->selected);
+    EXPECT_TRUE(cell(0, 0)->links.empty());
+    td->touchUp(1, at(2, 2));
+    td->step();
+    EXPECT_EQ(layer->wins + layer->losses, 1) << "only the new touch is judged";
+}
+
 TEST_F(NumbersLinksTest, UnmovedTouchIsAPathOfOneTile) {
     setBottomRow({4, 2});
     const struct {
