@@ -136,9 +136,12 @@ void PlayLayer::buildMirrors() {
         }
         for (int i = 0; i < count; ++i) {
             int row = 0, column = 0;
+            // The fraction reaches 1 once in a long while; that draw still means the last
+            // inner row or column, never the rim.
             do {
-                row = 1 + static_cast<int>(3.0f * braintraining::randomFraction());
-                column = 1 + static_cast<int>(3.0f * braintraining::randomFraction());
+                row = std::min(3, 1 + static_cast<int>(3.0f * braintraining::randomFraction()));
+                column =
+                    std::min(3, 1 + static_cast<int>(3.0f * braintraining::randomFraction()));
             } while (cells[row * kSize + column]);
             const bool flipped =
                 static_cast<int>(1.0f + 4.0f * braintraining::randomFraction()) > 2;

@@ -86,6 +86,28 @@ TEST_F(BrainTrainingTest, TraceLeavesWhereTheMirrorsSendIt) {
     EXPECT_EQ(count, 4);
 }
 
+TEST_F(BrainTrainingTest, TopDrawOfTheGeneratorStillPutsTheMirrorInside) {
+    PlayScene* scene = nullptr;
+    auto* layer = startLayer<game1::PlayLayer>(1, scene);
+    ASSERT_NE(layer, nullptr);
+    // A generator state whose next two lrand48() lie within 64 of 2^31, which the fraction
+    // rounds to 1: the draws for the first mirror's row and column.
+    unsigned short state[3] = {0x9584, 0x1dd4, 0x69b0};
+    seed48(state);
+    layer->buildMirrors();
+    ASSERT_EQ(mirrorsOn(layer), 1);
+    for (int i = 0; i < 25; ++i) {
+        const int row = i / 5, column = i % 5;
+        const bool inner = row >= 1 && row <= 3 && column >= 1 && column <= 3;
+        if (dynamic_cast<game1::Mirror*>(layer->cells[i])) {
+            EXPECT_TRUE(inner) << row << "," << column;
+        } else if (!inner && (row == 0 || row == 4) != (column == 0 || column == 4)) {
+            ASSERT_NE(layer->cells[i], nullptr) << "a rim spot at " << row << "," << column;
+            EXPECT_EQ(layer->cells[i]->getTag(), game1::PlayLayer::kSpotTag);
+        }
+    }
+}
+
 TEST_F(BrainTrainingTest, BoardsGainMirrorsAsTheGameGoesOn) {
     PlayScene* scene = nullptr;
     auto* layer = startLayer<game1::PlayLayer>(1, scene);
