@@ -7,6 +7,8 @@
 
 #include "JavaHost.h"
 #include "UiTestScene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/RecordingAudioBackend.h"
 #include "support/TestDirector.h"
 #include "ui/AlertDialog.h"
 #include "ui/ConfirmDialog.h"
@@ -25,7 +27,15 @@ class AlertConfirmDialogTest : public testing::Test {
 protected:
     void SetUp() override {
         twkit_test::initHost();
+        engine::AudioEngine::getInstance()->setBackend(&audio);
         harness.run(stage.scene);
+    }
+    void TearDown() override { engine::AudioEngine::getInstance()->setBackend(nullptr); }
+    size_t clicks() const {
+        size_t n = 0;
+        for (const auto& call : audio.callsOf(engine::RecordingAudioBackend::Kind::PlayEffect))
+            n += call.file.ends_with("click.mp3") ? 1 : 0;
+        return n;
     }
     // Where a button of an open dialog is on the screen.
     static engine::Vec2 centreOf(Button* button) {
@@ -39,6 +49,7 @@ protected:
     testing_support::TestDirector harness;
     twkit_test::UiStage stage;
     Listener listener;
+    engine::RecordingAudioBackend audio;
 };
 
 TEST_F(AlertConfirmDialogTest, EachWayOfClosingGivesItsIndex) {
@@ -54,6 +65,7 @@ TEST_F(AlertConfirmDialogTest, EachWayOfClosingGivesItsIndex) {
     };
     for (const auto& c : cases) {
         listener.heard.clear();
+        audio.clear();
         tw::TWBaseDialog* dialog = nullptr;
         Button* first = nullptr;
         Button* second = nullptr;
@@ -80,6 +92,45 @@ TEST_F(AlertConfirmDialogTest, EachWayOfClosingGivesItsIndex) {
         EXPECT_EQ(listener.heard[0].second, c.index) << c.label;
         EXPECT_EQ(stage.layer->touches, 0) << c.label;
         EXPECT_EQ(stage.layer->backs, 0) << c.label;
+        EXPECT_EQ(clicks(), c.action == 0 ? 0u : 1u)
+            << "a button clicks, Back does not: " << c.label;
+    }
+}
+
+TEST_F(AlertConfirmDialogTest, TheFirstWayOutDecidesTheIndex) {
+    // The buttons and Back stay live while the box shrinks away; a second way out in that time
+    // still clicks but must not change the answer.
+    enum Way { Back, Ok, Cancel };
+    struct Case {
+        const char* label;
+        Way first, second;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"Cancel then Ok", Cancel, Ok, 0},
+        {"Ok then Back", Ok, Back, 1},
+        {"Back then Ok", Back, Ok, 0},
+    };
+    for (const auto& c : cases) {
+        listener.heard.clear();
+        audio.clear();
+        auto* dialog = ConfirmDialog::create(stage.layer, "Reset progress?");
+        ASSERT_NE(dialog, nullptr);
+        open(dialog);
+        for (Way way : {c.first, c.second}) {
+            if (way == Back) {
+                EXPECT_TRUE(harness.back()) << c.label;
+            } else {
+                harness.tap(
+                    centreOf(way == Ok ? dialog->getOkButton() : dialog->getCancelButton()));
+            }
+            harness.step();
+        }
+        EXPECT_EQ(clicks(), (c.first != Back) + (c.second != Back) + 0u) << c.label;
+        harness.stepSeconds(0.3);
+        ASSERT_EQ(listener.heard.size(), 1u) << c.label;
+        EXPECT_EQ(listener.heard[0].second, c.index) << c.label;
+        EXPECT_EQ(dialog->getParent(), nullptr) << c.label;
     }
 }
 

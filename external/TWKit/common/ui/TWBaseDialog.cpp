@@ -135,6 +135,13 @@ void TWBaseDialog::dismiss(int index) {
     ENGINE_ASSERT(parentLayer && box, "dismiss of a dialog without covered layer or box");
     if (!box)
         return;
+    // The buttons and the Back key stay live while the box animates out, but a second way out
+    // must not change what the first one chose (a Cancel followed by a quick Ok would confirm).
+    if (closing) {
+        ENGINE_LOG_INFO("dialog already closing with %d; %d ignored", buttonIndex, index);
+        return;
+    }
+    closing = true;
     buttonIndex = index;
     runAction(FadeTo::create(0.2f, 0));
     box->runAction(Sequence::create({makeDismissTransition(),

@@ -72,6 +72,9 @@ protected:
     int buttonIndex = 0;
     bool closeOnTouchOutside = false;
     Transition transition = TransitionScale;
+
+private:
+    bool closing = false;  // set by the first dismiss, which decides the index
 };
 
 }  // namespace tw
