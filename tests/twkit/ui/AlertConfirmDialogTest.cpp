@@ -116,6 +116,7 @@ TEST_F(AlertConfirmDialogTest, TheFirstWayOutDecidesTheIndex) {
         audio.clear();
         auto* dialog = ConfirmDialog::create(stage.layer, "Reset progress?");
         ASSERT_NE(dialog, nullptr);
+        dialog->retain();  // looked at after it has left
         open(dialog);
         for (Way way : {c.first, c.second}) {
             if (way == Back) {
@@ -131,6 +132,7 @@ TEST_F(AlertConfirmDialogTest, TheFirstWayOutDecidesTheIndex) {
         ASSERT_EQ(listener.heard.size(), 1u) << c.label;
         EXPECT_EQ(listener.heard[0].second, c.index) << c.label;
         EXPECT_EQ(dialog->getParent(), nullptr) << c.label;
+        dialog->release();
     }
 }
 
