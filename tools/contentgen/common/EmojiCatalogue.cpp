@@ -8,28 +8,11 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "common/TextFiles.h"
+
 namespace contentgen {
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file, bool* ok) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    *ok = static_cast<bool>(in) || in.eof();
-    return s.str();
-}
-
-std::string trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) {
-        ++b;
-    }
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
 
 std::string unescapeXml(const std::string& s) {
     static const std::pair<const char*, const char*> kEntities[] = {
@@ -115,15 +98,14 @@ uint32_t decodeFirstUtf8(const std::string& text, size_t* length) {
 
 bool EmojiCatalogue::load(const std::filesystem::path& testFile,
                           const std::filesystem::path& namesFile) {
-    bool ok = false;
-    std::string test = readAll(testFile, &ok);
-    if (!ok || test.empty()) {
+    std::string test;
+    if (!readTextFile(testFile, &test) || test.empty()) {
         std::fprintf(stderr, "contentgen: cannot read %s\n", testFile.c_str());
         return false;
     }
     parseTestFile(test);
-    std::string names = readAll(namesFile, &ok);
-    if (!ok || names.empty()) {
+    std::string names;
+    if (!readTextFile(namesFile, &names) || names.empty()) {
         std::fprintf(stderr, "contentgen: cannot read %s; using the test file's names\n",
                      namesFile.c_str());
     } else {

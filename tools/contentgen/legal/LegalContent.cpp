@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/TextFiles.h"
+
 namespace contentgen {
 
 namespace {
@@ -12,15 +14,9 @@ namespace {
 constexpr const char* kFontCopyright = "/usr/share/doc/fonts-noto-color-emoji/copyright";
 constexpr const char* kApacheText = "/usr/share/common-licenses/Apache-2.0";
 
+// A licence text: there and not empty.
 bool readAll(const char* file, std::string* out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    *out = s.str();
-    return !out->empty();
+    return readTextFile(file, out) && !out->empty();
 }
 
 }  // namespace

@@ -11,29 +11,11 @@
 #include <sstream>
 
 #include "common/ImageReader.h"
+#include "common/TextFiles.h"
 
 namespace contentgen {
 
 namespace {
-
-std::string readFile(const std::filesystem::path& file, bool* ok) {
-    std::ifstream in(file, std::ios::binary);
-    *ok = static_cast<bool>(in);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) {
-        ++b;
-    }
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
 
 std::string format(const char* fmt, double a, double b = 0, double c = 0) {
     char buf[256];
@@ -148,10 +130,9 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
     }
 
     // Descriptions.
-    bool ok = false;
-    std::string texts = readFile(root / ("texts/" + n + ".txt"), &ok);
+    std::string texts;
     std::vector<std::string> descriptions;
-    if (!ok) {
+    if (!readTextFile(root / ("texts/" + n + ".txt"), &texts)) {
         findings.push_back("texts file missing");
     } else {
         checkTextsFormat(texts, &findings, &descriptions);
@@ -179,8 +160,8 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
     }
 
     // Item table, read as the game reads it: five numbers per record until one fails.
-    std::string map = readFile(root / ("maps/" + n + ".dat"), &ok);
-    if (!ok) {
+    std::string map;
+    if (!readTextFile(root / ("maps/" + n + ".dat"), &map)) {
         findings.push_back("item table missing");
         return report;
     }
