@@ -276,8 +276,9 @@ TEST_F(CatchAThiefTest, BagsComeFromTheSixthLevelOfEachHundredsBlockAndTeleports
                 levelBags += s && s->isPandora();
                 teleports += s && s->isTeleport();
             }
-            if (n % 300 <= 5)
+            if (n % 300 <= 5) {
                 EXPECT_EQ(levelBags, 0) << n;
+            }
             EXPECT_LE(levelBags, 4) << n;
             EXPECT_TRUE(teleports == 0 || (n % 10 == 8 && teleports == 2)) << n;
             bags += levelBags;
