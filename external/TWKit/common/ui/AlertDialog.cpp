@@ -1,11 +1,11 @@
 // The one-button dialog on the small plate.
 #include "ui/AlertDialog.h"
 
-#include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "game/SoundPlayer.h"
 #include "ui/ButtonBuilder.h"
 #include "ui/DialogColor.h"
+#include "ui/MessagePlate.h"
 
 using namespace engine;
 
@@ -14,17 +14,10 @@ AlertDialog* AlertDialog::create(Layer* parent, std::string text) {
 }
 
 bool AlertDialog::init(Layer* parent, const std::string& text) {
-    Sprite* plate = Sprite::create("dialogs/plate-mini.png");
+    Sprite* plate = createMessagePlate("dialogs/plate-mini.png", text);
     if (!plate)
         return false;
     const Size size = plate->getContentSize();
-    BitmapLabel* message =
-        BitmapLabel::create(text, "fonts/korinna-46.fnt", 320, TextAlignment::Center);
-    if (!message)
-        return false;
-    message->setColor(color);
-    message->setPosition(size.width * 0.5f, size.height * 0.5f + 100);
-    plate->addChild(message);
 
     okButton =
         createButton("dialogs/button-2.png", "Ok", "fonts/korinna-30.fnt", plate,

@@ -1,11 +1,11 @@
 // The two-button dialog on the large plate.
 #include "ui/ConfirmDialog.h"
 
-#include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "game/SoundPlayer.h"
 #include "ui/ButtonBuilder.h"
 #include "ui/DialogColor.h"
+#include "ui/MessagePlate.h"
 
 using namespace engine;
 
@@ -29,17 +29,9 @@ ConfirmDialog* ConfirmDialog::create(Layer* parent, std::string text) {
 }
 
 bool ConfirmDialog::init(Layer* parent, const std::string& text) {
-    Sprite* plate = Sprite::create("dialogs/plate.png");
+    Sprite* plate = createMessagePlate("dialogs/plate.png", text);
     if (!plate)
         return false;
-    const Size size = plate->getContentSize();
-    BitmapLabel* message =
-        BitmapLabel::create(text, "fonts/korinna-46.fnt", 320, TextAlignment::Center);
-    if (!message)
-        return false;
-    message->setColor(color);
-    message->setPosition(size.width * 0.5f, size.height * 0.5f + 100);
-    plate->addChild(message);
 
     okButton = makeButton("Ok", plate, 195, this);
     cancelButton = makeButton("Cancel", plate, 105, this);
