@@ -1,6 +1,7 @@
 // The desktop host's window, input mapping and frame loop.
 #include "DesktopHost.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -340,6 +341,9 @@ int DesktopHost::run() {
         if (!options_.screenshot.empty() && frames > 0 && n == frames &&
             !writeShot(options_.screenshot))
             failed_ = true;
+        // Without a finish the software rasterizer queues frame after frame behind a swap that
+        // shows nothing (off-screen), and memory grows with every frame.
+        glFinish();
         SDL_GL_SwapWindow(window_);
         if (director->hasEnded())
             break;
