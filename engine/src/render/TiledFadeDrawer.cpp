@@ -1,6 +1,6 @@
-// Drawing of the tiled fade transitions on the GL renderer: the outgoing scene is drawn once
-// into a frame-sized render texture, then shown as a grid of tiles, each at its own opacity, in
-// one draw call over the incoming scene.
+// Drawing of the tiled fade transitions on the GL renderer: the outgoing scene is drawn once, on
+// the transition's first frame, into a frame-sized render texture; every frame then shows it as
+// a grid of tiles, each at its own opacity, in one draw call over the incoming scene.
 #include "render/TiledFadeDrawer.h"
 
 #include <vector>
@@ -17,6 +17,10 @@ namespace {
 
 RenderTexture* gCanvas = nullptr;  // retained; remade when the frame size changes
 std::vector<Quad> gTiles;
+// What the canvas holds: the transition's serial and the texture it was drawn into (a context
+// loss makes a new, empty one). 0: nothing yet.
+uint64_t gCapturedSerial = 0;
+uint32_t gCapturedTexture = 0;
 
 void drawTiles(Renderer& renderer, const TiledFadeTransition& transition, Scene* out) {
     auto* gl = dynamic_cast<GLRenderer*>(&renderer);
@@ -37,11 +41,17 @@ void drawTiles(Renderer& renderer, const TiledFadeTransition& transition, Scene*
             return;
         }
         gCanvas->retain();
+        gCapturedSerial = 0;
     }
-    gCanvas->setDrawingSpace(design);
-    gCanvas->beginWithClear(Color4F(0, 0, 0, 0));
-    gCanvas->render(out);
-    gCanvas->end();
+    if (gCapturedSerial != transition.getSerial() ||
+        gCapturedTexture != gCanvas->getTexture()->getName() || gCapturedTexture == 0) {
+        gCanvas->setDrawingSpace(design);
+        gCanvas->beginWithClear(Color4F(0, 0, 0, 0));
+        gCanvas->render(out);
+        gCanvas->end();
+        gCapturedSerial = transition.getSerial();
+        gCapturedTexture = gCanvas->getTexture()->getName();
+    }
 
     gTiles.clear();
     for (int row = 0; row < transition.getRows(); ++row) {
@@ -80,6 +90,8 @@ void releaseTiledFadeDrawer() {
     TiledFadeTransition::setOutSceneDrawer({});
     safeRelease(gCanvas);
     gTiles.clear();
+    gCapturedSerial = 0;
+    gCapturedTexture = 0;
 }
 
 }  // namespace engine

@@ -119,6 +119,8 @@ bool TiledFadeTransition::initWithDirection(float duration, Scene* inScene, Dire
     if (!initWithDuration(duration, inScene))
         return false;
     direction_ = direction;
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     const Size win = Director::getInstance()->getWinSize();
     columns_ = 12;
     rows_ = std::max(1, static_cast<int>(std::lround(columns_ * win.height / win.width)));

@@ -221,5 +221,60 @@ TEST_F(Drawing, TiledFadeShowsEachTileOfTheOutgoingSceneAtItsOpacity) {
     }
 }
 
+// A layer that counts how often it is drawn.
+class CountedLayer : public engine::ColorLayer {
+public:
+    static CountedLayer* create(const Color4B& color) {
+        return engine::createWith<CountedLayer>(
+            [&](CountedLayer* l) { return l->initWithColor(color); });
+    }
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld) override {
+        ++draws;
+        ColorLayer::draw(renderer, toWorld);
+    }
+    int draws = 0;
+};
+
+TEST_F(Drawing, TiledFadeDrawsTheOutgoingSceneOnceAndEachFrameInTwoCalls) {
+    testing_support::TestDirector director(engine::Size(120, 120), renderer());
+    engine::Scene* out = engine::Scene::create();
+    CountedLayer* outLayer = CountedLayer::create(kRed);
+    out->addChild(outLayer);
+    director.run(out);
+    const int drawnBefore = outLayer->draws;
+    engine::Scene* in = engine::Scene::create();
+    in->addChild(engine::ColorLayer::create(kBlue));
+    engine::TiledFadeTransition* t = engine::TransitionFadeTR::create(1, in);
+    t->retain();
+    director.director()->replaceScene(t);
+    for (int frame = 0; frame < 40; ++frame) {
+        director.step();
+        SCOPED_TRACE(frame);
+        // The incoming layer and the tiles of the outgoing scene's picture; on the first frame
+        // also the capture of that picture.
+        EXPECT_EQ(renderer()->drawCallCount(), frame == 0 ? 3u : 2u);
+    }
+    ASSERT_FALSE(t->isFinished());
+    EXPECT_EQ(outLayer->draws - drawnBefore, 1) << "captured once, on the first frame";
+    capture();
+    const Rect r = t->getTileRect(0, 0);
+    const uint8_t o = t->getTileOpacity(0, 0);
+    EXPECT_TRUE(near(pixel(int(r.getMidX() * 0.2f), int(r.getMidY() * 120 / 1024)),
+                     Color4B(o, 0, uint8_t(255 - o), 255), 8))
+        << "the captured picture is the one shown";
+    t->release();
+
+    // A second transition with the same outgoing layer captures it anew.
+    engine::Scene* again = engine::Scene::create();
+    CountedLayer* againLayer = CountedLayer::create(kGreen);
+    again->addChild(againLayer);
+    director.director()->replaceScene(engine::TransitionFadeBL::create(1, again));
+    director.step(40);
+    const int drawnWhileComingIn = againLayer->draws;
+    director.director()->replaceScene(engine::TransitionFadeTR::create(1, in));
+    director.step(3);
+    EXPECT_EQ(againLayer->draws - drawnWhileComingIn, 1);
+}
+
 }  // namespace
 }  // namespace render_test

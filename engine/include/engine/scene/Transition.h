@@ -8,6 +8,7 @@
 // current time so a renderer can draw the outgoing scene tile by tile.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/Scene.h"
@@ -74,6 +75,9 @@ public:
     uint8_t getTileOpacity(int column, int row) const;
     // The same at any progress in [0, 1].
     uint8_t getTileOpacityAt(int column, int row, float progress) const;
+    // Different for every transition made, so a drawer can tell a new one from one it has
+    // already captured, even at a reused address.
+    uint64_t getSerial() const { return serial_; }
 
 protected:
     void drawScenes(Renderer& renderer, const AffineTransform& parentToWorld) override;
@@ -82,6 +86,7 @@ private:
     Direction direction_ = Direction::TowardBottomLeft;
     int columns_ = 12;
     int rows_ = 16;
+    uint64_t serial_ = 0;
 };
 
 // The wave runs toward the bottom-left: used when going deeper into the game.
