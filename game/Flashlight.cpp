@@ -70,10 +70,12 @@ void Flashlight::onExit() {
 }
 
 bool Flashlight::onTouchBegan(engine::Touch*) {
-    return true;
+    return enabled;
 }
 
 void Flashlight::onTouchMoved(engine::Touch* touch) {
+    if (!enabled)
+        return;  // a drag begun before a dialog opened stops there
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     engine::Vec2 at = getPosition() + (touch->getLocation() - touch->getPreviousLocation());
     at.x = std::clamp(at.x, 0.0f, screen.width);

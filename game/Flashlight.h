@@ -26,9 +26,14 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
 
+    // Off while a dialog covers the scene: a drag over its plate must not move the light.
+    void setEnabled(bool value) { enabled = value; }
+    bool isEnabled() const { return enabled; }
+
     engine::Sprite* getLight() const { return light; }
 
 private:
     engine::Sprite* light = nullptr;
     bool registered = false;
+    bool enabled = true;
 };

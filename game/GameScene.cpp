@@ -146,10 +146,43 @@ bool GameScene::init(int map, int level, int stageNumber) {
     timeLeft = stageSeconds();
 
     tick(0);
-    schedule([this](float dt) { tick(dt); }, "tick", 1.0f);
+    unplayable = !hasSomethingToFind();
+    if (unplayable) {
+        ENGINE_LOG_ERROR("GameScene: level %d stage %d has nothing to find; back to the map",
+                         levelNumber, stage);
+        ended = true;  // no clock runs out on a stage that cannot be played
+    } else {
+        schedule([this](float dt) { tick(dt); }, "tick", 1.0f);
+    }
     setBackKeyEnabled(true);
     setTouchEnabled(true);
     return true;
+}
+
+bool GameScene::hasSomethingToFind() const {
+    return anySlotAsking();
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    if (unplayable)
+        leaveUnplayable();
+}
+
+void GameScene::leaveUnplayable() {
+    unplayable = false;
+    MapScene* map = MapScene::create(-1);
+    if (!map) {
+        backAction();
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "Level %d could not be loaded", mapIndex + 1);
+    map->showMessage(text, kTransitionSeconds);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(map);
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFadeTR::create(kTransitionSeconds, scene));
 }
 
 bool GameScene::buildStage() {
@@ -421,9 +454,10 @@ void GameScene::updateTimer() {
     char text[16];
     std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, seconds);
     timerButton->setString(text);
-    if (timeLeft > 0.0f)
+    if (timeLeft > 0.0f || ended)
         return;
 
+    ended = true;
     pause();
     const int found = itemsTotal - itemsLeft;
     char message[128];
@@ -467,6 +501,9 @@ void GameScene::showHint() {
 }
 
 void GameScene::showLevelEndDialog() {
+    if (ended)
+        return;  // time ran out first (a swap still landing, say): the stage stays unsolved
+    ended = true;
     pause();
     GameInfo::solve(mapIndex, stage);
     if (SelectModeDialog* dialog = SelectModeDialog::create(this, mapIndex, levelNumber, stage)) {
@@ -509,6 +546,8 @@ void GameScene::setTouchEnabled(bool enabled) {
         timerButton->setTouchEnabled(enabled);
     if (view)
         view->setEnabled(enabled);
+    if (flashlight)
+        flashlight->setEnabled(enabled);
 }
 
 void GameScene::onBackKey() {
@@ -529,7 +568,9 @@ void GameScene::onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) {
             backAction();
     } else if (dialog == pauseDialog) {
         pauseDialog = nullptr;
-        resume();
+        // The stage may have ended under the pause (a last piece landing): its clock stays still.
+        if (!ended)
+            resume();
     } else if (dialog == endDialog) {
         endDialog = nullptr;
         if (buttonIndex == 0)

@@ -46,6 +46,7 @@ public:
 
     void setTouchEnabled(bool enabled) override;
     void onBackKey() override;
+    void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
 
@@ -67,6 +68,8 @@ public:
     float getHintReload() const { return hintReload; }
     bool isHintUsed() const { return hintUsed; }
     float getTimeLeft() const { return timeLeft; }
+    // Won, or lost against the clock: whichever came first decides, the other is ignored.
+    bool hasEnded() const { return ended; }
     bool usesPictureSlots() const { return stage == 0 || stage == 1; }
     // The id the slot asks for, -1 when empty.
     int slotTag(int slot) const;
@@ -81,6 +84,9 @@ protected:
     virtual void showHint();
     // What "Replay" after time's up starts.
     virtual engine::Scene* replayScene() const;
+    // Whether the stage, as built, asks the player for anything: a level whose item table or
+    // picture is missing cannot be won and is left for the map at once.
+    virtual bool hasSomethingToFind() const;
     void buildCornerButtons(const char* menuImage, const char* hintImage);
     // After a find: a used hint starts reloading again.
     void restartHintReload();
@@ -105,6 +111,7 @@ protected:
     int itemsLeft = 0;
     int itemsTotal = 0;  // what the time's-up message counts against
     engine::BitmapLabel* itemsLeftLabel = nullptr;
+    bool ended = false;
 
 private:
     void buildPanel();
@@ -112,10 +119,12 @@ private:
     void buttonCallback(engine::Ref* sender, unsigned event);
     engine::Node* slotNode(int slot) const;
     bool anySlotAsking() const;
+    void leaveUnplayable();
 
     std::array<engine::Sprite*, kSlotCount> pictureSlots{};
     std::array<engine::BitmapLabel*, kSlotCount> textSlots{};
     bool filling = false;  // the first three fills at creation
+    bool unplayable = false;
 
     // The dialogs this scene opened, only to tell them apart in onDismiss; never dereferenced.
     const tw::TWBaseDialog* timeUpDialog = nullptr;

@@ -209,6 +209,11 @@ void GameView::tapMoved(engine::Touch* touch) {
 }
 
 void GameView::tapEnded(engine::Touch* touch) {
+    // A touch that began before a dialog covered the picture is not judged when it ends.
+    if (!enabled) {
+        touchedItem = nullptr;
+        return;
+    }
     if (touchedItem) {
         HiddenItem* item = touchedItem;
         touchedItem = nullptr;

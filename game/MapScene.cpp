@@ -10,6 +10,7 @@
 #include "services/PlayServices.h"
 #include "ui/Button.h"
 #include "ui/ButtonBuilder.h"
+#include "ui/Toast.h"
 
 using namespace engine;
 
@@ -46,6 +47,10 @@ bool MapScene::init(int index) {
         homeButton->setPosition(0, 1024);
     }
 
+    toast = Toast::create(Rect(), "common/toast.png");
+    if (toast)
+        addChild(toast, 1);
+
     setBackKeyEnabled(true);
     // During the walk to a new place the map ignores touches until its picker has closed; the
     // home button stays live, like the Back key, so the walk can always be left.
@@ -66,6 +71,11 @@ void MapScene::openSelectModeDialog(int mapIndex, int levelNumber, bool byTap) {
         dialog->show(0.3f);
     else
         setTouchEnabled(true);
+}
+
+void MapScene::showMessage(const std::string& text, float delay) {
+    if (toast)
+        toast->show(text.c_str(), delay);
 }
 
 void MapScene::setTouchEnabled(bool enabled) {

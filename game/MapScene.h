@@ -3,12 +3,15 @@
 // and opens that place's stage picker by itself.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "ui/DialogListener.h"
 
 class Button;
 class Map;
+class Toast;
 
 class MapScene : public engine::Layer, public tw::DialogListener {
 public:
@@ -23,6 +26,10 @@ public:
     // Opens the stage picker of a place over the map; `byTap` chooses the click over the swoosh.
     void openSelectModeDialog(int mapIndex, int levelNumber, bool byTap);
 
+    // A short notice over the map after `delay` seconds: what opens a locked place, or why the
+    // player was sent back here. Dropped while another is still showing.
+    void showMessage(const std::string& text, float delay = 0);
+
     void setTouchEnabled(bool enabled) override;
     void onBackKey() override;
     void onEnter() override;
@@ -31,10 +38,12 @@ public:
 
     Map* getMap() const { return map; }
     Button* getHomeButton() const { return homeButton; }
+    Toast* getToast() const { return toast; }
 
 private:
     void controlCallback(engine::Ref* sender, unsigned event);
 
     Map* map = nullptr;
     Button* homeButton = nullptr;
+    Toast* toast = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "effects/ParticleFactory.h"
@@ -158,9 +159,13 @@ int PolyGameView::ItemsToSearch() const {
 
 void PolyGameView::Hint(int seed) {
     srand48(seed);
-    if (pieces.empty())
+    // A piece already home (landing, or dealt onto its home) would make the hint do nothing.
+    std::vector<TWDrawSprite*> away;
+    std::copy_if(pieces.begin(), pieces.end(), std::back_inserter(away),
+                 [](const TWDrawSprite* piece) { return !piece->Solved(); });
+    if (away.empty())
         return;
-    TWDrawSprite* chosen = pieces[randomIndex(pieces.size())];
+    TWDrawSprite* chosen = away[randomIndex(away.size())];
     const Vec2 target = chosen->GetHomePos();
     for (TWDrawSprite* other : pieces) {
         if (other == chosen || !other->Applyed(target))

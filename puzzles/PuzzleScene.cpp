@@ -23,11 +23,15 @@ PuzzleScene* PuzzleScene::create(int mapIndex, int levelNumber, int stage) {
 }
 
 bool PuzzleScene::buildStage() {
-    // No reseeding: the puzzles draw from the generator as it stands.
+    // No reseeding: the puzzles draw from the generator as it stands. A puzzle that cannot be
+    // built (its picture is missing) leaves the scene with nothing to find, which sends the
+    // player back to the map.
     if (stage == kBoxStage) {
         boxView = PuzzleGameView::create(this, levelNumber);
-        if (!boxView)
-            return false;
+    } else {
+        swapView = PolyGameView::create(this, levelNumber, stage);
+    }
+    if (boxView) {
         addChild(boxView);
         if (auto* panel = engine::Sprite::create("game/panel-vertical.png")) {
             panel->setAnchorPoint({0, 0});
@@ -44,10 +48,7 @@ bool PuzzleScene::buildStage() {
             boxView->addChild(itemsLeftLabel);
         }
         itemsLeft = ITEMS_TO_SEARCH;
-    } else {
-        swapView = PolyGameView::create(this, levelNumber, stage);
-        if (!swapView)
-            return false;
+    } else if (swapView) {
         addChild(swapView);
         itemsLeft = swapView->ItemsToSearch();
     }
@@ -96,13 +97,12 @@ void PuzzleScene::OnSearch() {
         itemsLeft = swapView->ItemsToSearch();
     updateCounterLabel();
     restartHintReload();
-    // Two pieces of one swap can land home together; the stage ends once.
-    if (itemsLeft <= 0 && !finished) {
-        finished = true;
+    // Two pieces of one swap can land home together; the stage ends once, and not at all when
+    // the clock ran out while they were landing.
+    if (itemsLeft <= 0)
         showLevelEndDialog();
-    }
 }
 
-void PuzzleScene::setTouchEnabled(bool enabled) {
-    engine::Layer::setTouchEnabled(enabled);
+bool PuzzleScene::hasSomethingToFind() const {
+    return boxView || swapView;
 }

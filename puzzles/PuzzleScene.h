@@ -20,9 +20,6 @@ public:
     // A piece has been placed.
     void OnSearch();
 
-    // Only the layer itself: the puzzle and the buttons keep their own touch handling.
-    void setTouchEnabled(bool enabled) override;
-
     PuzzleGameView* getBoxView() const { return boxView; }
     PolyGameView* getSwapView() const { return swapView; }
 
@@ -32,11 +29,11 @@ protected:
     float stageSeconds() const override;
     void showHint() override;
     engine::Scene* replayScene() const override;
+    bool hasSomethingToFind() const override;
 
 private:
     void updateCounterLabel();
 
     PuzzleGameView* boxView = nullptr;  // stage 0
     PolyGameView* swapView = nullptr;   // stages 1 to 3
-    bool finished = false;
 };

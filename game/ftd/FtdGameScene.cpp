@@ -60,6 +60,10 @@ void FtdGameScene::startSearch() {
     updateFTD();
 }
 
+bool FtdGameScene::hasSomethingToFind() const {
+    return bottom && !bottom->getSearchList().empty();
+}
+
 void FtdGameScene::nextSearch(int id) {
     bottom->removeSearch(id);
     top->removeSearch(id);

@@ -29,6 +29,7 @@ protected:
     bool buildStage() override;
     void startSearch() override;
     void showHint() override;
+    bool hasSomethingToFind() const override;
 
 private:
     FtdGameView* bottom = nullptr;  // floor 1, also the scene's `view`

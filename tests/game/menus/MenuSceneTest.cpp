@@ -231,6 +231,48 @@ TEST_F(MenuSceneTest, HelpSitsHighAndGivesTouchesBackWhenClosed) {
     }
 }
 
+TEST_F(MenuSceneTest, ATapWhileACornerDialogPopsUpOpensNothingMore) {
+    // The second tap lands where the plate is growing: in the play band, or on the help button
+    // again, which the help plate covers once it has arrived.
+    enum class Opener { Settings, Help };
+    struct Case {
+        const char* name;
+        Opener opener;
+        bool onOpener;  // else a point of the plate in the play band
+    } cases[] = {{"help double tap", Opener::Help, true},
+                 {"tap on the help plate", Opener::Help, false},
+                 {"tap on the settings plate", Opener::Settings, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuScene* menu = openMenu();
+        engine::Scene* title = td->director()->getRunningScene();
+        td->stepSeconds(0.6);
+        ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+        Button* opener =
+            c.opener == Opener::Help ? corner->getHelpButton() : corner->getSettingsButton();
+        const Vec2 at = worldCentre(opener);
+        td->tap(at);
+        td->step(9);
+        td->tap(c.onOpener ? at : Vec2(545, 600));
+        td->step();
+        ASSERT_FALSE(td->director()->hasPendingScene());
+        td->stepSeconds(0.5);
+        ASSERT_EQ(td->director()->getRunningScene(), title);
+        std::vector<tw::TWBaseDialog*> dialogs;
+        collect(menu, dialogs);
+        ASSERT_EQ(dialogs.size(), 1u);
+        // Once it is closed, the title menu is as it was: one tap starts the map.
+        EXPECT_TRUE(td->back());
+        td->stepSeconds(0.5);
+        dialogs.clear();
+        collect(menu, dialogs);
+        EXPECT_TRUE(dialogs.empty());
+        td->tap(Vec2(300, 600));
+        EXPECT_TRUE(td->director()->hasPendingScene());
+        td->stepSeconds(0.6);
+    }
+}
+
 // Records how a dialog was closed.
 struct DismissRecorder : tw::DialogListener {
     void onDismiss(tw::TWBaseDialog*, int buttonIndex) override { index = buttonIndex; }
@@ -258,10 +300,18 @@ TEST_F(MenuSceneTest, RateAnswersCloseWithOneAndRateOrNeverRecordIt) {
         td->stepSeconds(0.5);
         audio.clear();
         switch (c.answer) {
-            case Answer::Rate: td->tap(worldCentre(rate->getRateButton())); break;
-            case Answer::Never: td->tap(worldCentre(rate->getNeverButton())); break;
-            case Answer::Later: td->tap(worldCentre(rate->getLaterButton())); break;
-            case Answer::Back: EXPECT_TRUE(td->back()); break;
+            case Answer::Rate:
+                td->tap(worldCentre(rate->getRateButton()));
+                break;
+            case Answer::Never:
+                td->tap(worldCentre(rate->getNeverButton()));
+                break;
+            case Answer::Later:
+                td->tap(worldCentre(rate->getLaterButton()));
+                break;
+            case Answer::Back:
+                EXPECT_TRUE(td->back());
+                break;
         }
         td->stepSeconds(0.5);
         EXPECT_EQ(findFirst<RateDialog>(menu), nullptr) << int(c.answer);

@@ -170,6 +170,57 @@ TEST_F(HintAndClockTest, PauseStopsTheClockUntilResumed) {
     EXPECT_LT(game->getTimeLeft(), paused - 1.5f);
 }
 
+TEST_F(HintAndClockTest, ALastFindCountsForNothingOnceThePauseHasOpened) {
+    // Against the clock a find under the opening pause would win the stage behind the dialog,
+    // and its Resume would then start the clock again under the stage picker. Level 4 holds one
+    // object, in the middle of the picture where the pause's plate grows.
+    writeGridLevel(4, 1);
+    folders.writeAsset("maps/4.dat", "1 280 492 1.0 0\n");
+    GameInfo::setChallenge(true);
+    for (bool heldAcross : {false, true}) {
+        SCOPED_TRACE(heldAcross ? "touch held across the pause" : "tap while the pause pops up");
+        GameInfo::resetProgress();
+        start(0, 4, 9);
+        const int slot = tappableSlot();
+        ASSERT_GE(slot, 0);
+        const Vec2 last = centre(item(game->slotTag(slot)));
+        const int before = game->getItemsLeft();
+        const engine::Size clockSize = game->getTimerButton()->getContentSize();
+        const Vec2 clock = game->getTimerButton()->convertToWorldSpace(
+            {clockSize.width / 2, clockSize.height / 2});
+        audio.clear();
+        if (heldAcross) {
+            harness.touchDown(1, last);
+            harness.step();
+            harness.tap(clock);
+            harness.step(3);
+            harness.touchUp(1, last);
+        } else {
+            harness.tap(clock);
+            harness.step(3);
+            harness.tap(last);
+        }
+        harness.stepSeconds(2.0);
+        auto* pause = childOf<AlertDialog>(game);
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(game->getItemsLeft(), before);
+        EXPECT_EQ(played("goodtouch.mp3"), 0u);
+        EXPECT_EQ(childOf<SelectModeDialog>(game), nullptr);
+        EXPECT_FALSE(GameInfo::isSolved(9, 0));
+
+        // After Resume the same object is found and the clock stays stopped under the picker.
+        pressMiddle(pause->getOkButton());
+        harness.stepSeconds(0.5);
+        harness.tap(last);
+        harness.stepSeconds(2.0);
+        EXPECT_TRUE(GameInfo::isSolved(9, 0));
+        ASSERT_NE(childOf<SelectModeDialog>(game), nullptr);
+        const float stopped = game->getTimeLeft();
+        harness.stepSeconds(3.0);
+        EXPECT_FLOAT_EQ(game->getTimeLeft(), stopped);
+    }
+}
+
 }  // namespace
 }  // namespace play_test
 
@@ -202,9 +253,9 @@ TEST_F(LeavingTest, TheTimesUpMenuAndTheClosedStagePickerLeaveForTheMap) {
         bool timeUp;  // else the stage is won and its picker closed
         bool backKey;
     };
-    for (const Case& c : {Case{"time's up, Menu", true, false},
-                          Case{"time's up, Back key", true, true},
-                          Case{"won stage, picker closed", false, false}}) {
+    for (const Case& c :
+         {Case{"time's up, Menu", true, false}, Case{"time's up, Back key", true, true},
+          Case{"won stage, picker closed", false, false}}) {
         SCOPED_TRACE(c.name);
         GameInfo::setChallenge(c.timeUp);
         start(0, 3, 5);

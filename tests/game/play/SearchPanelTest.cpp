@@ -6,8 +6,11 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "game/Flashlight.h"
+#include "game/MapScene.h"
 #include "game/SelectModeDialog.h"
 #include "game/Silhouette.h"
+#include "ui/AlertDialog.h"
+#include "ui/Toast.h"
 
 namespace play_test {
 namespace {
@@ -113,12 +116,12 @@ TEST_F(SearchPanelTest, TheLastThreeFindsEmptyTheirSlotsAndTheFifteenthWinsTheSt
     GameInfo::load();
     EXPECT_TRUE(GameInfo::isSolved(7, 2)) << "the progress file holds the new flag";
 
-    // The stage picker comes 0.8 s later, over the paused scene.
+    // The stage picker comes 0.8 s later, over the paused scene, whose touch it takes at once.
     auto* picker = childOf<SelectModeDialog>(game);
     ASSERT_NE(picker, nullptr);
     harness.stepSeconds(0.75);
     EXPECT_FLOAT_EQ(picker->getBox()->getScaleX(), 0.0f);
-    EXPECT_TRUE(game->isTouchEnabled());
+    EXPECT_FALSE(game->isTouchEnabled());
     harness.stepSeconds(1.5);
     EXPECT_GT(picker->getBox()->getScaleX(), 0.9f);
     EXPECT_FALSE(game->isTouchEnabled());
@@ -134,6 +137,27 @@ TEST_F(SearchPanelTest, ALevelWithFewerObjectsThanAStageAsksForStillEnds) {
     EXPECT_EQ(game->getItemsLeftLabel()->getString(), "0 objects left");
     EXPECT_TRUE(GameInfo::isSolved(9, 0));
     EXPECT_NE(childOf<SelectModeDialog>(game), nullptr);
+}
+
+TEST_F(SearchPanelTest, ALevelWithoutObjectsLeavesForTheMapWithAMessage) {
+    writeGridLevel(4, 0);  // an item table with nothing in it
+    writeGridLevel(5, 1);
+    std::filesystem::remove(folders.assets() + "maps/5.dat");  // no item table at all
+    for (int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        harness.run(GameScene::scene(6, level, 0));
+        harness.stepSeconds(1.5);
+        engine::Scene* running = harness.director()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        auto* map = running->getChildren().empty()
+                        ? nullptr
+                        : dynamic_cast<MapScene*>(running->getChildren().front());
+        ASSERT_NE(map, nullptr) << "still on the stage that cannot be won";
+        ASSERT_NE(map->getToast(), nullptr);
+        EXPECT_TRUE(map->getToast()->isVisible());
+        EXPECT_EQ(map->getToast()->getLabel()->getString(), "Level 7 could not be loaded");
+        EXPECT_FALSE(GameInfo::isSolved(6, 0));
+    }
 }
 
 TEST_F(SearchPanelTest, NextSearchOfAnIdNoSlotHoldsChangesNothing) {
@@ -167,6 +191,21 @@ TEST_F(SearchPanelTest, TheFlashlightFollowsTheDragAndStaysAboveThePanel) {
     game->getView()->setPosition(0, 0);
     ASSERT_GE(tapSearched(), 1);
     EXPECT_EQ(game->getItemsLeft(), 14);
+}
+
+TEST_F(SearchPanelTest, TheFlashlightStaysWhereItIsWhileADialogIsOpen) {
+    GameInfo::setChallenge(true);
+    start(3, 2);
+    Flashlight* light = game->getFlashlight();
+    ASSERT_NE(light, nullptr);
+    pressMiddle(game->getTimerButton());
+    // A drag over the pause's plate, while it pops up and once it is open.
+    for (double after : {0.05, 0.5}) {
+        SCOPED_TRACE(after);
+        harness.stepSeconds(after);
+        harness.drag({300, 560}, {340, 480});
+        EXPECT_EQ(light->getPosition(), Vec2(300, 512));
+    }
 }
 
 }  // namespace

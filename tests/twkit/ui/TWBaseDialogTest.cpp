@@ -127,6 +127,27 @@ TEST_F(TWBaseDialogTest, DuringTheShowDelayNothingShowsButTouchesAreSwallowed) {
     EXPECT_FLOAT_EQ(dialog->getBox()->getScaleX(), 1);
 }
 
+TEST_F(TWBaseDialogTest, TheCoveredLayerTakesNoTouchFromTheMomentOfShow) {
+    // While the box pops up, a tap inside its growing outline is not the dialog's to swallow:
+    // it must not reach the screen underneath either, with or without a show delay.
+    for (float delay : {0.0f, 0.5f}) {
+        SCOPED_TRACE(delay);
+        stage.layer->touches = 0;
+        probe.touches = 0;
+        TWBaseDialog* dialog = makeDialog(stage.layer);
+        dialog->show(delay);
+        EXPECT_FALSE(stage.layer->isTouchEnabled());
+        harness.stepSeconds(delay + 0.15);
+        ASSERT_GT(dialog->getBox()->getScaleX(), 0.5f) << "the box is on its way in";
+        harness.tap(inBox());
+        EXPECT_EQ(stage.layer->touches, 0);
+        EXPECT_EQ(probe.touches, 1) << "the box's own buttons still get it";
+        dialog->dismiss(0);
+        harness.stepSeconds(0.3);
+        EXPECT_TRUE(stage.layer->isTouchEnabled());
+    }
+}
+
 TEST_F(TWBaseDialogTest, BackDuringTheShowDelayClosesOnlyTheDialog) {
     // One press must not also reach the covered layer's own back action: the listener usually
     // runs that same action, and two scene changes would follow.
@@ -165,7 +186,7 @@ TEST_F(TWBaseDialogTest, TheListenerHearsAfterTheDialogLeftAndMayOpenAnother) {
     EXPECT_EQ(twkit_test::hostCalls(), (std::vector<std::string>{"showShelf()", "hideShelf()"}));
 }
 
-TEST_F(TWBaseDialogTest, TwoDialogsOnOneLayerShowTheShelfOnlyWhenTheLastLeaves) {
+TEST_F(TWBaseDialogTest, TwoDialogsOnOneLayerGiveItBackOnlyWhenTheLastLeaves) {
     TWBaseDialog* first = makeDialog(stage.layer);
     TWBaseDialog* second = makeDialog(stage.layer);
     first->show();
@@ -176,14 +197,16 @@ TEST_F(TWBaseDialogTest, TwoDialogsOnOneLayerShowTheShelfOnlyWhenTheLastLeaves) 
     first->dismiss(1);
     harness.stepSeconds(0.2);
     EXPECT_TRUE(twkit_test::hostCalls().empty());
-    // The first to close hands the layer its input back although the second is still open.
-    EXPECT_TRUE(stage.layer->isTouchEnabled());
-    EXPECT_TRUE(stage.layer->isBackKeyEnabled());
+    // The second still covers the layer: its input and the shelf stay off.
+    EXPECT_FALSE(stage.layer->isTouchEnabled());
+    EXPECT_FALSE(stage.layer->isBackKeyEnabled());
 
     second->dismiss(0);
     harness.stepSeconds(0.2);
     EXPECT_EQ(twkit_test::hostCalls(), std::vector<std::string>{"showShelf()"});
     EXPECT_EQ(listener.indices, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(stage.layer->isTouchEnabled());
+    EXPECT_TRUE(stage.layer->isBackKeyEnabled());
 }
 
 TEST_F(TWBaseDialogTest, ADialogOverADialogShowsTheShelfWhileTheFirstIsStillOpen) {

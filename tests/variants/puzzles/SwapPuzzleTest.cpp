@@ -1,6 +1,7 @@
 // The swap puzzle of stages 1 to 3: the cut of each stage, the deal after the whole picture has
 // been shown, swaps only between pieces of one shape, pieces fading out at home, the hint, the
 // clock of the puzzle stages and the stage won once however the last pieces land.
+#include <algorithm>
 #include <set>
 
 #include "PuzzleFixture.h"
@@ -138,6 +139,29 @@ TEST_F(SwapPuzzleTest, AHintBringsOnePieceHome) {
     harness.stepSeconds(0.3);
     EXPECT_LT(game->getItemsLeft(), before);
     EXPECT_FALSE(game->isHintUsed()) << "a placed piece starts the reload again";
+}
+
+TEST_F(SwapPuzzleTest, AHintWhileASwappedPieceLandsStillBringsAnotherPieceHome) {
+    start(1);
+    harness.stepSeconds(45);
+    // The piece that a draw over every listed piece picks for the coming hint (reseeded with
+    // the counter) is swapped home first, so the hint comes while it is home but still listed.
+    const std::vector<TWDrawSprite*>& pieces = swap()->getPieces();
+    srand48(game->getItemsLeft());
+    const double u = double(lrand48()) / 2147483648.0;
+    TWDrawSprite* landing = pieces[std::min(size_t(u * double(pieces.size())), pieces.size() - 1)];
+    ASSERT_FALSE(landing->Solved()) << "the fixture's deal must leave this piece out";
+    TWDrawSprite* holder = pieceAt(landing->GetHomePos());
+    ASSERT_NE(holder, nullptr);
+    const Vec2 landingPlace = landing->GetPlacePos();
+    const int before = swap()->ItemsToSearch();
+    dragPiece(landing, landing->GetHomePos());
+    const int bySwap = 1 + (holder->GetHomePos().distance(landingPlace) < 1 ? 1 : 0);
+    ASSERT_TRUE(landing->Solved());
+    pressHint();
+    ASSERT_TRUE(game->isHintUsed());
+    harness.stepSeconds(0.6);
+    EXPECT_LT(swap()->ItemsToSearch(), before - bySwap) << "the hint moved nothing";
 }
 
 TEST_F(SwapPuzzleTest, TheClockOfEachStageAndTheTimeUpCount) {

@@ -79,8 +79,11 @@ void TWBaseDialog::show(Ref* target, std::function<void()> selector, float delay
         box->setScale(0);
     parentLayer->addChild(this, INT_MAX);
     // The covered layer must not take the Back key during the show delay: one press would run
-    // its own back action and also close this dialog, whose listener then runs it again.
+    // its own back action and also close this dialog, whose listener then runs it again. Nor
+    // its touches: while the box pops up a tap inside its growing outline is not claimed here
+    // and would reach the screen underneath (a second help dialog, the map behind a plate).
     parentLayer->setBackKeyEnabled(false);
+    parentLayer->setTouchEnabled(false);
 
     std::vector<FiniteTimeAction*> steps{DelayTime::create(delay), makeShowTransition()};
     if (selector) {
@@ -152,6 +155,12 @@ void TWBaseDialog::dismiss(int index) {
 void TWBaseDialog::onHideTransitionFinished() {
     if (!parentLayer)
         return;
+    // Another dialog still over the same layer keeps it covered: a pause closed under the stage
+    // picker must not bring the clock and the corner buttons back to life beneath the picker.
+    for (Node* child : parentLayer->getChildren()) {
+        if (child != this && dynamic_cast<TWBaseDialog*>(child))
+            return;
+    }
     parentLayer->setTouchEnabled(true);
     parentLayer->setBackKeyEnabled(true);
 }
