@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -76,9 +78,18 @@ bool Flashlight::onTouchBegan(engine::Touch*) {
 void Flashlight::onTouchMoved(engine::Touch* touch) {
     if (!enabled)
         return;  // a drag begun before a dialog opened stops there
+    stopAllActions();  // a finger takes the light over from a hint's glide
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     engine::Vec2 at = getPosition() + (touch->getLocation() - touch->getPreviousLocation());
     at.x = std::clamp(at.x, 0.0f, screen.width);
     at.y = std::clamp(at.y, kMinY, screen.height);
     setPosition(at);
+}
+
+void Flashlight::glideTo(const engine::Vec2& point) {
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    const engine::Vec2 at(std::clamp(point.x, 0.0f, screen.width),
+                          std::clamp(point.y, kMinY, screen.height));
+    stopAllActions();
+    runAction(engine::EaseSineOut::create(engine::MoveTo::create(kGlideSeconds, at)));
 }

@@ -16,6 +16,7 @@ public:
     static constexpr uint8_t kDarkness = 220;
     // The light stays out of the bottom panel.
     static constexpr float kMinY = 90.0f;
+    static constexpr float kGlideSeconds = 0.4f;
 
     static Flashlight* create();
     bool init() override;
@@ -25,6 +26,8 @@ public:
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
+    // A hint in the dark: the light glides over the hinted object (kept above the panel).
+    void glideTo(const engine::Vec2& point);
 
     // Off while a dialog covers the scene: a drag over its plate must not move the light.
     void setEnabled(bool value) { enabled = value; }

@@ -48,6 +48,9 @@ constexpr const char* kPipGray = "game/pipka-gray.png";
 // The box a slot picture must fit; pictures are never enlarged.
 constexpr double kSlotBoxWidth = 70.0;
 constexpr double kSlotBoxHeight = 65.0;
+// The room a description has between the panel's slot dividers, in design units.
+constexpr float kTextSlotWidth = 108.0f;
+constexpr float kTextSlotHeight = 64.0f;
 constexpr float kGoneDuration = 0.3f;
 constexpr float kArriveDelay = 0.2f;
 constexpr float kArriveDuration = 0.5f;
@@ -58,17 +61,48 @@ Vec2 pictureSlotHome(int i) {
     return {180.0f + 120.0f * float(i), 43.0f};
 }
 
+// A description stands in the middle of its slot, as the picture does.
 Vec2 textSlotHome(int i) {
-    return {220.0f + 80.0f * float(i), i == 1 ? 63.0f : 27.0f};
+    return pictureSlotHome(i);
 }
 
 engine::BitmapLabel* makePanelLabel(const std::string& text) {
-    engine::BitmapLabel* label = engine::BitmapLabel::create(text, kPanelFont);
+    engine::BitmapLabel* label =
+        engine::BitmapLabel::create(text, kPanelFont, 0, engine::TextAlignment::Center);
     if (!label)
         return nullptr;
     label->setColor(kPanelTextColor);
     label->setScale(kPanelTextScale);
     return label;
+}
+
+// Lays a description inside its slot: on one line when it fits, else broken at the space that
+// gives the narrowest pair of lines, and made smaller only when that is still too wide.
+void layTextInSlot(engine::BitmapLabel* label, const std::string& text) {
+    label->setString(text);
+    const float room = kTextSlotWidth / kPanelTextScale;
+    float widest = label->getContentSize().width;
+    if (widest > room) {
+        std::string best = text;
+        for (size_t space = text.find(' '); space != std::string::npos;
+             space = text.find(' ', space + 1)) {
+            std::string broken = text;
+            broken[space] = '\n';
+            label->setString(broken);
+            if (label->getContentSize().width < widest) {
+                widest = label->getContentSize().width;
+                best = broken;
+            }
+        }
+        label->setString(best);
+    }
+    const engine::Size size = label->getContentSize();
+    float scale = kPanelTextScale;
+    if (size.width * scale > kTextSlotWidth)
+        scale = kTextSlotWidth / size.width;
+    if (size.height * scale > kTextSlotHeight)
+        scale = std::min(scale, kTextSlotHeight / size.height);
+    label->setScale(scale);
 }
 
 // A corner button that reacts only inside `touchRect`.
@@ -374,7 +408,7 @@ void GameScene::replaceSearchItem(int slot) {
             picture->setScale(0.0f);
     } else {
         if (text) {
-            text->setString(next->getText());
+            layTextInSlot(text, next->getText());
         } else {
             engine::Texture2D* texture = next->getTexture();
             picture->setTexture(texture);
@@ -496,8 +530,18 @@ void GameScene::showHint() {
     srand48(itemsLeft);
     for (size_t i = 1; i < ids.size(); ++i)
         std::swap(ids[i], ids[size_t(lrand48()) % (i + 1)]);
-    if (!ids.empty())
-        view->hint(ids.front());
+    if (ids.empty())
+        return;
+    view->hint(ids.front());
+    // In the dark the ring alone would hardly show: the light goes to the object as well. The
+    // hint brings the picture back to its whole view, where picture and screen points agree.
+    if (flashlight) {
+        engine::Node* item = view->getForeground()->getChildByTag(ids.front());
+        if (!item)
+            item = view->getBackground()->getChildByTag(ids.front());
+        if (item)
+            flashlight->glideTo(item->getPosition());
+    }
 }
 
 void GameScene::showLevelEndDialog() {

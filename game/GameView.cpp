@@ -18,6 +18,7 @@
 #include "engine/services/TextureCache.h"
 #include "game/GameInfo.h"
 #include "game/GameScene.h"
+#include "game/HintMarker.h"
 #include "game/LevelData.h"
 #include "game/SoundPlayer.h"
 
@@ -149,6 +150,11 @@ void GameView::showHint(int id, const Vec2& target) {
     if (item) {
         if (auto* circle = tw::ParticleFactory::makeCircle(this, item->getPosition(), true))
             circle->setStartColor({80 / 255.0f, 120 / 255.0f, 1.0f, 70 / 255.0f});
+        // The burst is quick; the ring stays long enough to be seen, above the foreground.
+        if (engine::Node* old = getChildByTag(HintMarker::kTag))
+            old->removeFromParent();
+        if (HintMarker* marker = HintMarker::create(dynamic_cast<HiddenItem*>(item)))
+            addChild(marker, kForegroundZ);
     }
     runAction(engine::MoveTo::create(0.2f, target));
     runAction(engine::ScaleTo::create(0.2f, getMinScale()));

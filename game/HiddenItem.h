@@ -45,6 +45,8 @@ public:
     engine::Sprite* getSprite() const { return sprite_; }
     int getArea() const { return area_; }
     bool isMoved() const { return moved_; }
+    // Found by the player: its found animation has begun.
+    bool isFound() const { return found_; }
 
     // The found animation: on top of its siblings, a small swell, then shrink and fade away.
     // Deaf to touches from this moment on.

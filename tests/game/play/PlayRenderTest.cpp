@@ -1,14 +1,21 @@
 // Each stage of level 1 drawn by the real GL renderer off-screen (Mesa), half size: the panel
-// shows its slots, silhouettes are dark, and under the flashlight only the light spot is bright.
+// shows its slots, silhouettes stand out from their slots by a contrast a player reads at a
+// glance, and under the flashlight only the light spot is bright.
 // With IRONMEADOW_PLAY_SHOTS set to a folder the frames are also written there to look at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
@@ -74,16 +81,43 @@ protected:
             image->getPixel(int(designX / 2), image->getHeight() - 1 - int(designY / 2));
         return c.r + c.g + c.b;
     }
-    // Share of the points of a square around a design point that are dark.
-    static double darkShare(engine::Image* image, float designX, float designY, int half) {
-        int dark = 0, n = 0;
-        for (int dy = -half; dy <= half; dy += 4) {
-            for (int dx = -half; dx <= half; dx += 4) {
-                dark += brightness(image, designX + float(dx), designY + float(dy)) < 150 ? 1 : 0;
-                ++n;
+    // Relative luminance of a pixel (sRGB, as contrast between text and its background is rated).
+    static double luminance(engine::Color4B c) {
+        auto channel = [](uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    }
+    // Contrast of what a slot shows against its empty slot, as (L1 + 0.05) / (L2 + 0.05): the
+    // shape is the points the picture changed most, taken at their median; the slot at its
+    // brightest point, the worst case behind any part of the shape.
+    static double slotContrast(engine::Image* shown, engine::Image* empty, float slotX) {
+        std::vector<double> shape;
+        std::vector<double> changes;
+        double brightestSlot = 0, largestChange = 0;
+        const int x0 = int((slotX - 35) / 2), x1 = int((slotX + 35) / 2);
+        const int y0 = shown->getHeight() - 1 - int((43 + 32) / 2);
+        const int y1 = shown->getHeight() - 1 - int((43 - 32) / 2);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    const double a = luminance(shown->getPixel(x, y));
+                    const double b = luminance(empty->getPixel(x, y));
+                    if (pass == 0) {
+                        largestChange = std::max(largestChange, std::fabs(a - b));
+                        brightestSlot = std::max(brightestSlot, b);
+                    } else if (largestChange > 0 && std::fabs(a - b) > largestChange * 0.5) {
+                        shape.push_back(a);
+                    }
+                }
             }
         }
-        return double(dark) / n;
+        if (shape.empty())
+            return 1.0;  // nothing shows: no contrast at all
+        std::nth_element(shape.begin(), shape.begin() + long(shape.size() / 2), shape.end());
+        const double ink = shape[shape.size() / 2];
+        return (std::max(ink, brightestSlot) + 0.05) / (std::min(ink, brightestSlot) + 0.05);
     }
     // Mean brightness of a square around a design point.
     static double area(engine::Image* image, float designX, float designY, int half = 20) {
@@ -118,12 +152,23 @@ TEST_F(PlayRenderTest, EachStageLooksAsAPlayerExpects) {
             darkCorner = area(image, 60, 960, 30);
         }
         if (stage == 1) {
-            // The objects are drawn by the clock; around a slot's centre a silhouette darkens a
-            // seventh or more of the points (a ring's middle is empty), a coloured picture under
-            // a tenth.
+            // The same frame without the slot pictures gives the slots' own background.
+            GameScene* game = dynamic_cast<GameScene*>(
+                harness.director()->getRunningScene()->getChildren().front());
+            ASSERT_NE(game, nullptr);
             for (int i = 0; i < GameScene::kSlotCount; ++i)
-                EXPECT_GT(darkShare(image, 180.0f + 120.0f * float(i), 43, 24), 0.1)
-                    << "the slot pictures are dark outlines, slot " << i;
+                game->getPictureSlot(i)->setVisible(false);
+            image->retain();  // the frame's autorelease pool would free it
+            harness.step(1);
+            engine::Image* empty = renderer.readPixels();
+            ASSERT_NE(empty, nullptr);
+            for (int i = 0; i < GameScene::kSlotCount; ++i) {
+                const double contrast = slotContrast(image, empty, 180.0f + 120.0f * float(i));
+                std::printf("silhouette contrast, slot %d: %.1f : 1\n", i, contrast);
+                EXPECT_GE(contrast, 4.5) << "slot " << i;
+            }
+            image->release();
+            image = nullptr;
         }
     }
     EXPECT_GT(picture[0], 60.0) << "the level picture is drawn";

@@ -65,7 +65,50 @@ TEST_F(SearchPanelTest, PictureStagesFitTheObjectIntoTheSlotAndTextStagesShowIts
     }
 }
 
-TEST_F(SearchPanelTest, TheSilhouetteStageDrawsBothTheLeavingAndTheArrivingPictureDark) {
+TEST_F(SearchPanelTest, TextStagesLayEveryDescriptionBetweenTheSlotDividers) {
+    // The panel's slots are 120 units wide between dividers at x = 240 and 360, over a strip
+    // from y = 6 to 78.
+    struct Case {
+        const char* text;
+        size_t lines;
+    };
+    const Case cases[] = {{"Cup", 1},
+                          {"Frying pan", 1},
+                          {"Graduation cap", 2},
+                          {"Speaker at low volume", 2},
+                          {"Hourglass with flowing sand", 2},
+                          {"Thermometerstethoscopes", 1}};
+    writeGridLevel(4, 18);
+    std::string texts;
+    for (int id = 1; id <= 18; ++id)
+        texts += std::to_string(id) + " " + cases[size_t(id - 1) % std::size(cases)].text + "\n";
+    folders.writeAsset("texts/4.txt", texts);
+    for (int stage : {2, 3}) {
+        SCOPED_TRACE(stage);
+        start(stage, 4);
+        for (int round = 0; round < 5; ++round) {
+            for (int i = 0; i < GameScene::kSlotCount; ++i) {
+                const int id = game->slotTag(i);
+                ASSERT_GE(id, 1);
+                const Case& c = cases[size_t(id - 1) % std::size(cases)];
+                SCOPED_TRACE(c.text);
+                engine::BitmapLabel* label = game->getTextSlot(i);
+                EXPECT_EQ(label->getLineCount(), c.lines);
+                const engine::Rect box = label->getBoundingBox();
+                EXPECT_GE(box.getMinX(), 120.0f + 120.0f * float(i) + 4) << "slot " << i;
+                EXPECT_LE(box.getMaxX(), 240.0f + 120.0f * float(i) - 4) << "slot " << i;
+                EXPECT_GE(box.getMinY(), 6.0f);
+                EXPECT_LE(box.getMaxY(), 78.0f);
+                EXPECT_NEAR(box.getMidX(), 180.0f + 120.0f * float(i), 1.0f) << "centred";
+                EXPECT_LE(label->getScaleX(), 0.7f) << "never larger than the panel's text";
+            }
+            ASSERT_GE(tapSearched(), 1);
+            settle();
+        }
+    }
+}
+
+TEST_F(SearchPanelTest, TheSilhouetteStageDrawsBothTheLeavingAndTheArrivingPictureAsASilhouette) {
     start(1, 2);
     ASSERT_GE(tapSearched(), 1);
     harness.step(1);

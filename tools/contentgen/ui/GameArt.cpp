@@ -31,28 +31,50 @@ void panel(AssetSink& out) {
     cairo_rectangle(cr, 0, 0, w, 8);
     c.fillVertical(0, 8, kBrassLight, kBrassDark);
     cairo_new_path(cr);
-    // The felt strip the searched items and their names sit on: dark enough for the golden
-    // names, with a lighter middle so dark silhouettes still read.
+    // The dark walnut inlay the searched items and their names sit on: three wells, each with a
+    // faint warm glow behind the picture, dark enough that the light silhouettes and the golden
+    // names stand out, with engraved brass dividers between them.
     const double fx = 116, fy = 14, fw = 368, fh = 72;
     c.roundedRect(fx - 4, fy - 4, fw + 8, fh + 8, 14);
     c.fillVertical(fy - 4, fy + fh + 4, kBrassDark, kBrassLight);
     cairo_new_path(cr);
     c.roundedRect(fx, fy, fw, fh, 11);
-    c.fillVertical(fy, fy + fh, rgb(0x3A2A1C), rgb(0x2A1D12));
+    c.woodGrain(shade(kWoodDark, 0.75), 502);
+    cairo_new_path(cr);
+    c.roundedRect(fx, fy, fw, fh, 11);
+    c.fillVertical(fy, fy + fh, rgb(0x1A110A), rgb(0x0E0905), 0.45);
+    cairo_new_path(cr);
     for (int i = 0; i < 3; ++i) {
         double cx = 180 + 120 * i, cy = h - 43;
         cairo_save(cr);
         c.roundedRect(fx, fy, fw, fh, 11);
         cairo_clip(cr);
-        paintGlow(c, cx, cy, 58, rgb(0x9C8060), 0.75);
+        paintGlow(c, cx, cy, 54, rgb(0x6A5238), 0.45);
         cairo_restore(cr);
     }
+    // An inner shadow along the top edge sinks the inlay into the bar.
+    cairo_save(cr);
+    c.roundedRect(fx, fy, fw, fh, 11);
+    cairo_clip(cr);
+    cairo_pattern_t* inner = cairo_pattern_create_linear(0, fy, 0, fy + 10);
+    cairo_pattern_add_color_stop_rgba(inner, 0, 0, 0, 0, 0.55);
+    cairo_pattern_add_color_stop_rgba(inner, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, inner);
+    cairo_rectangle(cr, fx, fy, fw, 10);
+    cairo_fill(cr);
+    cairo_pattern_destroy(inner);
+    cairo_restore(cr);
     for (int i = 1; i < 3; ++i) {
         double x = 120 + 120 * i;
-        cairo_move_to(cr, x, fy + 8);
-        cairo_line_to(cr, x, fy + fh - 8);
-        c.setColor(kBrass, 0.35);
-        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, x - 1, fy + 6);
+        cairo_line_to(cr, x - 1, fy + fh - 6);
+        c.setColor(rgb(0x000000), 0.6);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + 0.5, fy + 6);
+        cairo_line_to(cr, x + 0.5, fy + fh - 6);
+        c.setColor(kBrass, 0.7);
+        cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
     out.png("game/panel-vertical.png", c);
@@ -130,6 +152,38 @@ void timerPlaque(AssetSink& out) {
     cairo_fill(cr);
     c.dropShadow(0, 3, 3, 0.55);
     out.png("game/timer.png", c);
+}
+
+// The hint's marker: a bright ring 150 pixels across with dark edges and a warm glow, so it
+// reads over light and dark pictures alike; the game pulses it around the hinted object.
+void hintRing(AssetSink& out) {
+    const int s = 184;
+    const double m = s / 2.0, r = 70;
+    UiCanvas c(s, s);
+    cairo_t* cr = c.cr();
+    cairo_arc(cr, m, m, r + 20, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, m, m, r - 20, 2 * M_PI, 0);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(m, m, r - 20, m, m, r + 20);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.45, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.5, 1, 0.85, 0.45, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.45, 0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_arc(cr, m, m, r, 0, 2 * M_PI);
+    c.setColor(kInk, 0.85);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    cairo_arc(cr, m, m, r, 0, 2 * M_PI);
+    c.setColor(rgb(0xFFF4D0));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    cairo_arc(cr, m, m, r, M_PI * 1.1, M_PI * 1.6);
+    c.setColor(rgb(0xFFFFFF));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    out.png("game/hint-ring.png", c);
 }
 
 void locker(AssetSink& out) {
@@ -280,6 +334,7 @@ void paintGameArt(AssetSink& out) {
     cornerButton(out, "game/ftd_bt-hint.png", 130, 96, 34, 160, 92, 34, true, kMeadow);
     pips(out);
     timerPlaque(out);
+    hintRing(out);
     locker(out);
     flashlight(out);
     masks(out);

@@ -36,8 +36,9 @@ std::vector<std::string> build() {
         "game/panel-vertical.png", "game/objects-left.png", "game/ftd_objects-left.png",
         "game/pzl_objects-left.png", "game/bt-menu.png", "game/bt-hint.png", "game/ftd_bt-menu.png",
         "game/ftd_bt-hint.png", "game/pipka-blue.png", "game/pipka-gray.png", "game/timer.png",
-        "game/locker.png", "game/flashlight.png", "game/hexagon.png", "game/hexagon_big.png",
-        "game/triangle1.png", "game/triangle2.png", "game/white.png", "game/shadow_box.png",
+        "game/hint-ring.png", "game/locker.png", "game/flashlight.png", "game/hexagon.png",
+        "game/hexagon_big.png", "game/triangle1.png", "game/triangle2.png", "game/white.png",
+        "game/shadow_box.png",
         // Shared by dialogs and mini-games.
         "common/toast.png", "common/button.png", "common/button-disabled.png", "common/bg.jpg",
         // Single effect pictures.
