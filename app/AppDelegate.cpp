@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LogoScene.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/render/GLRenderer.h"
@@ -52,6 +53,9 @@ void AppDelegate::surfaceCreated(int width, int height) {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // Every random draw of the game, the mini-games and the brain-training collection comes from
+    // this one generator.
+    RandomSeed::seedAtStartUp();
     Director* director = Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
     director->setAnimationInterval(1.0 / 60);

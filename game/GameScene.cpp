@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "app/BuildConfig.h"
@@ -14,6 +13,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
@@ -221,7 +221,7 @@ void GameScene::leaveUnplayable() {
 
 bool GameScene::buildStage() {
     if (!TEST_MODE)
-        srand48(long(time(nullptr)));
+        engine::RandomSeed::reseed();
     view = GameView::create(this, levelNumber, stage != kFlashlightStage);
     if (!view)
         return false;

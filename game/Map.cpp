@@ -12,6 +12,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/FileUtils.h"
@@ -107,6 +108,9 @@ std::vector<int> Map::levelOrder() {
         const size_t r = static_cast<size_t>(lrand48()) % (i + 1);
         std::swap(order[i], order[r]);
     }
+    // The fixed seed must not stay behind: the mini-games, puzzles and levels drawn after a visit
+    // to the map would otherwise deal the same on every visit.
+    engine::RandomSeed::reseed();
     order.insert(order.begin(), firstLevelsVec.begin(), firstLevelsVec.end());
     return order;
 }

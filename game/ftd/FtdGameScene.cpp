@@ -3,11 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "app/BuildConfig.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "game/ftd/FtdGameView.h"
@@ -20,7 +20,7 @@ FtdGameScene* FtdGameScene::create(int mapIndex, int levelNumber, int stage) {
 
 bool FtdGameScene::buildStage() {
     if (!TEST_MODE)
-        srand48(long(time(nullptr)));
+        engine::RandomSeed::reseed();
     bottom = FtdGameView::create(this, levelNumber);
     top = FtdGameView::create(this, levelNumber);
     if (!bottom || !top)

@@ -2,6 +2,7 @@
 // game-over dialog once the hearts are gone.
 #include "minigames/trueorfalse/GameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -212,10 +213,15 @@ void GameScene::nextFact() {
         dialog->show();
         return;
     }
+    // Any fact but the one just asked, which would come straight back otherwise now and then.
+    const size_t count = GameInfo::facts.size();
+    const bool skipLast = count > 1 && lastFactIndex < count;
+    const size_t choices = skipLast ? count - 1 : count;
     const double r = static_cast<double>(lrand48()) / 2147483648.0;
-    size_t index = static_cast<size_t>(r * static_cast<double>(GameInfo::facts.size()));
-    if (index >= GameInfo::facts.size())
-        index = GameInfo::facts.size() - 1;
+    size_t index = std::min(static_cast<size_t>(r * static_cast<double>(choices)), choices - 1);
+    if (skipLast && index >= lastFactIndex)
+        ++index;
+    lastFactIndex = index;
     fact = GameInfo::facts[index];
     factLabel->setString(fact.text);
     explanationLabel->setString("");
@@ -345,6 +351,9 @@ void GameScene::hideControls(bool immediately) {
         skipButton->setPosition(skipAway);
         return;
     }
+    // A statement still coming in must not pop back over the result.
+    card->stopAllActions();
+    factLabel->stopAllActions();
     card->runAction(ScaleTo::create(0.3f, 0));
     factLabel->runAction(FadeOut::create(0.25f));
     skipButton->runAction(MoveTo::create(0.3f, skipAway));
@@ -377,7 +386,8 @@ void GameScene::controlCallback(Ref* sender, unsigned) {
     } else if (sender == skipButton) {
         SoundPlayer::playClick();
         skipFact();
-        skipButton->setEnabled(false);
+        // The next statement comes in over the next half second: no answer until it is there.
+        setAnswerButtonsEnabled(false);
     }
 }
 

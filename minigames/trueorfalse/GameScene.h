@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/nodes/BitmapLabel.h"
@@ -60,6 +61,7 @@ public:
     engine::BitmapLabel* getTimeLabel() const { return timeLabel; }
     engine::BitmapLabel* getExplanationLabel() const { return explanationLabel; }
     engine::BitmapLabel* getFactLabel() const { return factLabel; }
+    engine::Sprite* getCard() const { return card; }
     engine::Sprite* getHeart(size_t i) const { return i < hearts.size() ? hearts[i] : nullptr; }
 
 private:
@@ -67,6 +69,7 @@ private:
 
     int difficulty = 2;
     Fact fact;
+    size_t lastFactIndex = SIZE_MAX;  // in GameInfo::facts; none yet
     int lives = 0;
     int skips = 0;
     int timePerFact = 0;

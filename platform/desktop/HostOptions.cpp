@@ -33,6 +33,8 @@ const char* hostUsage() {
            "  --assets DIR       the asset root\n"
            "  --data DIR         the writable folder (default: $XDG_DATA_HOME/ironmeadow)\n"
            "  --size WxH         window size in pixels (default 450x768)\n"
+           "  --seed N           fix every random draw to follow from N, so that a headless run\n"
+           "                     with the same options is the same every time\n"
            "  --scene NAME       open one part of the game straight away instead of the title\n"
            "                     menu (the names are listed below), or the engine's sample\n"
            "                     scene: sample (all), sprites, labels, button, particles,\n"
@@ -66,6 +68,15 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
                 error = "--frames takes a whole number of frames above 0";
                 return std::nullopt;
             }
+        } else if (arg == "--seed") {
+            long seed = 0;
+            if (!value(v))
+                return std::nullopt;
+            if (!parseLong(v, -2147483647L - 1, 2147483647L, seed)) {
+                error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+            o.seed = seed;
         } else if (arg == "--size") {
             if (!value(v))
                 return std::nullopt;

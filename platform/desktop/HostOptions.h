@@ -17,6 +17,7 @@ struct HostOptions {
     std::string scene;  // a start screen or sample scene to open; empty for the title menu
     int width = 450;
     int height = 768;
+    std::optional<long> seed;  // fixes every random draw; none: seeded from the clock
 };
 
 // Null (with `error` set) when the arguments are not understood.

@@ -8,6 +8,7 @@
 #include "HostOptions.h"
 #include "app/DesktopEntry.h"
 #include "app/StartScreens.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/services/FileUtils.h"
 
 namespace {
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (options->seed)
+        engine::RandomSeed::fix(*options->seed);
     desktop::DesktopHost host(*options, desktop::isSampleScene(scene)
                                             ? desktop::sampleGameEntry(scene)
                                             : ironMeadowGameEntry(scene));

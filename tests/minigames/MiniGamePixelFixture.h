@@ -33,8 +33,8 @@ protected:
         files->setAssetRoot(std::string(assets) + "/");
         writable_ = files->useTemporaryWritablePath();
         engine::UserDefaults::getInstance()->reload();
-        srand48(7);
         td = std::make_unique<testing_support::TestDirector>(engine::Size(400, 640), renderer());
+        srand48(7);
     }
     void TearDown() override {
         engine::TextureCache::getInstance()->waitForPendingLoads();

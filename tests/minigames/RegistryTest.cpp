@@ -1,13 +1,23 @@
 // The registry's slots and the base scene every mini-game stands on: design resolution
-// switching, the main music paused while playing, and Back to the map.
+// switching, the main music paused while playing, Back to the map, and a fresh deal on every
+// visit from the map.
 #include <memory>
+#include <string>
 
 #include "MiniGameTestSupport.h"
 #include "engine/core/Director.h"
+#include "game/GameInfo.h"
+#include "game/Map.h"
 #include "game/MapScene.h"
+#include "game/MiniGameButton.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/MiniGame.h"
+#include "minigames/jigsaw/Board.h"
+#include "minigames/jigsaw/GameScene.h"
+#include "minigames/puzzle4096/Board.h"
+#include "minigames/puzzle4096/Cell.h"
 #include "minigames/puzzle4096/GameScene.h"
+#include "minigames/trueorfalse/GameScene.h"
 
 using engine::RecordingAudioBackend;
 
@@ -95,4 +105,59 @@ TEST_F(MiniGameTest, ALayerWithoutScalingNeverTouchesTheDesignResolution) {
     td->step(2);
     EXPECT_EQ(td->director()->getDesignResolutionSize().height, 1024);
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+}
+
+namespace {
+
+// What a visit to the mini-game in `slot` deals the player, once it is on show: the first two
+// tiles of the 4096 puzzle, the first statement of True or False, the jigsaw's picture and cut.
+std::string dealOf(int slot, engine::Node* layer, testing_support::TestDirector& td) {
+    std::string deal;
+    if (auto* tiles = dynamic_cast<puzzle4096::GameScene*>(layer)) {
+        for (const puzzle4096::Cell* cell : tiles->getBoard()->getCells())
+            deal += std::to_string(cell->position.x) + "," + std::to_string(cell->position.y) +
+                    "=" + std::to_string(cell->getValue()) + " ";
+    } else if (auto* quiz = dynamic_cast<trueorfalse::GameScene*>(layer)) {
+        deal = std::to_string(quiz->getFact().id);
+    } else if (auto* jigsaw = dynamic_cast<jigsaw::GameScene*>(layer)) {
+        for (int frame = 0; frame < 600 && !jigsaw->isStarted(); ++frame) {
+            engine::TextureCache::getInstance()->waitForPendingLoads();
+            td.step();
+        }
+        deal = "level " + std::to_string(jigsaw->getLevel());
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 6; ++r)
+                deal += " " + jigsaw->getBoard()->getCode(c, r);
+    }
+    EXPECT_FALSE(deal.empty()) << "slot " << slot;
+    return deal;
+}
+
+}  // namespace
+
+// The map shuffles its level order with a fixed seed each time it is built; what it leaves in
+// the generator must not make every visit from the map deal the same game.
+TEST_F(MiniGameTest, EachVisitFromTheMapDealsAFreshGame) {
+    GameInfo::resetProgress();
+    for (int k = 0; k < 30; ++k)
+        GameInfo::solve(k, 0);
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        std::string deals[2];
+        for (std::string& deal : deals) {
+            td->run(MapScene::scene(-1));
+            td->step();
+            auto* map = runningLayer<MapScene>();
+            ASSERT_NE(map, nullptr);
+            MiniGameButton* button = map->getMap()->getMiniGameButton(slot);
+            ASSERT_FALSE(button->isLocked());
+            map->getMap()->focusTo(worldCentre(button));
+            td->tap(worldCentre(button));
+            td->stepSeconds(1.0);
+            engine::Scene* running = td->director()->getRunningScene();
+            ASSERT_TRUE(running && !running->getChildren().empty());
+            deal = dealOf(slot, running->getChildren().front(), *td);
+        }
+        EXPECT_NE(deals[0], deals[1]);
+    }
 }

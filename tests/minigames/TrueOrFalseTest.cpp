@@ -234,3 +234,61 @@ TEST_F(TrueOrFalseTest, TheOneSkipIsUsedUpAndANewGameGivesItBack) {
     EXPECT_EQ(scene->getSkips(), 1);
     EXPECT_TRUE(scene->getSkipButton()->isVisible());
 }
+
+// The fact just asked (answered, timed out or skipped) does not come straight back; a table of
+// one fact still asks it every time.
+TEST_F(TrueOrFalseTest, TheFactJustAskedIsNotAskedAgainStraightAway) {
+    const std::vector<Fact> shipped = GameInfo::facts;
+    struct Case {
+        const char* name;
+        std::vector<Fact> facts;
+    };
+    const Case cases[] = {
+        {"two facts", {{1, "One.", "First.", true}, {2, "Two.", "Second.", false}}},
+        {"one fact", {{1, "One.", "First.", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameInfo::facts = c.facts;
+        scene->nextLevel();
+        td->stepSeconds(1.1);
+        std::vector<int> asked = {scene->getFact().id};
+        td->tap(worldCentre(scene->getSkipButton()));
+        td->stepSeconds(1.1);
+        asked.push_back(scene->getFact().id);
+        for (int round = 0; round < 8; ++round) {
+            answer(true);
+            tapToContinue();
+            asked.push_back(scene->getFact().id);
+        }
+        for (size_t i = 1; i < asked.size(); ++i) {
+            if (c.facts.size() > 1) {
+                EXPECT_NE(asked[i], asked[i - 1]) << "question " << i;
+            } else {
+                EXPECT_EQ(asked[i], 1) << "question " << i;
+            }
+        }
+    }
+    GameInfo::facts = shipped;
+}
+
+// Right after a skip the next statement is still on its way in: True or False is not taken
+// until it is on the card, and the answer then leaves the card away for good.
+TEST_F(TrueOrFalseTest, AnswersWaitForTheStatementASkipBringsIn) {
+    td->tap(worldCentre(scene->getSkipButton()));
+    td->stepSeconds(0.2);
+    td->tap(worldCentre(scene->getTrueButton()));
+    td->tap(worldCentre(scene->getFalseButton()));
+    td->stepSeconds(0.5);
+    EXPECT_EQ(scene->getSolved() + scene->getWrongAnswers(), 0) << "nothing was judged";
+    EXPECT_FALSE(scene->isWaitingForTap());
+    EXPECT_EQ(scene->getExplanationLabel()->getString(), "");
+    td->stepSeconds(0.5);
+    answer(true);
+    EXPECT_TRUE(scene->isLastCorrect());
+    EXPECT_EQ(scene->getSolved(), 1);
+    td->stepSeconds(1.0);
+    EXPECT_FLOAT_EQ(scene->getCard()->getScale(), 0.0f) << "the card stays away over the result";
+    EXPECT_EQ(scene->getFactLabel()->getOpacity(), 0);
+    EXPECT_EQ(scene->getExplanationLabel()->getString(), scene->getFact().explanation);
+}

@@ -98,6 +98,25 @@ TEST_F(HostBinary, PictureComesBackAfterTheContextIsLost) {
     EXPECT_GT(colours(after), 8u);
 }
 
+// The jigsaw deals a random picture and cut: with --seed a headless run is the same every time,
+// without it two runs differ.
+TEST_F(HostBinary, ASeededHeadlessRunIsTheSameEveryTime) {
+    auto shotOf = [&](const std::string& name, const std::string& seed) {
+        const fs::path shot = dir_ / (name + ".png");
+        EXPECT_EQ(run("env -u DISPLAY", "--headless --frames 170 --scene jigsaw " + seed +
+                                            " --screenshot " + quoted(shot.string())),
+                  0)
+            << log();
+        std::ifstream in(shot, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string first = shotOf("seven-a", "--seed 7");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(shotOf("seven-b", "--seed 7"), first) << "byte for byte";
+    EXPECT_NE(shotOf("eight", "--seed 8"), first);
+    EXPECT_NE(shotOf("clock", ""), first);
+}
+
 TEST_F(HostBinary, BadOptionsAreRefused) {
     EXPECT_NE(run("", "--frames nope"), 0);
     EXPECT_NE(run("", "--headless --frames 2 --script " + quoted((dir_ / "absent").string())), 0);

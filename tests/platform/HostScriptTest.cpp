@@ -113,6 +113,11 @@ TEST(HostOptions, CommandLineIsCheckedStrictly) {
         {{"x", "--size", "800x600"}, true},
         {{"x", "--size", "800"}, false},
         {{"x", "--bogus"}, false},
+        {{"x", "--seed", "7"}, true},
+        {{"x", "--seed", "-3"}, true},
+        {{"x", "--seed"}, false},
+        {{"x", "--seed", "seven"}, false},
+        {{"x", "--seed", "99999999999"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -129,6 +134,11 @@ TEST(HostOptions, CommandLineIsCheckedStrictly) {
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->data, "d");
+    EXPECT_FALSE(o->seed) << "unseeded runs take their seed from the clock";
+    const char* seeded[] = {"x", "--seed", "7"};
+    o = desktop::parseHostOptions(3, seeded, error);
+    ASSERT_TRUE(o && o->seed);
+    EXPECT_EQ(*o->seed, 7);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/input/BackKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,8 @@ TestDirector::TestDirector(Size framePixels, Renderer* renderer) {
     Director::reset();
     AutoreleasePool::instance().drain();
     Clock::install(&clock_);
+    // Every test starts from the same random draws, whatever ran before it in the process.
+    RandomSeed::fix(RandomSeed::kTestSeed);
     Director* d = Director::getInstance();
     d->setDesignResolutionSize(600, 1024);
     d->setFrameSize(framePixels.width, framePixels.height);

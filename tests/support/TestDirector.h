@@ -1,5 +1,6 @@
 // Test harness: a director on a null renderer (or a given one) and a manual clock, stepped by
-// whole frames of 1/60 s, with input driven through the real touch dispatcher and Back key.
+// whole frames of 1/60 s, with input driven through the real touch dispatcher and Back key, and
+// the random generator fixed.
 #pragma once
 
 #include <vector>

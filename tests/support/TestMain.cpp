@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/RandomSeed.h"
 #include "engine/services/FileUtils.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // A run of the tests is the same every time: no seed comes from the clock.
+    engine::RandomSeed::fix(engine::RandomSeed::kTestSeed);
     const std::string folder = engine::FileUtils::getInstance()->useTemporaryWritablePath();
     const int result = RUN_ALL_TESTS();
     if (!folder.empty()) {

@@ -2,16 +2,24 @@
 // foreground with and without a mini-game on top, orientation, and the mini-game base scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "../../game/menus/MenuTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/DesktopEntry.h"
 #include "app/LogoScene.h"
 #include "app/OrientationDelegate.h"
+#include "braintraining/PlayScene.h"
+#include "braintraining/game4/PlayLayer.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/events/NotificationCenter.h"
 #include "game/MapScene.h"
 #include "game/MenuScene.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/MiniGame.h"
+#include "minigames/jigsaw/Board.h"
+#include "minigames/jigsaw/GameScene.h"
 
 using engine::Size;
 using Kind = engine::RecordingAudioBackend::Kind;
@@ -58,6 +66,67 @@ TEST_F(ShellTest, FirstSurfaceStartsTheLogoAndASecondOneKeepsTheScene) {
     td->stepSeconds(0.15);
     EXPECT_TRUE(leaving() || director->getRunningScene() != logo);
     EXPECT_NE(runningLayer<MenuScene>(), nullptr);
+}
+
+// Whatever state an earlier run of the process left the generator in, a start of the game
+// deals afresh, unless the run is fixed (the host's --seed), which deals the same every time.
+TEST_F(ShellTest, StartUpSeedsTheGeneratorFromTheClockUnlessTheRunIsFixed) {
+    struct Deal {
+        const char* screen;
+        std::function<std::string()> read;
+    };
+    const Deal deals[] = {
+        {"jigsaw",
+         [this] {
+             auto* jigsaw = runningLayer<jigsaw::GameScene>();
+             for (int frame = 0; jigsaw && frame < 600 && !jigsaw->isStarted(); ++frame) {
+                 engine::TextureCache::getInstance()->waitForPendingLoads();
+                 td->step();
+             }
+             if (!jigsaw || !jigsaw->isStarted())
+                 return std::string();
+             std::string cut = std::to_string(jigsaw->getLevel());
+             for (int c = 0; c < 4; ++c)
+                 for (int r = 0; r < 6; ++r)
+                     cut += " " + jigsaw->getBoard()->getCode(c, r);
+             return cut;
+         }},
+        {"brain-training game 4",
+         [this] {
+             show(PlayScene::scene(4));
+             auto* play = runningLayer<PlayScene>();
+             auto* board = play ? dynamic_cast<game4::PlayLayer*>(play->playLayer) : nullptr;
+             std::string colours;
+             for (engine::Sprite* tile :
+                  board ? board->colourTiles : std::vector<engine::Sprite*>())
+                 colours += std::to_string(tile->getTag());
+             return colours;
+         }},
+    };
+    for (bool fixed : {false, true}) {
+        for (const Deal& deal : deals) {
+            SCOPED_TRACE(std::string(deal.screen) + (fixed ? ", fixed run" : ", clock"));
+            std::string seen[2];
+            for (std::string& s : seen) {
+                AppDelegate::resetForTests();
+                if (fixed)
+                    engine::RandomSeed::fix(7);
+                else
+                    engine::RandomSeed::unfix();
+                srand48(0);
+                ASSERT_TRUE(ironmeadowSurfaceCreatedAt(
+                    600, 1024, std::string(deal.screen) == "jigsaw" ? "jigsaw" : "4096"));
+                td->step(2);
+                s = deal.read();
+                ASSERT_FALSE(s.empty());
+            }
+            if (fixed)
+                EXPECT_EQ(seen[0], seen[1]);
+            else
+                EXPECT_NE(seen[0], seen[1]);
+        }
+    }
+    engine::RandomSeed::fix(engine::RandomSeed::kTestSeed);
 }
 
 TEST_F(ShellTest, LogoLeavesAtOneSecondWithoutPreloadsOrWithMissingOnes) {
