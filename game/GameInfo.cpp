@@ -1,11 +1,11 @@
-// The progress store. "save.dat" is rewritten whole after every change; the write goes to a
-// temporary file in the same folder which is flushed to disk and then renamed over the old one,
-// so a process killed at any moment leaves either the old or the new complete file.
+// The progress store. "save.dat" is rewritten whole after every change, crash-safely (a temporary
+// file flushed and renamed over it), and "save.dat.bak" follows it once it reads back whole: a
+// damaged, unreadable or lost main file is made up from the backup, and never written over
+// while it cannot be read.
 #include "game/GameInfo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -14,6 +14,7 @@
 
 #include "app/BuildConfig.h"
 #include "engine/base/Log.h"
+#include "engine/services/DurableFile.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefaults.h"
 #include "game/LevelData.h"
@@ -37,45 +38,78 @@ std::string miniGamePlayedKey(int slot) {
     return "KEY_MINIGAME_PLAYED_" + std::to_string(slot);
 }
 
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
+constexpr int kFlagCount = GameInfo::kLevelCount * GameInfo::kStageCount;
+// A file written here is 240 bytes; the reader accepts more white space, but a file past this
+// is not progress and is not read into memory at all.
+constexpr size_t kMaxSaveFileBytes = 4096;
+
+using Flags = std::array<bool, kFlagCount>;
+
+// Flags in file order up to the first missing or bad token; how many were taken.
+int parseFlags(std::string_view data, Flags& flags) {
+    const char* p = data.data();
+    const char* end = p + data.size();
+    int taken = 0;
+    while (taken < kFlagCount) {
+        while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        const char* tokenEnd = p;
+        while (tokenEnd < end && !std::isspace(static_cast<unsigned char>(*tokenEnd)))
+            ++tokenEnd;
+        if (tokenEnd == p)
+            break;  // no token left
+        int value = -1;
+        auto [stop, error] = std::from_chars(p, tokenEnd, value);
+        if (error != std::errc() || stop != tokenEnd || (value != 0 && value != 1))
+            break;
+        flags[size_t(taken)] = value == 1;
+        ++taken;
+        p = tokenEnd;
     }
-    return true;
+    return taken;
 }
 
-// Replaces `path` by a file holding `data`, or leaves the old file as it was.
-bool replaceFileDurably(const std::string& path, const std::string& data) {
-    const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ENGINE_LOG_ERROR("progress: cannot create %s: %s", temporary.c_str(), std::strerror(errno));
-        return false;
+Flags flagsInMemory() {
+    Flags flags{};
+    for (int i = 0; i < kFlagCount; ++i)
+        flags[size_t(i)] =
+            GameInfo::levels[i / GameInfo::kStageCount].solved[i % GameInfo::kStageCount];
+    return flags;
+}
+
+void setFlag(int index, bool value) {
+    GameInfo::levels[index / GameInfo::kStageCount].solved[index % GameInfo::kStageCount] = value;
+}
+
+// A solved flag only goes back to unsolved through a reset, which removes both files: so what
+// either file says is solved, is.
+void addSolved(const Flags& flags) {
+    for (int i = 0; i < kFlagCount; ++i) {
+        if (flags[size_t(i)])
+            setFlag(i, true);
     }
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok) {
-        ENGINE_LOG_ERROR("progress: cannot write %s: %s", path.c_str(), std::strerror(errno));
-        std::remove(temporary.c_str());
-        return false;
-    }
-    // The rename itself becomes durable once the folder is synced.
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+}
+
+// "save.dat" could not be read (or was too large and could not be moved aside): it may hold
+// progress, so it is not written over until it reads again. Saves go to the backup meanwhile.
+bool mainFileBlocked = false;
+
+std::string backupPath() {
+    return GameInfo::getSavedGamePath() + ".bak";
+}
+
+// The backup's flags when it is a complete file; logs why it is not otherwise.
+std::optional<Flags> readBackup() {
+    const engine::FileReadResult backup =
+        engine::DurableFile::read(backupPath(), kMaxSaveFileBytes);
+    if (backup.status == engine::FileReadResult::Status::Missing)
+        return std::nullopt;
+    Flags flags{};
+    if (backup.isRead() && parseFlags(backup.data, flags) == kFlagCount)
+        return flags;
+    ENGINE_LOG_WARN("progress: the backup %s is %s and is not used", backupPath().c_str(),
+                    backup.isRead() ? "damaged" : backup.describe().c_str());
+    return std::nullopt;
 }
 
 // Callers pass places 0 to 29 and stages 0 to 3; anything past them is a programming error that
@@ -110,42 +144,111 @@ std::string GameInfo::formatProgress() {
 }
 
 int GameInfo::parseProgress(std::string_view data) {
-    const char* p = data.data();
-    const char* end = p + data.size();
-    int taken = 0;
-    while (taken < kLevelCount * kStageCount) {
-        while (p < end && std::isspace(static_cast<unsigned char>(*p)))
-            ++p;
-        const char* tokenEnd = p;
-        while (tokenEnd < end && !std::isspace(static_cast<unsigned char>(*tokenEnd)))
-            ++tokenEnd;
-        if (tokenEnd == p)
-            break;  // no token left
-        int value = -1;
-        auto [stop, error] = std::from_chars(p, tokenEnd, value);
-        if (error != std::errc() || stop != tokenEnd || (value != 0 && value != 1))
-            break;
-        levels[taken / kStageCount].solved[taken % kStageCount] = value == 1;
-        ++taken;
-        p = tokenEnd;
-    }
+    Flags flags = flagsInMemory();
+    const int taken = parseFlags(data, flags);
+    for (int i = 0; i < taken; ++i)
+        setFlag(i, flags[size_t(i)]);
     return taken;
 }
 
 void GameInfo::load() {
-    std::optional<std::string> data =
-        engine::FileUtils::getInstance()->getContents(getSavedGamePath(), true);
-    if (!data)
-        return;  // first start or after a reset: keep the flags in memory
-    const int taken = parseProgress(*data);
-    if (taken < kLevelCount * kStageCount) {
-        ENGINE_LOG_WARN("progress: %s holds %d valid flags of %d", getSavedGamePath().c_str(),
-                        taken, kLevelCount * kStageCount);
+    const std::string path = getSavedGamePath();
+    const engine::FileReadResult file = engine::DurableFile::read(path, kMaxSaveFileBytes);
+    mainFileBlocked = false;
+    bool complete = false;
+    switch (file.status) {
+        case engine::FileReadResult::Status::Read: {
+            const int taken = parseProgress(file.data);
+            complete = taken == kFlagCount;
+            if (!complete) {
+                // Keep the damaged bytes for whoever looks into it; the next save starts afresh.
+                const std::string aside = engine::DurableFile::moveAside(path, "damaged");
+                ENGINE_LOG_WARN("progress: %s holds %d valid flags of %d; kept as %s", path.c_str(),
+                                taken, kFlagCount, aside.empty() ? "it is" : aside.c_str());
+            }
+            break;
+        }
+        case engine::FileReadResult::Status::Missing:
+            ENGINE_LOG_INFO("progress: no %s yet", path.c_str());
+            break;
+        case engine::FileReadResult::Status::Unreadable:
+            mainFileBlocked = true;
+            ENGINE_LOG_ERROR(
+                "progress: cannot read %s: %s; playing on from what is in memory, "
+                "and the file is not written over until it can be read",
+                path.c_str(), std::strerror(file.error));
+            break;
+        case engine::FileReadResult::Status::TooLarge: {
+            const std::string aside = engine::DurableFile::moveAside(path, "too-large");
+            mainFileBlocked = aside.empty();
+            ENGINE_LOG_ERROR("progress: %s is %llu bytes, too large to be progress; %s",
+                             path.c_str(), static_cast<unsigned long long>(file.size),
+                             aside.empty() ? "it cannot be moved aside and is left alone"
+                                           : ("moved aside as " + aside).c_str());
+            break;
+        }
+    }
+    if (std::optional<Flags> backup = readBackup()) {
+        if (!complete)
+            ENGINE_LOG_WARN("progress: what %s lacks comes from %s", path.c_str(),
+                            backupPath().c_str());
+        addSolved(*backup);
     }
 }
 
 void GameInfo::save() {
-    replaceFileDurably(getSavedGamePath(), formatProgress());
+    const std::string path = getSavedGamePath();
+    if (mainFileBlocked) {
+        // It may have become readable (a card remounted, permissions mended): take what it
+        // holds before writing over it.
+        const engine::FileReadResult file = engine::DurableFile::read(path, kMaxSaveFileBytes);
+        if (file.isRead() || file.status == engine::FileReadResult::Status::Missing) {
+            ENGINE_LOG_INFO("progress: %s can be read again", path.c_str());
+            Flags flags{};
+            if (file.isRead())
+                parseFlags(file.data, flags);
+            addSolved(flags);
+            mainFileBlocked = false;
+        }
+    }
+    const std::string data = formatProgress();
+    enum class Outcome { NotWritten, ReadsBack, DoesNotReadBack } outcome = Outcome::NotWritten;
+    if (!mainFileBlocked) {
+        int error = 0;
+        if (!engine::DurableFile::replace(path, data, &error)) {
+            ENGINE_LOG_ERROR("progress: cannot write %s: %s; the old file is kept", path.c_str(),
+                             std::strerror(error));
+        } else {
+            // Whole is what counts: a second copy of the game on the same folder may have
+            // saved its own flags over ours in the meantime.
+            const engine::FileReadResult back = engine::DurableFile::read(path, kMaxSaveFileBytes);
+            Flags flags{};
+            outcome = back.isRead() && parseFlags(back.data, flags) == kFlagCount
+                          ? Outcome::ReadsBack
+                          : Outcome::DoesNotReadBack;
+            if (outcome == Outcome::DoesNotReadBack)
+                ENGINE_LOG_ERROR(
+                    "progress: %s does not read back whole (%s); its backup is left as it was",
+                    path.c_str(), back.isRead() ? "damaged" : back.describe().c_str());
+        }
+    }
+    // The backup follows only a file that reads back whole, and stands in for one that could
+    // not be written at all.
+    if (outcome == Outcome::DoesNotReadBack)
+        return;
+    int error = 0;
+    if (!engine::DurableFile::replace(backupPath(), data, &error)) {
+        if (outcome == Outcome::NotWritten)
+            ENGINE_LOG_ERROR(
+                "progress: cannot write %s either: %s; this session's progress is "
+                "only in memory",
+                backupPath().c_str(), std::strerror(error));
+        else
+            ENGINE_LOG_WARN("progress: cannot write the backup %s: %s", backupPath().c_str(),
+                            std::strerror(error));
+    } else if (outcome == Outcome::NotWritten) {
+        ENGINE_LOG_WARN("progress: saved beside it, in %s", backupPath().c_str());
+    }
 }
 
 bool GameInfo::isSolved(int level, int stage) {
@@ -186,10 +289,12 @@ void GameInfo::setMiniGamePlayed(int slot, bool played) {
 }
 
 void GameInfo::resetProgress() {
-    const std::string path = getSavedGamePath();
-    if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
-        ENGINE_LOG_ERROR("progress: cannot delete %s: %s", path.c_str(), std::strerror(errno));
+    for (const std::string& path : {getSavedGamePath(), backupPath()}) {
+        int error = 0;
+        if (!engine::DurableFile::remove(path, &error))
+            ENGINE_LOG_ERROR("progress: cannot delete %s: %s", path.c_str(), std::strerror(error));
     }
+    mainFileBlocked = false;
     for (Level& level : levels) {
         for (bool& flag : level.solved)
             flag = false;

@@ -1,11 +1,12 @@
 // Sound effects through the engine's audio engine, played from copies in the writable folder.
 #include "game/SoundPlayer.h"
 
-#include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/DurableFile.h"
 #include "engine/services/FileUtils.h"
 
 bool SoundPlayer::enabled = true;
@@ -45,13 +46,16 @@ void SoundPlayer::preloadEffect(const std::string& folder, const std::string& na
     std::optional<std::string> bytes = engine::FileUtils::getInstance()->getContents(asset, true);
     if (!bytes) {
         ENGINE_LOG_WARN("sound: asset %s is missing; the effect stays silent", asset.c_str());
-    } else if (std::FILE* out = std::fopen(target.c_str(), "wb")) {
-        const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
-        if (std::fclose(out) != 0 || !written) {
-            ENGINE_LOG_WARN("sound: copy %s is incomplete", target.c_str());
-        }
     } else {
-        ENGINE_LOG_WARN("sound: cannot write %s", target.c_str());
+        // A copy that is already right is left alone: nothing to lose on a full disk, and no
+        // write at every title menu. A new one replaces the old only once it is whole.
+        const engine::FileReadResult copy = engine::DurableFile::read(target, bytes->size());
+        int error = 0;
+        if ((!copy.isRead() || copy.data != *bytes) &&
+            !engine::DurableFile::replace(target, *bytes, &error)) {
+            ENGINE_LOG_WARN("sound: cannot write %s: %s; %s", target.c_str(), std::strerror(error),
+                            copy.isRead() ? "the earlier copy plays" : "the effect stays silent");
+        }
     }
     engine::AudioEngine::getInstance()->preloadEffect(target);
 }

@@ -1,13 +1,20 @@
-// The progress store against real files: the exact bytes of "save.dat", reading damaged files,
-// the unlock rules and the settings-store flags.
+// The progress store against real files: the exact bytes of "save.dat", reading damaged,
+// unreadable and oversized files without losing progress, the unlock rules and the
+// settings-store flags.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "GameTestFolders.h"
+#include "UnreadableFile.h"
 #include "engine/base/Log.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/DurableFile.h"
 #include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/UserDefaults.h"
 #include "game/GameInfo.h"
@@ -235,19 +242,163 @@ TEST_F(GameInfoTest, ResetClearsProgressAndPlayedMarksOnly) {
 TEST_F(GameInfoTest, FailedWriteKeepsTheOldFileAndTheFlagsInMemory) {
     GameInfo::solve(0, 0);
     const std::string before = *saveFile();
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directory(GameInfo::getSavedGamePath() + ".tmp");
+    // A full disk under every write of the progress file and its backup.
+    auto previous = engine::DurableFile::setFaultHook(
+        [](engine::DurableFile::Operation operation, const std::string& path) {
+            return operation == engine::DurableFile::Operation::Write &&
+                           path.find("save.dat") != std::string::npos
+                       ? ENOSPC
+                       : 0;
+        });
     GameInfo::solve(1, 0);
+    engine::DurableFile::setFaultHook(previous);
     EXPECT_EQ(saveFile(), before);
     EXPECT_TRUE(GameInfo::isSolved(1, 0));
     EXPECT_EQ(GameInfo::getLastUnlockedLevel(), 2);
+    // Nothing half-written is left behind.
+    for (const auto& entry : std::filesystem::directory_iterator(folders.writable()))
+        EXPECT_FALSE(engine::DurableFile::isTemporaryName(entry.path().filename().string()));
 
-    std::filesystem::remove(GameInfo::getSavedGamePath() + ".tmp");
     GameInfo::solve(2, 0);
     clearFlags();
     GameInfo::load();
     EXPECT_EQ(GameInfo::getLastUnlockedLevel(), 3);
     EXPECT_TRUE(GameInfo::isSolved(1, 0));
+}
+
+// Places 0 to 4 won, as a file this game wrote.
+std::string fiveFirstStages() {
+    std::string file;
+    for (int token = 0; token < 120; ++token)
+        file += token % 4 == 0 && token < 20 ? "1 " : "0 ";
+    return file;
+}
+
+TEST_F(GameInfoTest, AnUnreadableFileIsNeitherAFirstStartNorWrittenOver) {
+    struct Case {
+        const char* name;
+        bool permissions;  // else an I/O error on every read of it
+    };
+    for (const Case& c : {Case{"permission denied", true}, Case{"I/O error", false}}) {
+        SCOPED_TRACE(c.name);
+        GameTestFolders own;
+        clearFlags();
+        writeSaveFile(fiveFirstStages());
+        std::vector<std::string> errors;
+        engine::setLogSink([&](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Error)
+                errors.push_back(text);
+        });
+        {
+            std::optional<UnreadableFile> unreadable;
+            engine::DurableFile::FaultHook previous;
+            if (c.permissions) {
+                unreadable.emplace(GameInfo::getSavedGamePath());
+                ASSERT_TRUE(unreadable->active());
+            } else {
+                previous = engine::DurableFile::setFaultHook(
+                    [](engine::DurableFile::Operation operation, const std::string& path) {
+                        return operation == engine::DurableFile::Operation::Read &&
+                                       path.size() >= 8 &&
+                                       path.compare(path.size() - 8, 8, "save.dat") == 0
+                                   ? EIO
+                                   : 0;
+                    });
+            }
+            GameInfo::load();
+            GameInfo::solve(7, 0);  // the next won stage
+            if (!c.permissions)
+                engine::DurableFile::setFaultHook(previous);
+        }
+        engine::setLogSink({});
+        EXPECT_EQ(saveFile(), fiveFirstStages());
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find("cannot read " + GameInfo::getSavedGamePath()), std::string::npos)
+            << errors[0];
+        // Once it reads again, nothing of either is lost.
+        clearFlags();
+        GameInfo::load();
+        for (int place : {0, 1, 2, 3, 4, 7})
+            EXPECT_TRUE(GameInfo::isSolved(place, 0)) << place;
+        GameInfo::solve(8, 0);
+        EXPECT_EQ(GameInfo::parseProgress(*saveFile()), 120);
+        EXPECT_TRUE(GameInfo::isSolved(7, 0));
+    }
+}
+
+TEST_F(GameInfoTest, AnOversizedFileIsMovedAsideUnread) {
+    struct Case {
+        const char* name;
+        uint64_t bytes;
+    };
+    // A sparse file takes no room on disk; one that only looks like progress is read to the cap.
+    for (const Case& c : {Case{"100 GB", 100ull << 30}, Case{"5 kB of tokens", 5000}}) {
+        SCOPED_TRACE(c.name);
+        GameTestFolders own;
+        clearFlags();
+        std::string tokens;
+        while (tokens.size() < std::min<uint64_t>(c.bytes, 1 << 20))
+            tokens += "1 ";
+        writeSaveFile(tokens);
+        std::filesystem::resize_file(GameInfo::getSavedGamePath(), c.bytes);
+        GameInfo::load();
+        EXPECT_EQ(solvedCount(), 0);
+        EXPECT_FALSE(saveFile());
+        EXPECT_EQ(std::filesystem::file_size(GameInfo::getSavedGamePath() + ".too-large"), c.bytes);
+        GameInfo::solve(0, 0);
+        EXPECT_EQ(saveFile()->size(), 240u);
+    }
+}
+
+TEST_F(GameInfoTest, ABadByteLosesNothingAndTheDamagedFileIsKept) {
+    for (int place = 0; place < 12; ++place)
+        GameInfo::solve(place, 0);
+    GameInfo::solve(3, 1);
+    const std::string good = *saveFile();
+    EXPECT_EQ(GameTestFolders::readFile(GameInfo::getSavedGamePath() + ".bak"), good);
+
+    std::string damaged = good;
+    damaged[2 * 5] = 'x';  // place 1, stage 1
+    writeSaveFile(damaged);
+    clearFlags();
+    GameInfo::load();
+    EXPECT_EQ(GameTestFolders::readFile(GameInfo::getSavedGamePath() + ".damaged"), damaged);
+    GameInfo::solve(12, 0);
+    clearFlags();
+    GameInfo::load();
+    EXPECT_EQ(GameInfo::getLastUnlockedLevel(), 13);
+    EXPECT_TRUE(GameInfo::isSolved(3, 1));
+    EXPECT_EQ(solvedCount(), 14);
+    // A lost main file comes back from the backup too.
+    std::filesystem::remove(GameInfo::getSavedGamePath());
+    clearFlags();
+    GameInfo::load();
+    EXPECT_EQ(solvedCount(), 14);
+}
+
+// Two copies of the game saving in one folder at once: every save of each lands whole.
+TEST_F(GameInfoTest, TwoProcessesSavingInOneFolderNeverFail) {
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            engine::setLogSink([&](engine::LogLevel level, const std::string&) {
+                failures += level == engine::LogLevel::Error;
+            });
+            for (int round = 0; round < 300; ++round)
+                GameInfo::solve(round % 30, round / 30 % 4);
+            std::_Exit(std::min(failures, 100));
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves";
+    }
+    EXPECT_EQ(GameInfo::parseProgress(*saveFile()), 120);
 }
 
 TEST_F(GameInfoTest, SettingsFlagsHaveTheirDefaultsAndPersist) {

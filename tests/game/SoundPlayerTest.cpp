@@ -1,9 +1,12 @@
 // The sound helper against real files: effects are copied into the writable folder and played
 // from there; the recording audio backend shows what the audio engine was asked.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <tuple>
 
+#include "FullDisk.h"
 #include "GameTestFolders.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioBackend.h"
@@ -100,6 +103,37 @@ TEST_F(SoundPlayerTest, RepeatedPreloadsKeepOneFreshCopyPerFile) {
     }
     EXPECT_EQ(files, std::size(kEffects));
     EXPECT_EQ(GameTestFolders::readFile(folders.writable() + "click.mp3"), "newer click");
+}
+
+TEST_F(SoundPlayerTest, AFullDiskKeepsTheEarlierCopiesWhole) {
+    SoundPlayer::preload();
+    for (const char* name : kEffects)
+        folders.writeAsset(std::string("sounds/") + name, std::string("newer ") + name);
+    {
+        FullDisk full;
+        SoundPlayer::preload();
+    }
+    for (const char* name : kEffects)
+        EXPECT_EQ(GameTestFolders::readFile(folders.writable() + name), name);
+    SoundPlayer::preload();
+    for (const char* name : kEffects)
+        EXPECT_EQ(GameTestFolders::readFile(folders.writable() + name),
+                  std::string("newer ") + name);
+}
+
+TEST_F(SoundPlayerTest, ACopyThatIsAlreadyRightIsNotWrittenAgain) {
+    SoundPlayer::preload();
+    // Which file it is and when it was last written, to the nanosecond.
+    const auto identity = [&](const char* name) {
+        struct stat info {};
+        ::stat((folders.writable() + name).c_str(), &info);
+        return std::tuple(info.st_ino, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+    };
+    const auto click = identity("click.mp3");
+    folders.writeAsset("sounds/tick.mp3", "newer tick");
+    SoundPlayer::preload();
+    EXPECT_EQ(identity("click.mp3"), click);
+    EXPECT_EQ(GameTestFolders::readFile(folders.writable() + "tick.mp3"), "newer tick");
 }
 
 TEST_F(SoundPlayerTest, AMissingAssetWritesNoCopyAndStaysQuiet) {

@@ -2,9 +2,6 @@
 // line with the value count and a checksum, so a torn or foreign file is recognised as damaged.
 #include "engine/services/UserDefaults.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
@@ -14,6 +11,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/services/DurableFile.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -132,30 +130,6 @@ std::optional<std::map<std::string, std::string>> parseFile(const std::string& d
     return values;
 }
 
-// A free name beside `path` for a damaged file: "<path>.damaged", then ".damaged.1", ...
-std::string asideName(const std::string& path) {
-    std::error_code ec;
-    std::string candidate = path + ".damaged";
-    for (int i = 1; std::filesystem::exists(candidate, ec) && i < 1000; ++i) {
-        candidate = path + ".damaged." + std::to_string(i);
-    }
-    return candidate;
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 template <typename T>
 std::string numberText(T value) {
     char buffer[64];
@@ -207,37 +181,83 @@ void UserDefaults::ensureLoadedLocked() {
 }
 
 void UserDefaults::loadLocked() {
-    std::FILE* file = std::fopen(path_.c_str(), "rb");
-    if (!file) {
-        if (errno == ENOENT)
+    blocked_ = false;
+    changes_.clear();
+    const FileReadResult file = DurableFile::read(path_, kMaxFileBytes);
+    switch (file.status) {
+        case FileReadResult::Status::Missing:
             return;  // first start
-        ENGINE_LOG_ERROR("UserDefaults: cannot read '%s': %s", path_.c_str(), std::strerror(errno));
-    } else {
-        std::string data;
-        char buffer[16 * 1024];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-            data.append(buffer, n);
-        const bool readFailed = std::ferror(file) != 0;
-        std::fclose(file);
-        if (!readFailed) {
-            if (auto parsed = parseFile(data)) {
+        case FileReadResult::Status::Read:
+            if (auto parsed = parseFile(file.data)) {
                 values_ = std::move(*parsed);
                 return;
             }
-        }
-        ENGINE_LOG_ERROR("UserDefaults: '%s' is damaged; using defaults", path_.c_str());
-    }
-    const std::string aside = asideName(path_);
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        ENGINE_LOG_WARN("UserDefaults: the damaged file was kept as '%s'", aside.c_str());
-    } else {
-        ENGINE_LOG_ERROR("UserDefaults: cannot move '%s' aside: %s", path_.c_str(),
-                         std::strerror(errno));
+            ENGINE_LOG_ERROR("UserDefaults: '%s' is damaged; using defaults", path_.c_str());
+            moveAsideLocked("damaged");
+            return;
+        case FileReadResult::Status::Unreadable:
+            // It may well hold the player's settings: play on with defaults, and keep it.
+            blocked_ = true;
+            ENGINE_LOG_ERROR(
+                "UserDefaults: cannot read '%s': %s; using defaults, and the file "
+                "is not written over until it can be read",
+                path_.c_str(), std::strerror(file.error));
+            return;
+        case FileReadResult::Status::TooLarge:
+            ENGINE_LOG_ERROR(
+                "UserDefaults: '%s' is %llu bytes, too large for settings; using "
+                "defaults",
+                path_.c_str(), static_cast<unsigned long long>(file.size));
+            blocked_ = !moveAsideLocked("too-large");
+            return;
     }
 }
 
+bool UserDefaults::moveAsideLocked(const char* tag) {
+    const std::string aside = DurableFile::moveAside(path_, tag);
+    if (aside.empty()) {
+        ENGINE_LOG_ERROR("UserDefaults: cannot move '%s' aside: %s", path_.c_str(),
+                         std::strerror(errno));
+        return false;
+    }
+    ENGINE_LOG_WARN("UserDefaults: the file was kept as '%s'", aside.c_str());
+    return true;
+}
+
+// A file that could not be read is tried again before each write: once it reads, its values
+// come back with this session's changes over them.
+bool UserDefaults::unblockLocked() {
+    const FileReadResult file = DurableFile::read(path_, kMaxFileBytes);
+    if (file.status == FileReadResult::Status::Unreadable ||
+        file.status == FileReadResult::Status::TooLarge)
+        return false;
+    std::map<std::string, std::string> values;
+    if (file.isRead()) {
+        if (auto parsed = parseFile(file.data)) {
+            values = std::move(*parsed);
+        } else {
+            ENGINE_LOG_ERROR("UserDefaults: '%s' is damaged; keeping this session's values",
+                             path_.c_str());
+            if (!moveAsideLocked("damaged"))
+                return false;
+        }
+    }
+    for (const auto& [key, value] : changes_) {
+        if (value)
+            values[key] = *value;
+        else
+            values.erase(key);
+    }
+    ENGINE_LOG_INFO("UserDefaults: '%s' can be read again", path_.c_str());
+    values_ = std::move(values);
+    changes_.clear();
+    blocked_ = false;
+    return true;
+}
+
 bool UserDefaults::writeLocked() {
+    if (blocked_ && !unblockLocked())
+        return false;
     std::string data = kHeader;
     for (const auto& [key, value] : values_) {
         appendEscaped(data, key, true);
@@ -250,29 +270,11 @@ bool UserDefaults::writeLocked() {
                   fnv1a(data, data.size()));
     data += endLine;
 
-    const std::string temporary = path_ + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ENGINE_LOG_ERROR("UserDefaults: cannot write '%s': %s", temporary.c_str(),
-                         std::strerror(errno));
-        return false;
-    }
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), path_.c_str()) != 0)
-        ok = false;
-    if (!ok) {
+    int error = 0;
+    if (!DurableFile::replace(path_, data, &error)) {
         ENGINE_LOG_ERROR("UserDefaults: saving '%s' failed: %s", path_.c_str(),
-                         std::strerror(errno));
-        ::unlink(temporary.c_str());
+                         std::strerror(error));
         return false;
-    }
-    // The rename itself is made durable by syncing the folder.
-    const std::string folder = std::filesystem::path(path_).parent_path().string();
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     dirty_ = false;
     return true;
@@ -293,6 +295,8 @@ void UserDefaults::setRawLocked(const std::string& key, std::string value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value && !dirty_)
         return;
+    if (blocked_)
+        changes_[key] = value;
     values_[key] = std::move(value);
     dirty_ = true;
     writeLocked();
@@ -365,6 +369,8 @@ void UserDefaults::removeKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoadedLocked();
     if (values_.erase(key) > 0) {
+        if (blocked_)
+            changes_[key] = std::nullopt;
         dirty_ = true;
         writeLocked();
     }

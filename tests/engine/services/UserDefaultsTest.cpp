@@ -1,16 +1,21 @@
-// The settings store on real files: typed round trips through the file, damaged files kept
-// aside, and a writer process killed at arbitrary moments never leaving a broken file.
+// The settings store on real files: typed round trips through the file, damaged and oversized
+// files kept aside, unreadable ones kept as they are, and writer processes killed at arbitrary
+// moments or writing side by side never leaving a broken file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "ServiceFixtures.h"
+#include "UnreadableFile.h"
 #include "engine/base/Log.h"
+#include "engine/services/DurableFile.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefaults.h"
 
@@ -149,6 +154,108 @@ TEST_F(UserDefaultsTest, DamagedFileIsMovedAsideNotOverwritten) {
     store_->reload();
     EXPECT_EQ(store_->getIntForKey("KEY_LEVEL"), 3);
     EXPECT_EQ(damagedCopies().size(), expectedCopies);
+}
+
+TEST_F(UserDefaultsTest, AnUnreadableFileIsKeptAndTakenUpAgainOnceItReads) {
+    struct Case {
+        const char* name;
+        bool permissions;  // else an I/O error on every read of it
+    };
+    for (const Case& c : {Case{"permission denied", true}, Case{"I/O error", false}}) {
+        SCOPED_TRACE(c.name);
+        TempRoot own;
+        store_->setIntForKey("KEY_TF_SCORE_2", 17);
+        store_->setBoolForKey("KEY_MUSIC", false);
+        const std::string path = store_->filePath();
+        const std::string before = testfiles::readFile(path);
+        std::vector<std::string> errors;
+        engine::setLogSink([&](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Error)
+                errors.push_back(text);
+        });
+        {
+            std::optional<UnreadableFile> unreadable;
+            engine::DurableFile::FaultHook previous;
+            if (c.permissions) {
+                unreadable.emplace(path);
+                ASSERT_TRUE(unreadable->active());
+            } else {
+                previous = engine::DurableFile::setFaultHook(
+                    [path](engine::DurableFile::Operation operation, const std::string& file) {
+                        return operation == engine::DurableFile::Operation::Read && file == path
+                                   ? EIO
+                                   : 0;
+                    });
+            }
+            store_->reload();
+            EXPECT_EQ(store_->getIntForKey("KEY_TF_SCORE_2", 0), 0);  // defaults meanwhile
+            store_->setBoolForKey("KEY_SOUND", false);
+            EXPECT_FALSE(store_->flush());
+            if (!c.permissions)
+                engine::DurableFile::setFaultHook(previous);
+        }
+        engine::setLogSink({});
+        EXPECT_EQ(testfiles::readFile(path), before);
+        EXPECT_TRUE(damagedCopies().empty());
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find("cannot read '" + path + "'"), std::string::npos) << errors[0];
+        // Readable again: the next write keeps the file's values and this session's change.
+        store_->setStringForKey("KEY_NICKNAME", "Ann");
+        store_->reload();
+        EXPECT_EQ(store_->getIntForKey("KEY_TF_SCORE_2", 0), 17);
+        EXPECT_FALSE(store_->getBoolForKey("KEY_MUSIC", true));
+        EXPECT_FALSE(store_->getBoolForKey("KEY_SOUND", true));
+        EXPECT_EQ(store_->getStringForKey("KEY_NICKNAME"), "Ann");
+    }
+    engine::FileUtils::getInstance()->setWritablePath(root_.path());
+}
+
+TEST_F(UserDefaultsTest, AnOversizedFileIsMovedAsideUnread) {
+    struct Case {
+        const char* name;
+        uint64_t bytes;
+    };
+    for (const Case& c : {Case{"100 GB", 100ull << 30}, Case{"5 MB", 5ull << 20}}) {
+        SCOPED_TRACE(c.name);
+        store_->setIntForKey("KEY_BEST", 5);
+        const std::string path = store_->filePath();
+        std::filesystem::resize_file(path, c.bytes);  // sparse: no room taken on disk
+        store_->reload();
+        EXPECT_EQ(store_->getIntForKey("KEY_BEST", -1), -1);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        ASSERT_TRUE(std::filesystem::exists(path + ".too-large"));
+        EXPECT_EQ(std::filesystem::file_size(path + ".too-large"), c.bytes);
+        std::filesystem::remove(path + ".too-large");
+        store_->setIntForKey("KEY_BEST", 6);
+        store_->reload();
+        EXPECT_EQ(store_->getIntForKey("KEY_BEST", -1), 6);
+    }
+}
+
+// Two processes sharing the folder: each write of either lands whole, none fails.
+TEST_F(UserDefaultsTest, TwoProcessesWritingInOneFolderNeverFail) {
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int step = 0; step < 300; ++step) {
+                store_->setIntForKey("STEP", step);
+                failures += !store_->flush();
+            }
+            std::_Exit(std::min(failures, 100));
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed writes";
+    }
+    store_->reload();
+    EXPECT_EQ(store_->getIntForKey("STEP", -1), 299);
+    EXPECT_TRUE(damagedCopies().empty());
 }
 
 // The child stores ever longer self-describing values, one write after the other, until it is

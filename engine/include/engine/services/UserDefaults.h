@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
 
     // The store's file name inside the writable folder.
     static constexpr const char* kFileName = "settings.dat";
+    // A larger file is not settings: it is moved aside unread.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntForKey(const std::string& key, int defaultValue = 0);
@@ -31,7 +34,8 @@ public:
     bool hasKey(const std::string& key);
     void removeKey(const std::string& key);
 
-    // Writes the values out now (fsync'ed); false when the file could not be written.
+    // Writes the values out now (fsync'ed); false when the file could not be written, or could
+    // not be read and so is not written over.
     bool flush();
     // Forgets what is in memory and reads the file again. A change of the writable folder is
     // picked up by itself.
@@ -45,11 +49,17 @@ private:
     void loadLocked();
     void setRawLocked(const std::string& key, std::string value);
     bool writeLocked();
+    bool moveAsideLocked(const char* tag);
+    bool unblockLocked();
     const std::string* findLocked(const std::string& key);
 
     std::mutex mutex_;
     bool loaded_ = false;
     bool dirty_ = false;
+    // The file is there but could not be read: it is not written over, and this session's
+    // changes wait in `changes_` (nullopt: removed) until it reads again.
+    bool blocked_ = false;
+    std::map<std::string, std::optional<std::string>> changes_;
     std::string path_;
     std::map<std::string, std::string> values_;
 };
