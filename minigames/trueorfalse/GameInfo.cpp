@@ -1,5 +1,6 @@
 // Reads "facts.csv": one fact per line, fields split by TABs, no quoting. Lines whose id reads as
-// 0 (headers, blank lines) are skipped, and so are lines without a statement.
+// 0 (headers, blank lines) are skipped, and so are lines without a statement; a line that is not
+// UTF-8 text or lacks one of the four fields is skipped and logged.
 #include "minigames/trueorfalse/GameInfo.h"
 
 #include <cctype>
@@ -54,6 +55,59 @@ int readId(std::string_view field, bool* outOfRange) {
     return static_cast<int>(negative ? -value : value);
 }
 
+// Well-formed UTF-8 as the Unicode standard defines it: no overlong forms, no surrogates,
+// nothing above U+10FFFF, no stray or missing continuation bytes.
+bool isWellFormedUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            low = byte == 0xE0 ? 0xA0 : 0x80;
+            high = byte == 0xED ? 0x9F : 0xBF;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            low = byte == 0xF0 ? 0x90 : 0x80;
+            high = byte == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Why a line cannot be a fact, or null when it can: it must be text, and hold the four fields.
+const char* rowProblem(std::string_view line) {
+    if (!isWellFormedUtf8(line))
+        return "not UTF-8 text";
+    for (char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F)
+            return "a control character";
+    }
+    size_t tabs = 0;
+    for (char c : line)
+        tabs += c == '\t';
+    if (tabs < 3)
+        return "fewer than the four fields id, statement, answer, explanation";
+    return nullptr;
+}
+
 std::string_view takeField(std::string_view& rest) {
     const size_t tab = rest.find('\t');
     std::string_view field = rest.substr(0, tab);
@@ -66,11 +120,22 @@ std::string_view takeField(std::string_view& rest) {
 std::vector<Fact> GameInfo::parseFacts(std::string_view text) {
     std::vector<Fact> out;
     int lineNumber = 0;
+    int badRows = 0;
     while (!text.empty()) {
         ++lineNumber;
         const size_t lf = text.find('\n');
         std::string_view line = text.substr(0, lf);
         text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);  // a file saved with Windows line ends
+        if (line.empty())
+            continue;
+        if (const char* problem = rowProblem(line)) {
+            // The header is a row like the others; only text that cannot be a row is bad.
+            if (++badRows <= 20)
+                ENGINE_LOG_WARN("facts line %d: %s, line skipped", lineNumber, problem);
+            continue;
+        }
 
         std::string_view rest = line;
         const std::string_view idField = takeField(rest);
@@ -92,6 +157,8 @@ std::vector<Fact> GameInfo::parseFacts(std::string_view text) {
         fact.explanation = std::string(rest);
         out.push_back(std::move(fact));
     }
+    if (badRows > 0)
+        ENGINE_LOG_WARN("facts: %d line(s) skipped as bad, %zu facts kept", badRows, out.size());
     return out;
 }
 

@@ -1,10 +1,12 @@
 // Feeds arbitrary text to the True or False facts reader. Every fact it keeps has an id other
-// than 0 and a statement, and no field reaches across a line or a TAB.
+// than 0 and a statement, no field reaches across a line or a TAB, and what the player is shown
+// is text: no control character, and the statement comes back unchanged through UTF-8 decoding.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "engine/base/Utf8.h"
 #include "minigames/trueorfalse/GameInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!fact.text.empty());
         FUZZ_CHECK(fact.text.find_first_of("\t\n") == std::string::npos);
         FUZZ_CHECK(fact.explanation.find('\n') == std::string::npos);
+        for (const std::string* shown : {&fact.text, &fact.explanation}) {
+            for (char c : *shown)
+                FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 || c == '\t');
+            for (uint32_t codePoint : engine::decodeUtf8(*shown))
+                FUZZ_CHECK(codePoint != engine::kReplacementCharacter ||
+                           shown->find("\xef\xbf\xbd") != std::string::npos);
+        }
     }
     return 0;
 }

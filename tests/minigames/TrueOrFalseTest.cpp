@@ -1,9 +1,11 @@
 // True or False: the facts file's parsing, and the quiz through real taps: the clock, answers,
 // hearts, the skip, the game-over dialog and the best score.
+#include <random>
 #include <set>
 #include <string>
 
 #include "MiniGameTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
 #include "game/MapScene.h"
 #include "minigames/puzzle4096/ConfirmDialog.h"
@@ -43,7 +45,6 @@ TEST(TrueOrFalseFacts, ParsingKeepsNumberedLinesAndReadsTheFieldsLiterally) {
         {4, "Mixed case", false, "only TRUE counts"},
         {7, "Leading blanks", true, "digits up to the first other character"},
         {-5, "A sign", true, "kept"},
-        {9, "No answer field", false, ""},
         {11, "Tabs", true, "the rest\tof the line"},
         {10, "Last line", true, "no line feed"},
     };
@@ -56,6 +57,62 @@ TEST(TrueOrFalseFacts, ParsingKeepsNumberedLinesAndReadsTheFieldsLiterally) {
     }
     EXPECT_TRUE(GameInfo::parseFacts("").empty());
     EXPECT_TRUE(GameInfo::parseFacts("\n\n\n").empty());
+}
+
+TEST(TrueOrFalseFacts, RowsThatAreNotTextOrLackAFieldAreSkippedAndLogged) {
+    struct Case {
+        const char* name;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a stray byte", "1\tBad \xff byte\tTRUE\tx"},
+        {"an overlong form", "1\tOverlong \xc0\xaf\tTRUE\tx"},
+        {"a surrogate", "1\tHalf \xed\xa0\x80 pair\tTRUE\tx"},
+        {"a cut sequence", "1\tCut \xe2\x82\tTRUE\tx"},
+        {"a control character", "1\tBell \x07\tTRUE\tx"},
+        {"a NUL", std::string("1\tNul \0 inside\tTRUE\tx", 22)},
+        {"two fields", "9\tNo answer field"},
+        {"three fields", "9\tNo explanation\tTRUE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> warnings;
+        engine::setLogSink([&](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Warning)
+                warnings.push_back(text);
+        });
+        const std::vector<Fact> facts = GameInfo::parseFacts("2\tGood before\tTRUE\tok\n" + c.line +
+                                                             "\n3\tGood after\tFALSE\tok\n");
+        engine::setLogSink({});
+        ASSERT_EQ(facts.size(), 2u);
+        EXPECT_EQ(facts[0].id, 2);
+        EXPECT_EQ(facts[1].id, 3);
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_NE(warnings[0].find("facts line 2"), std::string::npos) << warnings[0];
+    }
+    // Windows line ends are line ends, and multi-byte text is text.
+    const std::vector<Fact> crlf =
+        GameInfo::parseFacts("1\tCaf\xc3\xa9 \xe2\x9c\x93\tTRUE\tWhy \xf0\x9f\x90\x88\r\n");
+    ASSERT_EQ(crlf.size(), 1u);
+    EXPECT_EQ(crlf[0].explanation, "Why \xf0\x9f\x90\x88");
+}
+
+TEST(TrueOrFalseFacts, AFileOfRandomBytesGivesNoFacts) {
+    std::mt19937 random(13);
+    std::string noise(64 * 1024, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    // Lines that begin like a numbered fact, as noise sometimes does.
+    for (size_t at = 0; at + 8 < noise.size(); at += 997)
+        noise.replace(at, 3, "\n7\t");
+    int warnings = 0;
+    engine::setLogSink([&](engine::LogLevel level, const std::string&) {
+        warnings += level == engine::LogLevel::Warning;
+    });
+    const std::vector<Fact> facts = GameInfo::parseFacts(noise);
+    engine::setLogSink({});
+    EXPECT_TRUE(facts.empty()) << facts.size() << " facts, the first: " << facts[0].text;
+    EXPECT_GT(warnings, 0);
 }
 
 // The shuffle's generator from its start value: a wrapping 32-bit step, the high half shifted
