@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,18 @@ namespace {
 std::map<std::string, BitmapFont*>& cache() {
     static std::map<std::string, BitmapFont*> fonts;  // retained
     return fonts;
+}
+
+// Paths that could not be loaded: said once, not read again at every label.
+std::set<std::string>& failed() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// Paths the built-in font has stood in for, so that is said once too.
+std::set<std::string>& standIns() {
+    static std::set<std::string> paths;
+    return paths;
 }
 
 // Splits `key=value key="quoted value"` pairs of one line after its tag.
@@ -70,9 +83,12 @@ BitmapFont* BitmapFont::get(const std::string& path) {
     auto it = cache().find(path);
     if (it != cache().end())
         return it->second;
+    if (failed().count(path))
+        return nullptr;
     auto text = FileUtils::getInstance()->getContents(path, false);
     if (!text) {
         ENGINE_LOG_ERROR("BitmapFont: cannot read \"%s\"", path.c_str());
+        failed().insert(path);
         return nullptr;
     }
     const size_t slash = path.rfind('/');
@@ -82,16 +98,27 @@ BitmapFont* BitmapFont::get(const std::string& path) {
     if (!font->parse(*text, dir) || !font->loadPages()) {
         ENGINE_LOG_ERROR("BitmapFont: \"%s\" is not a usable font", path.c_str());
         font->release();
+        failed().insert(path);
         return nullptr;
     }
     cache()[path] = font;
     return font;
 }
 
+BitmapFont* BitmapFont::getOrBuiltIn(const std::string& path) {
+    if (BitmapFont* font = get(path))
+        return font;
+    if (standIns().insert(path).second)
+        ENGINE_LOG_WARN("BitmapFont: the built-in font stands in for \"%s\"", path.c_str());
+    return builtIn();
+}
+
 void BitmapFont::purgeCache() {
     for (auto& entry : cache())
         entry.second->release();
     cache().clear();
+    failed().clear();
+    standIns().clear();
 }
 
 BitmapFont::~BitmapFont() {

@@ -99,9 +99,7 @@ bool BitmapLabel::initWithString(const std::string& text, const std::string& fon
                                  float lineWidth, TextAlignment alignment) {
     if (!Node::init())
         return false;
-    font_ = BitmapFont::get(fontFile);
-    if (!font_)
-        return false;
+    font_ = BitmapFont::getOrBuiltIn(fontFile);
     text_ = text;
     lineWidth_ = std::max(0.0f, lineWidth);
     alignment_ = alignment;

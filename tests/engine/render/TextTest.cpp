@@ -1,5 +1,5 @@
 // Bitmap-font labels on real GL: line breaks, word wrap, alignment, kerning, content size, colour;
-// and the font reader's handling of damaged files.
+// and the font reader's handling of damaged files, for which the built-in font stands in.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 
 #include "GLTestContext.h"
 #include "TestFont.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/services/FileUtils.h"
@@ -100,10 +101,10 @@ TEST_F(Text, WrappedWordsAreDrawnOnTheirLines) {
     EXPECT_TRUE(near(pixel(10, 5), {0, 0, 0, 255}));    // BB is only 8 wide
 }
 
-TEST_F(Text, DamagedFontsAreRefused) {
+TEST_F(Text, DamagedOrMissingFontsAreRefusedAndTheBuiltInFontStandsIn) {
     struct Case {
         const char* name;
-        std::string text;
+        std::string text;  // empty: no file at all
     };
     const Case cases[] = {
         {"no common line", "page id=0 file=\"blocks.png\"\nchar id=65 x=0 y=0 width=8 height=8\n"},
@@ -117,14 +118,33 @@ TEST_F(Text, DamagedFontsAreRefused) {
         {"line height out of range",
          "common lineHeight=99999999999\npage id=0 file=\"blocks.png\"\n"
          "char id=65 x=0 y=0 width=8 height=8\n"},
+        {"missing", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        write("bad.fnt", c.text);
+        const std::string file = dir_ + (c.text.empty() ? "absent.fnt" : "bad.fnt");
+        if (!c.text.empty())
+            write("bad.fnt", c.text);
         engine::BitmapFont::purgeCache();
-        EXPECT_EQ(BitmapLabel::create("A", dir_ + "bad.fnt"), nullptr);
+        std::vector<std::string> warnings;
+        engine::setLogSink([&](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Warning)
+                warnings.push_back(text);
+        });
+        EXPECT_EQ(engine::BitmapFont::get(file), nullptr);
+        BitmapLabel* label = BitmapLabel::create("A", file);
+        engine::setLogSink({});
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getFont(), engine::BitmapFont::builtIn());
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(file), std::string::npos) << warnings[0];
+        // The built-in "A": its cross bar lit across the middle, its top corners dark.
+        label->setAnchorPoint({0, 0});
+        label->setPosition(0, 0);
+        render(label);
+        EXPECT_TRUE(near(pixel(7, 19), {255, 255, 255, 255}));
+        EXPECT_TRUE(near(pixel(1, 28), {0, 0, 0, 255}));
     }
-    EXPECT_EQ(BitmapLabel::create("A", dir_ + "absent.fnt"), nullptr);
 }
 
 }  // namespace

@@ -173,7 +173,13 @@ TEST_F(Ui, TitleOnlyButtonIsSizedByItsScaledTitle) {
     EXPECT_EQ(b->getBackgroundSprite(), nullptr);
     b->setBackgroundSpriteForState(patch(), ControlState::Normal);
     EXPECT_EQ(b->getContentSize(), engine::Size(32 + 48, 20 + 24));  // default margins 24, 12
-    EXPECT_EQ(ControlButton::create("AA", "fonts/absent.fnt", 20), nullptr);
+    // Without its font the title still shows, in the built-in one.
+    ControlButton* fallback = ControlButton::create("AA", "fonts/absent.fnt", 20);
+    ASSERT_NE(fallback, nullptr);
+    auto* title = dynamic_cast<engine::BitmapLabel*>(fallback->getTitleLabel());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getFont(), engine::BitmapFont::builtIn());
+    EXPECT_GT(fallback->getContentSize().width, 0);
 }
 
 // A button whose press look is its own, as the game's buttons do it.

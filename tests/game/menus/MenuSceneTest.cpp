@@ -1,8 +1,14 @@
 // The title screen: the play band, Back, music on entry, the corner pane kept across visits,
-// the settings dialog with its switches and the reset confirmation, help and the rate dialog.
+// the settings dialog with its switches and the reset confirmation, help and the rate dialog;
+// and all of it still working when its fonts are missing or damaged.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "MenuTestSupport.h"
+#include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "game/CornerMenu.h"
@@ -100,6 +106,88 @@ TEST_F(MenuSceneTest, TheCornerPaneUnfoldsOnceAndThenStaysAsLeft) {
     EXPECT_FALSE(ActiveCorner::menuShowed);
     EXPECT_EQ(effects("swoosh"), 1);
     EXPECT_FLOAT_EQ(corner->getSettingsButton()->getScaleX(), 0.0f);
+}
+
+// The generated assets with some fonts gone or damaged: a copy of symbolic links, so nothing of the
+// build's asset root is touched.
+class DamagedFontTest : public MenuSceneTest {
+protected:
+    void TearDown() override {
+        MenuSceneTest::TearDown();
+        engine::BitmapFont::purgeCache();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    // `damaged` fonts hold noise, the others listed are missing.
+    void useAssetsWithout(const std::vector<std::string>& fonts, bool damaged) {
+        auto* files = engine::FileUtils::getInstance();
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("ironmeadow-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(++copies_));
+        std::filesystem::remove_all(root_);
+        const std::filesystem::path source = files->getAssetRoot();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+            const std::filesystem::path target = root_ / entry.path().lexically_relative(source);
+            if (entry.is_directory())
+                std::filesystem::create_directories(target);
+            else
+                std::filesystem::create_symlink(entry.path(), target);
+        }
+        for (const std::string& font : fonts) {
+            std::filesystem::remove(root_ / font);
+            if (damaged)
+                std::ofstream(root_ / font, std::ios::binary) << "\x89PNG garbage\0\xff";
+        }
+        files->setAssetRoot(root_.string());
+        engine::BitmapFont::purgeCache();
+    }
+    std::filesystem::path root_;
+    int copies_ = 0;
+};
+
+TEST_F(DamagedFontTest, WithoutItsFontTheTitleMenuStillLeadsIntoTheGame) {
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        useAssetsWithout({"fonts/korinna-46.fnt"}, damaged);
+        MenuScene* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_NE(corner->getSettingsButton(), nullptr);
+        ASSERT_NE(menu->getPlayButton(), nullptr);
+        td->stepSeconds(0.6);
+        td->tap(worldCentre(menu->getPlayButton()));
+        EXPECT_NE(runningLayer<MapScene>(), nullptr);
+        td->stepSeconds(0.6);
+    }
+}
+
+TEST_F(DamagedFontTest, WithoutTheDialogFontsTheSettingsStillCloseAndReset) {
+    useAssetsWithout({"fonts/korinna-30.fnt", "fonts/korinna-46.fnt"}, false);
+    GameInfo::solve(0, 0);
+    MenuScene* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    td->stepSeconds(0.6);
+    ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(corner->getSettingsButton(), nullptr);
+    td->tap(worldCentre(corner->getSettingsButton()));
+    td->stepSeconds(0.5);
+    SettingsDialog* dialog = findFirst<SettingsDialog>(menu);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getResetButton(), nullptr);
+    ASSERT_NE(dialog->getCloseButton(), nullptr);
+    td->tap(worldCentre(dialog->getResetButton()));
+    td->stepSeconds(0.5);
+    ConfirmDialog* confirm = findFirst<ConfirmDialog>(dialog);
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->getOkButton(), nullptr);
+    td->tap(worldCentre(confirm->getOkButton()));
+    td->stepSeconds(0.5);
+    EXPECT_FALSE(GameInfo::isSolved(0, 0));
+    td->tap(worldCentre(dialog->getCloseButton()));
+    td->stepSeconds(0.5);
+    EXPECT_EQ(findFirst<SettingsDialog>(menu), nullptr);
 }
 
 class SettingsTest : public MenuSceneTest {

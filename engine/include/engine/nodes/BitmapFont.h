@@ -23,10 +23,14 @@ struct BitmapGlyph {
 
 class BitmapFont : public Ref {
 public:
-    // The shared font of `path` (loading it the first time); null, logged, when it cannot be read
-    // or parsed or a page picture is missing.
+    // The shared font of `path` (loading it the first time); null, logged once, when it cannot
+    // be read or parsed or a page picture is missing.
     static BitmapFont* get(const std::string& path);
-    // Forgets every shared font (tests).
+    // `path`'s font, or the built-in one when that cannot be had, so text always shows.
+    static BitmapFont* getOrBuiltIn(const std::string& path);
+    // Printable ASCII in a plain pixel face, made in memory; never null.
+    static BitmapFont* builtIn();
+    // Forgets every shared font and every failed path (tests).
     static void purgeCache();
 
     // Parses the text of a .fnt; `directory` is where its page files are looked up. Pages are not

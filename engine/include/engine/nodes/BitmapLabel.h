@@ -26,7 +26,7 @@ public:
 
 class BitmapLabel : public Node, public LabelProtocol {
 public:
-    // Null (logged) when the font cannot be loaded.
+    // A font file that is missing or damaged is logged, and the built-in font stands in.
     static BitmapLabel* create(const std::string& text, const std::string& fontFile,
                                float lineWidth = 0, TextAlignment alignment = TextAlignment::Left);
     BitmapLabel();
@@ -40,6 +40,7 @@ public:
     void setWidth(float width) { setLineWidth(width); }
     void setAlignment(TextAlignment alignment);
     TextAlignment getAlignment() const { return alignment_; }
+    // False (the label keeps its font) when that font cannot be had.
     bool setFntFile(const std::string& fontFile);
     BitmapFont* getFont() const { return font_; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
