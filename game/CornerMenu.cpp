@@ -1,6 +1,8 @@
 // Folding the corner pane in and out, and what its four buttons open.
 #include "game/CornerMenu.h"
 
+#include <climits>
+
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -12,6 +14,7 @@
 #include "host/TWServerHelper.h"
 #include "ui/Button.h"
 #include "ui/ButtonBuilder.h"
+#include "ui/Toast.h"
 
 using namespace engine;
 using tw::TWServerHelper;
@@ -82,6 +85,11 @@ bool ActiveCorner::init(Layer* layer) {
         cornerButton->addChild(arrow);
     }
 
+    // On the screen itself, as every screen places its toast; below the dialogs it opens.
+    toast = Toast::create(Rect(), "common/toast.png");
+    if (toast && parentLayer)
+        parentLayer->addChild(toast, INT_MAX - 1);
+
     Button** targets[4] = {&settingsButton, &helpButton, &feedbackButton, &moreGamesButton};
     for (size_t i = 0; i < 4; ++i) {
         const PaneButton& spec = kPaneButtons[i];
@@ -105,7 +113,8 @@ void ActiveCorner::onEnterTransitionDidFinish() {
 }
 
 void ActiveCorner::setButtonsTouchEnabled(bool enabled) {
-    for (Button* button : {cornerButton, settingsButton, helpButton, feedbackButton, moreGamesButton})
+    for (Button* button :
+         {cornerButton, settingsButton, helpButton, feedbackButton, moreGamesButton})
         if (button)
             button->setTouchEnabled(enabled);
 }
@@ -121,9 +130,19 @@ void ActiveCorner::menuCallback(Ref* sender, unsigned) {
     else if (sender == helpButton)
         showDialog(HelpDialog::create(parentLayer), parentLayer);
     else if (sender == feedbackButton)
-        TWServerHelper::openFeedBackDialog();
+        openOnThePhone(TWServerHelper::openFeedBackDialog,
+                       "Feedback needs the phone version of the game");
     else if (sender == moreGamesButton)
-        TWServerHelper::openMoreGames();
+        openOnThePhone(TWServerHelper::openMoreGames,
+                       "More games need the phone version of the game");
+}
+
+void ActiveCorner::openOnThePhone(void (*open)(), const char* withoutPhone) {
+    // Without the phone's host (on the desktop) the call would do nothing at all.
+    if (TWServerHelper::isInitialized())
+        open();
+    else if (toast)
+        toast->show(withoutPhone, 0);
 }
 
 void ActiveCorner::toggle() {

@@ -10,6 +10,7 @@ class Layer;
 class Sprite;
 }  // namespace engine
 class Button;
+class Toast;
 
 class ActiveCorner : public engine::Node {
 public:
@@ -37,11 +38,15 @@ public:
     Button* getMoreGamesButton() const { return moreGamesButton; }
     engine::Sprite* getPane() const { return pane; }
     engine::Sprite* getArrow() const { return arrow; }
+    // The notice of a button that needs the phone's host; shown on the covered screen.
+    Toast* getToast() const { return toast; }
 
 private:
     using engine::Node::init;
     void menuCallback(engine::Ref* sender, unsigned event);
     void toggle();
+    // Calls the phone's host, or says that the button needs the phone.
+    void openOnThePhone(void (*open)(), const char* withoutPhone);
 
     engine::Layer* parentLayer = nullptr;  // not retained: it owns the corner
     engine::Sprite* pane = nullptr;
@@ -51,4 +56,5 @@ private:
     Button* helpButton = nullptr;
     Button* feedbackButton = nullptr;
     Button* moreGamesButton = nullptr;
+    Toast* toast = nullptr;  // a child of parentLayer
 };

@@ -11,6 +11,7 @@
 #include "engine/services/TextureCache.h"
 #include "game/GameInfo.h"
 #include "game/MapScene.h"
+#include "game/SoundPlayer.h"
 
 using namespace engine;
 
@@ -89,6 +90,19 @@ void LevelButton::setLast(bool last) {
         Sequence::create({ScaleTo::create(0.5f, 1.1f), ScaleTo::create(0.5f, 1.0f)})));
     if (ring)
         ring->setTexture(std::string("map/red.png"));
+}
+
+void LevelButton::tappedWhileLocked() {
+    SoundPlayer::playClick();
+    if (mapScene)
+        mapScene->showMessage(lockedMessage());
+}
+
+std::string LevelButton::lockedMessage() const {
+    // The place before this one, as the player counts places.
+    char text[64];
+    std::snprintf(text, sizeof text, "Solve stage 1 of Level %d first", mapIndex);
+    return text;
 }
 
 void LevelButton::tapped() {

@@ -23,6 +23,8 @@ public:
 
 protected:
     void tapped() override;
+    std::string lockedMessage() const override;
+    void tappedWhileLocked() override;
 
 private:
     using engine::Sprite::init;

@@ -35,7 +35,9 @@ void MapButton::onExit() {
 bool MapButton::onTouchBegan(Touch* touch) {
     const Size& size = getContentSize();
     const Rect area = getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
-    if (!area.containsPoint(touch->getLocation()) || isLocked() || !isVisible())
+    if (!area.containsPoint(touch->getLocation()) || !isVisible())
+        return false;
+    if (isLocked() && lockedMessage().empty())
         return false;
     moveDistance = 0;
     return true;
@@ -46,7 +48,11 @@ void MapButton::onTouchMoved(Touch* touch) {
 }
 
 void MapButton::onTouchEnded(Touch*) {
-    if (moveDistance < kTapTravel)
+    if (moveDistance >= kTapTravel)
+        return;
+    if (isLocked())
+        tappedWhileLocked();
+    else
         tapped();
 }
 

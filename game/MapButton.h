@@ -1,7 +1,10 @@
 // A picture on the scrolling map that reacts to taps. It takes touches itself (priority 50, not
 // swallowed, so the map under it still drags) and counts a touch as a tap only when the finger
-// travelled less than 20 points between down and up.
+// travelled less than 20 points between down and up. A tap on a locked button clicks and tells
+// the player over the map what opens it.
 #pragma once
+
+#include <string>
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
@@ -28,6 +31,10 @@ public:
 protected:
     // Runs at the end of a touch that counts as a tap.
     virtual void tapped() = 0;
+    // What a locked button says when tapped; empty: it takes no touch at all.
+    virtual std::string lockedMessage() const { return {}; }
+    // Runs at the end of a tap on a locked button: the click and the message over the map.
+    virtual void tappedWhileLocked() {}
     // The short press of the map's small buttons.
     void runPress(float scale);
 

@@ -1,6 +1,7 @@
 // Map buttons of the mini-games.
 #include "game/MiniGameButton.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "game/GameInfo.h"
+#include "game/MapScene.h"
+#include "game/SoundPlayer.h"
 #include "minigames/MiniGame.h"
 
 using namespace engine;
@@ -25,6 +28,7 @@ bool MiniGameButton::init(MapScene* scene, int slotIndex, bool lockedFlag) {
     std::unique_ptr<IMiniGame> game(getMiniGame(slot));
     // Without a mini-game behind it the slot cannot be started, whatever the progress says.
     locked = lockedFlag || !game;
+    lockedByProgress = lockedFlag;
     setTouchEnabled(true);
 
     picture = Sprite::create(locked ? std::string("map/question.jpg") : game->getIcon());
@@ -42,6 +46,21 @@ bool MiniGameButton::init(MapScene* scene, int slotIndex, bool lockedFlag) {
         addChild(label);
     }
     return true;
+}
+
+void MiniGameButton::tappedWhileLocked() {
+    SoundPlayer::playClick();
+    if (mapScene)
+        mapScene->showMessage(lockedMessage());
+}
+
+std::string MiniGameButton::lockedMessage() const {
+    if (!lockedByProgress)
+        return {};
+    // Slot k opens with the first stage of the (10k + 10)th place.
+    char text[64];
+    std::snprintf(text, sizeof text, "Solve stage 1 of Level %d first", 10 * slot + 10);
+    return text;
 }
 
 void MiniGameButton::tapped() {

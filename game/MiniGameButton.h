@@ -17,12 +17,15 @@ public:
 
 protected:
     void tapped() override;
+    std::string lockedMessage() const override;
+    void tappedWhileLocked() override;
 
 private:
     using engine::Sprite::init;
 
     int slot = 0;
     bool locked = true;
+    bool lockedByProgress = true;  // else only because the build carries no mini-game there
     engine::Sprite* picture = nullptr;
     std::string caption;
 };

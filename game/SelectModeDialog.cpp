@@ -10,6 +10,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/input/Touch.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -26,6 +27,7 @@
 #include "puzzles/PuzzleScene.h"
 #include "ui/Button.h"
 #include "ui/ButtonBuilder.h"
+#include "ui/Toast.h"
 
 using namespace engine;
 
@@ -169,6 +171,9 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
     }
     loadingLayer->setVisible(false);
     addChild(loadingLayer, 1);
+    toast = Toast::create(Rect(), "common/toast.png");
+    if (toast)
+        addChild(toast, 2);
 
     if (solvedStage >= 0) {
         const int slot = announcedSlot(mapIndex);
@@ -219,6 +224,27 @@ void SelectModeDialog::onShowTransitionFinished() {
     tw::ParticleFactory::makeCircle(plate, at, false);
     tw::ParticleFactory::makeMagic(plate, at, false);
     SoundPlayer::playGamewins();
+}
+
+bool SelectModeDialog::onTouchBegan(Touch* touch) {
+    for (int s = 0; s < 4; ++s) {
+        Button* button = stageButtons[static_cast<size_t>(s)];
+        if (!stageLocked[static_cast<size_t>(s)] || !button || started || isClosing())
+            continue;
+        const Size size = button->getContentSize();
+        const Rect area =
+            button->getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
+        if (!area.containsPoint(touch->getLocation()))
+            continue;
+        SoundPlayer::playClick();
+        if (toast) {
+            char text[64];
+            std::snprintf(text, sizeof text, "Solve stage %d of Level %d first", s, mapIndex + 1);
+            toast->show(text, 0);
+        }
+        return true;
+    }
+    return TWBaseDialog::onTouchBegan(touch);
 }
 
 void SelectModeDialog::controlCallback(Ref* sender, unsigned) {
@@ -308,7 +334,8 @@ void SelectModeDialog::loaderCallback(Ref*) {
 }
 
 void SelectModeDialog::startPlayScene() {
-    if (started)
+    // Closed while the pictures were loading: the close (and its listener) decides.
+    if (started || isClosing())
         return;
     started = true;
     Scene* scene = IS_PUZZLES ? PuzzleScene::scene(mapIndex, levelNumber, chosenStage)

@@ -14,6 +14,7 @@ class ColorLayer;
 class Sprite;
 }  // namespace engine
 class Button;
+class Toast;
 
 class SelectModeDialog : public tw::TWBaseDialog {
 public:
@@ -30,6 +31,8 @@ public:
     // Only the dialog's own touch; its buttons keep theirs.
     void setTouchEnabled(bool enabled) override;
     void onShowTransitionFinished() override;
+    // A tap on a locked stage's button (which is disabled) clicks and says what opens it.
+    bool onTouchBegan(engine::Touch* touch) override;
 
     Button* getStageButton(int stage) const { return stageButtons[stage]; }
     engine::Sprite* getStar(int stage) const { return stars[stage]; }
@@ -38,6 +41,7 @@ public:
     Button* getMiniGameButton() const { return miniGameButton; }
     engine::ColorLayer* getLoadingLayer() const { return loadingLayer; }
     engine::Sprite* getPlate() const { return plate; }
+    Toast* getToast() const { return toast; }
     engine::BitmapLabel* getTitleLabel() const { return titleLabel; }
     int getLoadedCount() const { return loadedCount; }
     bool isStageLocked(int stage) const { return stageLocked[stage]; }
@@ -68,6 +72,7 @@ private:
     Button* miniGameButton = nullptr;
     engine::Sprite* plate = nullptr;
     float plateHalfWidth = 0;
+    Toast* toast = nullptr;  // what opens a locked stage
     // Cleared when the dialog goes, so that late picture loads are dropped.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -9,6 +9,7 @@
 #include "game/ExtraGameButton.h"
 #include "game/LevelButton.h"
 #include "game/Map.h"
+#include "game/MapButton.h"
 #include "game/MapScene.h"
 #include "game/MenuScene.h"
 #include "game/MiniGameButton.h"
@@ -16,6 +17,7 @@
 #include "game/SelectModeDialog.h"
 #include "minigames/MiniGame.h"
 #include "ui/Button.h"
+#include "ui/Toast.h"
 
 using engine::Vec2;
 
@@ -154,8 +156,8 @@ TEST_F(MapTest, TheCatalogueShowsFiveOtherTitlesLeftToRightWithTheirPictures) {
         const bool digits = game.storeId.size() == 13 &&
                             game.storeId.find_first_not_of("0123456789") == std::string::npos;
         const bool lower = !game.packageSuffix.empty() &&
-                           game.packageSuffix.find_first_not_of(
-                               "abcdefghijklmnopqrstuvwxyz_") == std::string::npos;
+                           game.packageSuffix.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") ==
+                               std::string::npos;
         return digits && lower;
     };
     EXPECT_TRUE(wellFormed(self));
@@ -220,14 +222,6 @@ TEST_F(MapTest, OnlyAShortTouchOnAnOpenBubbleOpensItsStagePicker) {
     td->step();
     EXPECT_EQ(dialogOf(scene), nullptr);
 
-    // A locked bubble is not even claimed; the map under it still drags.
-    const Vec2 lockedAt = worldCentre(map->getLevelButton(1));
-    if (lockedAt.x > 50 && lockedAt.x < 550 && lockedAt.y > 50 && lockedAt.y < 950) {
-        td->tap(lockedAt);
-        td->step();
-        EXPECT_EQ(dialogOf(scene), nullptr);
-    }
-
     // 10 points of jitter still count as a tap; the pulse stops, the red ring stays.
     const Vec2 now = worldCentre(first);
     td->touchDown(1, now);
@@ -255,6 +249,47 @@ TEST_F(MapTest, OnlyAShortTouchOnAnOpenBubbleOpensItsStagePicker) {
     EXPECT_EQ(dialogOf(scene), nullptr);
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_TRUE(first->isTouchEnabled());
+}
+
+TEST_F(MapTest, ATapOnALockedPlaceOrMiniGameClicksAndSaysWhatOpensIt) {
+    for (int k = 0; k < 3; ++k)
+        GameInfo::solve(k, 0);
+    struct Case {
+        const char* name;
+        int place;  // a bubble, or -1 for the mini-game slot
+        int slot;
+        const char* message;
+    } cases[] = {{"bubble of place 5", 4, -1, "Solve stage 1 of Level 4 first"},
+                 {"first mini-game", -1, 0, "Solve stage 1 of Level 10 first"},
+                 {"third mini-game", -1, 2, "Solve stage 1 of Level 30 first"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapScene* scene = openMap(-1);
+        Map* map = scene->getMap();
+        MapButton* button = c.place >= 0 ? static_cast<MapButton*>(map->getLevelButton(c.place))
+                                         : map->getMiniGameButton(c.slot);
+        ASSERT_TRUE(button->isLocked());
+        map->focusTo(worldCentre(button));
+        audio.clear();
+        td->tap(worldCentre(button));
+        td->step();
+        EXPECT_EQ(effects("click"), 1);
+        EXPECT_TRUE(scene->getToast()->isVisible());
+        EXPECT_EQ(scene->getToast()->getLabel()->getString(), c.message);
+        EXPECT_EQ(dialogOf(scene), nullptr);
+        EXPECT_FALSE(td->director()->hasPendingScene());
+
+        // A drag that starts there still moves the map and says nothing.
+        td->stepSeconds(3.0);
+        ASSERT_FALSE(scene->getToast()->isVisible());
+        audio.clear();
+        const Vec2 before = map->getPosition();
+        td->drag(worldCentre(button), worldCentre(button) + Vec2(60, 0));
+        td->step();
+        EXPECT_NE(map->getPosition(), before);
+        EXPECT_FALSE(scene->getToast()->isVisible());
+        EXPECT_EQ(effects("click"), 0);
+    }
 }
 
 TEST_F(MapTest, WalkToANewPlaceShowsFootprintsOneByOneThenOpensItsPicker) {

@@ -17,8 +17,10 @@
 #include "game/MenuScene.h"
 #include "game/RateDialog.h"
 #include "game/SettingsDialog.h"
+#include "host/TWServerHelper.h"
 #include "ui/Button.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/Toast.h"
 
 using engine::Vec2;
 using Kind = engine::RecordingAudioBackend::Kind;
@@ -358,6 +360,31 @@ TEST_F(MenuSceneTest, ATapWhileACornerDialogPopsUpOpensNothingMore) {
         td->tap(Vec2(300, 600));
         EXPECT_TRUE(td->director()->hasPendingScene());
         td->stepSeconds(0.6);
+    }
+}
+
+TEST_F(MenuSceneTest, FeedbackAndMoreGamesWithoutThePhoneSayTheyNeedIt) {
+    // No host here, as on the desktop: the buttons would otherwise do nothing at all.
+    ASSERT_FALSE(tw::TWServerHelper::isInitialized());
+    struct Case {
+        bool feedback;
+        const char* message;
+    } cases[] = {{true, "Feedback needs the phone version of the game"},
+                 {false, "More games need the phone version of the game"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        MenuScene* menu = openMenu();
+        td->stepSeconds(0.6);
+        ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+        audio.clear();
+        td->tap(
+            worldCentre(c.feedback ? corner->getFeedbackButton() : corner->getMoreGamesButton()));
+        td->step();
+        EXPECT_EQ(effects("click"), 1);
+        ASSERT_NE(corner->getToast(), nullptr);
+        EXPECT_TRUE(corner->getToast()->isVisible());
+        EXPECT_EQ(corner->getToast()->getLabel()->getString(), c.message);
+        EXPECT_FALSE(td->director()->hasPendingScene());
     }
 }
 

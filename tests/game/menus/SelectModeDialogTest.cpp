@@ -8,12 +8,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ColorLayer.h"
+#include "game/GameScene.h"
 #include "game/Map.h"
 #include "game/MapScene.h"
-#include "game/GameScene.h"
 #include "game/SelectModeDialog.h"
 #include "minigames/MiniGame.h"
 #include "ui/Button.h"
+#include "ui/Toast.h"
 
 using engine::Vec2;
 
@@ -171,6 +172,77 @@ TEST_F(SelectModeDialogTest, CloseAndBackStayLiveWhileLoading) {
     EXPECT_FALSE(td->director()->hasPendingScene());
 }
 
+// Records the dismissals, as the level scene under a won round's picker hears them.
+struct Dismissals : tw::DialogListener {
+    void onDismiss(tw::TWBaseDialog*, int index) override { indices.push_back(index); }
+    std::vector<int> indices;
+};
+
+TEST_F(SelectModeDialogTest, CloseOrBackAroundTheOneSecondStartDecidesAlone) {
+    // The level starts 1 s after "Play!"; the close takes 0.15 s to shrink away. A way out just
+    // before the start keeps the level from starting, one just after it is ignored.
+    struct Case {
+        bool byBack;
+        double after;  // seconds after "Play!"
+        bool levelStarts;
+    } cases[] = {{false, 0.9, false}, {true, 0.9, false}, {false, 1.05, true}, {true, 1.05, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byBack ? "Back" : "Close") << " at " << c.after);
+        GameInfo::solve(0, 0);
+        SelectModeDialog* dialog = open(0, 0);
+        ASSERT_NE(dialog, nullptr);
+        Dismissals heard;
+        dialog->listener = &heard;
+        td->tap(worldCentre(dialog->getStageButton(1)));
+        ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
+        td->stepSeconds(c.after);
+        if (c.byBack)
+            td->back();
+        else
+            td->tap(worldCentre(dialog->getCloseButton()));
+        td->stepSeconds(1.5);
+        engine::Scene* running = td->director()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        const bool level = !running->getChildren().empty() &&
+                           dynamic_cast<GameScene*>(running->getChildren().front()) != nullptr;
+        EXPECT_EQ(level, c.levelStarts);
+        // The scene under a won round's picker leaves for the map when it hears 0: only when the
+        // level did not start.
+        EXPECT_EQ(heard.indices, c.levelStarts ? std::vector<int>{} : std::vector<int>{0});
+    }
+}
+
+TEST_F(SelectModeDialogTest, ATapOnALockedStageClicksAndSaysWhatOpensIt) {
+    struct Case {
+        std::vector<int> solved;  // stages of place 4
+        int tapped;
+        const char* message;
+    } cases[] = {{{}, 1, "Solve stage 1 of Level 5 first"},
+                 {{0}, 2, "Solve stage 2 of Level 5 first"},
+                 {{0, 1}, 3, "Solve stage 3 of Level 5 first"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        GameInfo::resetProgress();
+        for (int s : c.solved)
+            GameInfo::solve(4, s);
+        SelectModeDialog* dialog = open(4, -1);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isStageLocked(c.tapped));
+        audio.clear();
+        td->tap(worldCentre(dialog->getStageButton(c.tapped)));
+        td->step();
+        EXPECT_EQ(effects("click"), 1);
+        ASSERT_NE(dialog->getToast(), nullptr);
+        EXPECT_TRUE(dialog->getToast()->isVisible());
+        EXPECT_EQ(dialog->getToast()->getLabel()->getString(), c.message);
+        EXPECT_EQ(dialog->getLoadedCount(), -1) << "nothing starts";
+        // The open stages still start.
+        td->tap(worldCentre(dialog->getStageButton(0)));
+        EXPECT_EQ(dialog->getLoadedCount(), 0);
+        td->stepSeconds(1.5);
+    }
+}
+
 TEST_F(SelectModeDialogTest, TheFirstWayOutWinsOverALevelStillLoading) {
     GameInfo::solve(9, 0);
     setMiniGameFactory(0, &makeMiniGame<ProbeGame>);
@@ -179,21 +251,21 @@ TEST_F(SelectModeDialogTest, TheFirstWayOutWinsOverALevelStillLoading) {
         bool byMiniGame;  // else "Next Level"
         double after;     // seconds after "Play!"; the level starts at 1 s
         Screen expected;
-    } cases[] = {{false, 0.7, Screen::Map},
-                 {true, 0.7, Screen::MiniGame},
-                 {false, 1.2, Screen::Level}};
+    } cases[] = {
+        {false, 0.7, Screen::Map}, {true, 0.7, Screen::MiniGame}, {false, 1.2, Screen::Level}};
     for (const Case& c : cases) {
         SelectModeDialog* dialog = open(9, 0);
         ASSERT_NE(dialog, nullptr);
         td->tap(worldCentre(dialog->getStageButton(0)));
         ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
         td->stepSeconds(c.after);
-        td->tap(worldCentre(c.byMiniGame ? dialog->getMiniGameButton()
-                                         : dialog->getNextLevelButton()));
+        td->tap(
+            worldCentre(c.byMiniGame ? dialog->getMiniGameButton() : dialog->getNextLevelButton()));
         td->stepSeconds(1.5);
         engine::Scene* running = td->director()->getRunningScene();
         ASSERT_NE(running, nullptr);
-        engine::Node* top = running->getChildren().empty() ? nullptr : running->getChildren().front();
+        engine::Node* top =
+            running->getChildren().empty() ? nullptr : running->getChildren().front();
         Screen screen = Screen::Other;
         if (dynamic_cast<MapScene*>(top))
             screen = Screen::Map;
