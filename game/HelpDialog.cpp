@@ -4,6 +4,7 @@
 #include "app/BuildConfig.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/SoundPlayer.h"
 #include "ui/Button.h"
 #include "ui/DialogColor.h"
@@ -20,6 +21,12 @@ bool HelpDialog::init(Layer* layer) {
         return false;
     plate->setPreferredSize(Size(500, 785));
     const Size size = plate->getContentSize();
+    // The painted board covers the frame: a page of text reads on solid wood, with nothing of
+    // the title screen showing through.
+    if (Sprite* board = Sprite::create("dialogs/help.png")) {
+        board->setPosition(size.width * 0.5f, size.height * 0.5f);
+        plate->addChild(board);
+    }
 
     if (BitmapLabel* title = BitmapLabel::create("Instructions", "fonts/korinna-46.fnt")) {
         title->setPosition(size.width * 0.5f, size.height - 40);

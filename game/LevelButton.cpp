@@ -2,6 +2,7 @@
 #include "game/LevelButton.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/BuildConfig.h"
 #include "engine/actions/ActionInterval.h"
@@ -12,6 +13,7 @@
 #include "game/GameInfo.h"
 #include "game/MapScene.h"
 #include "game/SoundPlayer.h"
+#include "ui/DialogColor.h"
 
 using namespace engine;
 
@@ -59,6 +61,19 @@ bool LevelButton::init(MapScene* scene, int index, int number) {
     if (ring) {
         ring->setPosition(centre);
         addChild(ring);
+    }
+    // The level's number on a small board above the ring, clear of the stars below.
+    if (Sprite* plaque = Sprite::create("map/number.png")) {
+        plaque->setPosition(50, 110);
+        addChild(plaque);
+        numberLabel = BitmapLabel::create(std::to_string(mapIndex + 1), "fonts/korinna-30.fnt");
+        if (numberLabel) {
+            const Size size = plaque->getContentSize();
+            numberLabel->setPosition(size.width * 0.5f, size.height * 0.5f + 1);
+            numberLabel->setColor(color);
+            numberLabel->setScale(0.85f);
+            plaque->addChild(numberLabel);
+        }
     }
     if (TEST_MODE) {
         char text[16];

@@ -6,6 +6,10 @@
 
 #include "game/MapButton.h"
 
+namespace engine {
+class BitmapLabel;
+}
+
 class LevelButton : public MapButton {
 public:
     static LevelButton* create(MapScene* scene, int mapIndex, int levelNumber);
@@ -20,6 +24,8 @@ public:
     engine::Sprite* getRing() const { return ring; }
     engine::Sprite* getHider() const { return hider; }
     engine::Sprite* getStar(int stage) const { return stars[stage]; }
+    // The place's number as the player reads it (map index + 1).
+    engine::BitmapLabel* getNumber() const { return numberLabel; }
 
 protected:
     void tapped() override;
@@ -35,4 +41,5 @@ private:
     engine::Sprite* ring = nullptr;
     engine::Sprite* hider = nullptr;
     std::array<engine::Sprite*, 4> stars{};
+    engine::BitmapLabel* numberLabel = nullptr;
 };

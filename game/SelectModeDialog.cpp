@@ -188,6 +188,12 @@ void SelectModeDialog::showMiniGameAddition(int slot) {
     if (!game)
         return;  // the build carries no mini-game for the slot: nothing to announce
     plate->setPositionY(720);
+    // The announcement stands on a board of its own, tucked under the picker's plate, so it
+    // does not lie straight on the busy picture behind the dialog.
+    if (Sprite* board = Sprite::create("dialogs/unlock.png")) {
+        board->setPosition(plateHalfWidth, -150);
+        plate->addChild(board, -1);
+    }
     char text[160];
     std::snprintf(text, sizeof text, "Congratulation!\nYou unlocked mini game\n\"%s\"",
                   game->getName().c_str());

@@ -1,6 +1,7 @@
 // The title screen, the map and the stage picker drawn by the real GL renderer off-screen. The
 // frames are saved as PNG files when IRONMEADOW_SCREENSHOTS names a folder, for a person to look
-// at; the checks below catch screens that come out blank or unchanged.
+// at; the checks below catch screens that come out blank or unchanged, and boards that let the
+// picture behind them show through.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/services/Image.h"
+#include "game/HelpDialog.h"
 #include "game/LevelButton.h"
 #include "game/Map.h"
 #include "game/MapScene.h"
@@ -73,6 +75,28 @@ protected:
         return total ? double(differ) / double(total) : 0;
     }
 
+    // Share of pixels inside a rectangle of the 600 x 1024 screen that differ between frames.
+    static double changedWithin(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                                const engine::Rect& area) {
+        size_t differ = 0, total = 0;
+        for (int y = int(area.getMinY()); y < int(area.getMaxY()); y += 3) {
+            for (int x = int(area.getMinX()); x < int(area.getMaxX()); x += 3, ++total) {
+                const size_t i = (size_t(1023 - y) * 600 + size_t(x)) * 4;
+                differ += std::abs(int(a[i]) - int(b[i])) +
+                              std::abs(int(a[i + 1]) - int(b[i + 1])) +
+                              std::abs(int(a[i + 2]) - int(b[i + 2])) >
+                          12;
+            }
+        }
+        return total ? double(differ) / double(total) : 0;
+    }
+    // Hides everything the dialogs cover, leaving the dialogs over the dimmed black.
+    static void hideCovered(engine::Layer* covered) {
+        for (engine::Node* child : covered->getChildren())
+            if (!dynamic_cast<tw::TWBaseDialog*>(child))
+                child->setVisible(false);
+    }
+
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<engine::GLRenderer> renderer;
@@ -100,6 +124,49 @@ TEST_F(ScreensRenderTest, TitleMapAndStagePickerAreDrawn) {
     const std::vector<uint8_t> picker = frame("stage-picker");
     // The plate and the dimming cover most of the screen.
     EXPECT_GT(changed(plainMap, picker), 0.6);
+}
+
+// The help page and the stage picker's mini-game announcement stand on boards of their own: with
+// the screen behind them taken away, nothing inside the board changes, while the dimmed
+// surroundings do.
+TEST_F(ScreensRenderTest, HelpAndTheUnlockAnnouncementHideWhatIsBehindThem) {
+    for (int k = 0; k < 9; ++k)
+        GameInfo::solve(k, 0);
+    struct Case {
+        const char* name;
+        bool help;
+        engine::Rect board;  // inside the painted board, clear of its rim
+    };
+    const Case cases[] = {{"help", true, engine::Rect(80, 210, 440, 730)},
+                          {"unlock", false, engine::Rect(90, 150, 420, 290)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Layer* covered = nullptr;
+        if (c.help) {
+            show(MenuScene::scene());
+            covered = runningLayer<MenuScene>();
+            ASSERT_NE(covered, nullptr);
+            HelpDialog* help = HelpDialog::create(covered);
+            ASSERT_NE(help, nullptr);
+            help->show();
+        } else {
+            show(MapScene::scene(-1));
+            covered = runningLayer<MapScene>();
+            ASSERT_NE(covered, nullptr);
+            // Place 9 just won its first stage: the picker announces the first mini-game.
+            SelectModeDialog* picker = SelectModeDialog::create(covered, 9, 14, 0);
+            ASSERT_NE(picker, nullptr);
+            ASSERT_NE(picker->getMiniGameButton(), nullptr);
+            picker->show();
+        }
+        td->stepSeconds(1.0);
+        const std::vector<uint8_t> over = frame(c.name);
+        hideCovered(covered);
+        const std::vector<uint8_t> alone = frame((std::string(c.name) + "-alone").c_str());
+        EXPECT_LT(changedWithin(over, alone, c.board), 0.005) << "the board is opaque";
+        EXPECT_GT(changedWithin(over, alone, engine::Rect(0, 0, 600, 1024)), 0.1)
+            << "around it the screen behind shows dimmed";
+    }
 }
 
 }  // namespace

@@ -148,6 +148,30 @@ TEST_F(MapTest, ABubbleWithoutItsIconStillShowsRingStarsAndLock) {
     }
 }
 
+// The number a bubble shows is its place on the map, as the stage picker's "Level %d" reads,
+// not the content's level number; it stands above the ring, clear of the stars below.
+TEST_F(MapTest, EveryBubbleShowsItsPlaceNumberAboveItsStars) {
+    GameInfo::solve(0, 0);
+    Map* map = openMap(-1)->getMap();
+    struct Case {
+        int mapIndex;
+        const char* shown;
+    } cases[] = {{0, "1"}, {1, "2"}, {9, "10"}, {29, "30"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mapIndex);
+        LevelButton* bubble = map->getLevelButton(c.mapIndex);
+        engine::BitmapLabel* number = bubble->getNumber();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getString(), c.shown);
+        EXPECT_TRUE(number->isVisible() && number->getParent()->isVisible());
+        const engine::Rect plaque = number->getParent()->getBoundingBox();
+        for (int s = 0; s < 4; ++s)
+            EXPECT_FALSE(plaque.intersectsRect(bubble->getStar(s)->getBoundingBox())) << s;
+        EXPECT_GT(plaque.getMidY(), bubble->getContentSize().height)
+            << "above the bubble's picture";
+    }
+}
+
 TEST_F(MapTest, TheCatalogueShowsFiveOtherTitlesLeftToRightWithTheirPictures) {
     const ExtraGame self = getCurrentGame();
     EXPECT_EQ(self.packageSuffix, "ho_ironmeadow");

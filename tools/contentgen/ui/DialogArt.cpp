@@ -45,6 +45,23 @@ void plate(AssetSink& out, const std::string& file, int w, int h, double titleFr
     out.png(file, c);
 }
 
+// The help text's board: exactly the 500 x 785 of the help dialog's frame, which it covers, with
+// the shadow margin around it and a band for the title 40 pixels below its top.
+void helpPlate(AssetSink& out) {
+    const int w = 500 + 2 * int(kMargin), h = 785 + 2 * int(kMargin);
+    UiCanvas c(w, h);
+    cairo_t* cr = c.cr();
+    paintWoodPlate(c, kMargin, kMargin, 500, 785, 26, hashSeed("dialogs/help.png"));
+    const double bandH = 58, y = kMargin + 40 - bandH / 2;
+    c.roundedRect(kMargin + 60, y, 500 - 120, bandH, 14);
+    c.fillVertical(y, y + bandH, shade(kWoodDark, 0.8), shade(kWoodDark, 1.2), 0.85);
+    c.setColor(kBrass, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    c.dropShadow(0, 5, 6, 0.65);
+    out.png("dialogs/help.png", c);
+}
+
 void button(AssetSink& out, const std::string& file, int w, int h, Rgb face, bool pressed) {
     UiCanvas c(w, h);
     paintRaisedButton(c, 3, 2, w - 6, h - 6, (h - 8) * 0.42, face, pressed, 9);
@@ -272,6 +289,9 @@ void paintDialogArt(AssetSink& out) {
     plate(out, "dialogs/plate.png", 560, 560, 70, false);
     // Alert: message at h/2 + 100, button at 95.
     plate(out, "dialogs/plate-mini.png", 460, 340, 0);
+    // The stage picker's announcement of a new mini-game, below the picker's own plate.
+    plate(out, "dialogs/unlock.png", 560, 390, 0);
+    helpPlate(out);
     const Rgb green = rgb(0x4E8A2E), wine = rgb(0x8E3B22);
     button(out, "dialogs/bt.png", 132, 64, green, false);
     button(out, "dialogs/bt-press.png", 132, 64, green, true);

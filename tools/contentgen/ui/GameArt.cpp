@@ -281,7 +281,8 @@ void commonPictures(AssetSink& out) {
         UiCanvas c(72, 72);
         cairo_t* cr = c.cr();
         c.roundedRect(1, 1, 70, 70, 18);
-        c.fillVertical(1, 71, rgb(0x4A2E1A), rgb(0x24150A), 0.93);
+        // Opaque: a notice or a page of text over a busy picture must not let it show through.
+        c.fillVertical(1, 71, rgb(0x4A2E1A), rgb(0x24150A));
         c.roundedRect(3, 3, 66, 66, 16);
         c.setColor(kBrass, 0.95);
         cairo_set_line_width(cr, 2.5);

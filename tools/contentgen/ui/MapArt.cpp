@@ -62,6 +62,23 @@ void mapStars(AssetSink& out) {
     }
 }
 
+// The small board above each bubble that carries its level number.
+void numberPlaque(AssetSink& out) {
+    UiCanvas c(56, 38);
+    cairo_t* cr = c.cr();
+    c.roundedRect(3, 2, 50, 32, 12);
+    c.fillVertical(2, 34, kBrassLight, kBrassDark);
+    cairo_new_path(cr);
+    c.roundedRect(6, 5, 44, 26, 9);
+    c.woodGrain(kWoodDark, 61);
+    cairo_new_path(cr);
+    c.roundedRect(6, 5, 44, 26, 9);
+    c.gloss(5, 16, 0.15);
+    cairo_new_path(cr);
+    c.dropShadow(0, 2, 2, 0.55);
+    out.png("map/number.png", c);
+}
+
 void footprint(AssetSink& out) {
     // A pair of small boot prints walking towards +x: sole and heel of each.
     UiCanvas c(52, 34);
@@ -241,6 +258,7 @@ void paintMapArt(AssetSink& out) {
     ring(out, "map/red.png", rgb(0xD83A2A));
     hider(out);
     mapStars(out);
+    numberPlaque(out);
     footprint(out);
     homeButton(out);
     miniGameFrame(out);

@@ -25,13 +25,14 @@ std::vector<std::string> build() {
         "menu/corner/moregames.png", "menu/corner/moregames-press.png",
         // Map buttons.
         "map/bt-home.png", "map/hider.png", "map/gray.png", "map/yellow.png", "map/red.png",
-        "map/star-on.png", "map/star-off.png", "map/tile.png", "map/minigame.png",
+        "map/star-on.png", "map/star-off.png", "map/number.png", "map/tile.png", "map/minigame.png",
         "map/question.jpg", "map/link.png",
         // Dialogs.
         "dialogs/bg.png", "dialogs/plate.png", "dialogs/plate-mini.png", "dialogs/bt.png",
         "dialogs/bt-press.png", "dialogs/button-2.png", "dialogs/button-2-press.png",
         "dialogs/close.png", "dialogs/lock.png", "dialogs/loading.png", "dialogs/stage.png",
         "dialogs/star-on.png", "dialogs/star-off.png", "dialogs/v.png", "dialogs/x.png",
+        "dialogs/unlock.png", "dialogs/help.png",
         // Play screen and its variants.
         "game/panel-vertical.png", "game/objects-left.png", "game/ftd_objects-left.png",
         "game/pzl_objects-left.png", "game/bt-menu.png", "game/bt-hint.png", "game/ftd_bt-menu.png",
