@@ -26,6 +26,16 @@ constexpr const char* kSmallFont = "fonts/korinna-30.fnt";
 constexpr const char* kFont = "fonts/korinna-46.fnt";
 constexpr Color3B kBlack(0, 0, 0);
 
+// Holds (or lets go on) everything under `node`: its own and its children's actions and timers.
+void setRunning(Node* node, bool running) {
+    if (running)
+        node->resume();
+    else
+        node->pause();
+    for (Node* child : node->getChildren())
+        setRunning(child, running);
+}
+
 }  // namespace
 
 Scene* PlayScene::scene(int index) {
@@ -100,15 +110,20 @@ void PlayScene::onButtonClicked(Ref* sender, unsigned) {
 void PlayScene::togglePause() {
     if (!playLayer)
         return;
+    // A paused game is held where it stands (blocks still to appear wait), and Resume gives it
+    // back its touch as it was: a board not yet ready stays untouchable until it is.
     if (!paused) {
+        touchBeforePause = playLayer->isTouchEnabled();
+        setRunning(playLayer, false);
         playLayer->setVisible(false);
         playLayer->setTouchEnabled(false);
         timer->stopped = true;
         setButtonText(pauseButton, "Resume");
         pausedLabel->setVisible(true);
     } else {
+        setRunning(playLayer, true);
         playLayer->setVisible(true);
-        playLayer->setTouchEnabled(true);
+        playLayer->setTouchEnabled(touchBeforePause);
         timer->stopped = false;
         setButtonText(pauseButton, "Pause");
         pausedLabel->setVisible(false);

@@ -35,6 +35,7 @@ public:
 
     int gameIndex = 0;
     bool paused = false;
+    bool touchBeforePause = false;  // the play layer's touch when the game was paused
     engine::ControlButton* backButton = nullptr;
     engine::ControlButton* pauseButton = nullptr;
     engine::ControlButton* tryAgainButton = nullptr;

@@ -124,11 +124,10 @@ void SequencePlayLayer::onWrongTap(Sprite* block) {
     block->setTag(kTapped);
     onLoose(true);
     // The penalty may have ended the round; the layer is on its way out.
-    if (over)
-        return;
-    onFinished();
+    if (!over)
+        onFinished();
     if (!reverse)
-        SFX::playFail();
+        SFX::playFail();  // also when the penalty has just ended the round
 }
 
 void SequencePlayLayer::onFinished() {

@@ -208,6 +208,8 @@ void PlayLayer::onTouchEnded(Touch*) {
                 {EaseBackIn::create(ScaleTo::create(0.3f, 0)), RemoveSelf::create()}));
         }
         onWin();
+        // The goal just made stays up while the tiles go; the next board brings touch back.
+        setTouchEnabled(false);
         scheduleOnce([this](float) { newNum(); }, 0.5f, "newNum");
         return;
     }

@@ -276,6 +276,13 @@ void GameScene::newBestScore() {
          ScaleTo::create(0.1f, 0)}));
 }
 
+void GameScene::liftRow(float dy) {
+    for (Tube* tube : tubes)
+        tube->placeAt(tube->getPosition() + Vec2(0, dy));
+    hero->placeAt(hero->getPosition() + Vec2(0, dy));
+    tubeBaseY += dy;
+}
+
 void GameScene::resetLastTubeY() {
     lastTubeY = kNoTube;
 }
@@ -503,10 +510,22 @@ void GameScene::update(float dt) {
                 addNextColor();
         }
         tube->placeAt(Vec2(tube->getPositionX() + 1050, y));
+        // Each block comes round a little lower than the last, so the cube never meets a block's
+        // edge. Off a run that would sink the row away for ever under a waiting player: the whole
+        // row, the cube with it, is lifted back by the step.
+        if (!playing)
+            liftRow(0.2f);
     }
 
-    if (worldRunning && (hero->getPositionX() < -50 || hero->getPositionY() < -50))
-        gameOver(true);
+    if (worldRunning && (hero->getPositionX() < -50 || hero->getPositionY() < -50)) {
+        // Only a run scores; a cube lost in help mode ends help as Back does.
+        if (playing)
+            gameOver(true);
+        else if (helpMode)
+            onBackKey();
+        else
+            gameOver(false);
+    }
 
     if (needInitialize) {
         if (trueColors.size() > 1)

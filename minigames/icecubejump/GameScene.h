@@ -56,6 +56,8 @@ public:
     void hideHelpTexts();
     void runCloud(engine::Sprite* cloud);
     void resetLastTubeY();
+    // Raises every block and the cube by `dy`: the row keeps its shape and its height.
+    void liftRow(float dy);
     Tube* parseContact(b2Contact* contact) const;
     static bool nodeContainTouch(const engine::Node* node, const engine::Touch* touch);
     void controlCallback(engine::Ref* sender, unsigned event);

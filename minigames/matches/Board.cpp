@@ -203,6 +203,10 @@ void Board::onMatchMove(Match* match) {
     slot->setOpacity(255);
 }
 
+void Board::liftMatch(Match*) {
+    solvedFlag = false;
+}
+
 void Board::placeMatch(Match* match) {
     int d = -1, s = -1;
     if (!nearestSlot(match, d, s)) {
@@ -238,6 +242,7 @@ int Board::numberValue(int which) const {
 }
 
 void Board::checkSolved() {
+    solvedFlag = false;
     const int a = numberValue(0), b = numberValue(1), c = numberValue(2);
     if (a < 0 || b < 0 || c < 0)
         return;

@@ -36,6 +36,9 @@ public:
     void clearDidits();
     void onMatchMove(Match* match);
     void placeMatch(Match* match);
+    // A match taken out of its slot: the equation is not whole until it is put down again.
+    void liftMatch(Match* match);
+    // Judges the equation as it stands now, solved or not.
     void checkSolved();
     bool solved() const { return solvedFlag; }
     std::string getHint() const;

@@ -60,6 +60,7 @@ bool Match::onTouchBegan(Touch* touch) {
     if (at.x < minX || at.x > maxX || at.y < minY || at.y > maxY)
         return false;
     digit->removeMatch(getTag());
+    board->liftMatch(this);
     // Over the digits and signs to its right while it is carried.
     digit->setLocalZOrder(1);
     dragged = true;

@@ -288,6 +288,8 @@ void Board::push(Sprite* box, int stepX, int stepY) {
          RotateTo::create(0.1f, facing(getChildPosition(manX, manY), getChildPosition(bx, by)))}));
     boxCells[bx][by] = false;
     boxCells[bx + stepX][by + stepY] = true;
+    // A box on its way is on no place: the board is judged again when it lands.
+    solvedFlag = false;
     SoundPlayer::playStep();
 }
 
@@ -346,8 +348,7 @@ void Board::checkPlaces() {
         if (onPlace)
             SoundPlayer::playGoodTouch();
     }
-    if (all)
-        solvedFlag = true;
+    solvedFlag = all;
 }
 
 }  // namespace movingboxes

@@ -38,6 +38,7 @@ public:
     engine::Vec2 getChildPosition(int x, int y) const;
     bool trace(int fromX, int fromY, int toX, int toY);
     void run(int x, int y);
+    // Marks the boxes on their places and judges the board as it stands now, solved or not.
     void checkPlaces();
     bool solved() const { return solvedFlag; }
 

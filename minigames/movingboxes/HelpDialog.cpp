@@ -61,6 +61,10 @@ void HelpDialog::setTouchEnabled(bool on) {
 }
 
 void HelpDialog::controlCallback(Ref*, unsigned) {
+    // The cross stays live while the window shrinks away; a second press is no second close.
+    if (closed)
+        return;
+    closed = true;
     SoundPlayer::playClick();
     dismiss(0);
 }

@@ -29,6 +29,7 @@ private:
     Button* closeButton = nullptr;
     engine::BitmapLabel* textLabel = nullptr;
     std::string text;
+    bool closed = false;  // the cross was pressed; the window is on its way out
 };
 
 }  // namespace movingboxes

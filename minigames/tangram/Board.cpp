@@ -276,6 +276,7 @@ void Board::connectRotatinItem(Item* item) {
 }
 
 void Board::checkSolved() {
+    isSolved = false;
     if (items.size() != static_cast<size_t>(kPieceCount) || targetShapes.empty())
         return;
     for (Item* item : items) {
@@ -303,6 +304,9 @@ bool Board::onTouchBegan(Touch*) {
 }
 
 void Board::onTouchMoved(Touch* touch) {
+    // A piece on the move leaves the figure; it is judged again once the piece is down.
+    if (rotatingItem || movingItem)
+        isSolved = false;
     if (rotatingItem) {
         rotatingItem->rotate(touch);
     } else if (movingItem) {

@@ -40,6 +40,7 @@ public:
     void connect(Item* item);
     void connectMovingItem();
     void connectRotatinItem(Item* item);
+    // Judges the figure as the pieces lie now, solved or not.
     void checkSolved();
     bool solved() const { return isSolved; }
     bool isFineRotation() const { return fineRotation; }

@@ -158,6 +158,8 @@ void Item::showSelector() {
     lastTapTime = now;
     if (type == kParallelogram && doubleTap) {
         setFlippedY(!isFlippedY());
+        if (board)
+            board->checkSolved();  // the flipped piece may no longer fit its outline, or now fit
         return;
     }
     selector->runAction(FadeIn::create(0.1f));

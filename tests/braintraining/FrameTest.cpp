@@ -6,6 +6,7 @@
 #include "braintraining/BrainTrainingGameStarter.h"
 #include "braintraining/Random.h"
 #include "braintraining/SelectableButton.h"
+#include "braintraining/SequencePlayLayer.h"
 #include "braintraining/ShakeAction.h"
 #include "braintraining/Timer.h"
 #include "braintraining/game1/PlayLayer.h"
@@ -222,19 +223,25 @@ static engine::Node* wrongAnswerOf(int index, BasePlayLayer* layer) {
     } else if (auto* operations = dynamic_cast<game14::PlayLayer*>(layer)) {
         return operations->buttons[0] == operations->rightButton ? operations->buttons[1]
                                                                  : operations->buttons[0];
+    } else if (auto* sequence = dynamic_cast<SequencePlayLayer*>(layer)) {
+        // Any block but the one to tap first: the first to appear (game 2) or the last (10).
+        const int first = index == 2 ? 0 : sequence->count - 1;
+        for (engine::Sprite* block : sequence->tiles)
+            if (block && block->getTag() != first)
+                return block;
     }
     ADD_FAILURE() << "no wrong answer in game " << index;
     return nullptr;
 }
 
 TEST_F(BrainTrainingTest, WrongTapThatEndsTheRoundStillSoundsWrong) {
-    for (int index : {1, 13, 14}) {
+    for (int index : {1, 2, 10, 13, 14}) {
         SCOPED_TRACE(index);
         PlayScene* scene = startPlay(index);
         ASSERT_NE(scene, nullptr);
         if (auto* rays = dynamic_cast<game1::PlayLayer*>(scene->playLayer))
             press(rays->memorizedButton);
-        td->stepSeconds(1);
+        td->stepSeconds(1.2);  // the sequence games' three blocks have appeared
         scene->timer->setTime(4);
         const int fails = effects("no.mp3");
         const int timeOuts = effects("timeout.mp3");

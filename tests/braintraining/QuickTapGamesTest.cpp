@@ -132,17 +132,23 @@ TEST_F(QuickTapGamesTest, PrimeColorAnyTileOfTheLeadingColourCounts) {
     }
 }
 
-TEST_F(QuickTapGamesTest, PrimeColorBoardThatComesDuringAPauseWaitsForTheResume) {
+// The next board is due 0.3 s after an answer; a pause in between holds it back, and after
+// the resume it comes when its time has run.
+TEST_F(QuickTapGamesTest, PrimeColorNextBoardWaitsOutThePause) {
     auto* layer = startLayer<game4::PlayLayer>(4, scene);
     ASSERT_NE(layer, nullptr);
     press(layer->colourTiles.front());
-    press(scene->pauseButton);  // before the next board, 0.3 s after the answer
+    press(scene->pauseButton);
     td->stepSeconds(0.5);
     ASSERT_EQ(layer->colourTiles.size(), 9u);
     EXPECT_FALSE(layer->isTouchEnabled());
     press(layer->colourTiles.front());
     EXPECT_EQ(layer->wins + layer->losses, 1) << "no answers while the clock stands";
     press(scene->pauseButton);
+    press(layer->colourTiles.front());
+    EXPECT_EQ(layer->wins + layer->losses, 1) << "nor on the answered board after the resume";
+    td->stepSeconds(0.35);
+    EXPECT_TRUE(layer->isTouchEnabled()) << "the next board";
     press(layer->colourTiles.front());
     EXPECT_EQ(layer->wins + layer->losses, 2);
 }

@@ -115,15 +115,27 @@ TEST_F(SequenceMemoryTest, ReverseThePathStartsFromTheLastBlock) {
     EXPECT_EQ(effects("ok.mp3"), 1);
 }
 
-TEST_F(SequenceMemoryTest, BoardThatAppearsDuringAPauseTakesNoTapUntilResumed) {
+// A pause while the blocks appear holds the board as it is (the order stays to be seen), and
+// Resume brings touch back only once the last block has appeared.
+TEST_F(SequenceMemoryTest, ABoardPausedWhileItAppearsTakesNoTapUntilItHasAppeared) {
     ASSERT_NE(start(2), nullptr);
-    press(scene->pauseButton);
-    waitForBoard();
-    EXPECT_FALSE(layer->isTouchEnabled());
+    td->stepSeconds(0.3);  // the first block is fading in
     std::vector<engine::Sprite*> order = blocksInOrder();
+    press(scene->pauseButton);
+    td->stepSeconds(2);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_EQ(order.back()->getOpacity(), 0) << "the board is held while paused";
     press(order[0]);
     EXPECT_EQ(order[0]->getTag(), 0);
-    press(scene->pauseButton);
+
+    press(scene->pauseButton);  // Resume
+    EXPECT_FALSE(layer->isTouchEnabled()) << "the last block has not appeared yet";
+    press(order.back());  // not yet shown
+    EXPECT_EQ(layer->wins + layer->losses, 0);
+    EXPECT_NE(order.back()->getTag(), SequencePlayLayer::kTapped);
+    waitForBoard();
+    EXPECT_EQ(order.back()->getOpacity(), 255);
+    EXPECT_TRUE(layer->isTouchEnabled());
     press(order[0]);
     EXPECT_EQ(order[0]->getTag(), SequencePlayLayer::kTapped);
 }

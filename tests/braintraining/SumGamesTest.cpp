@@ -240,6 +240,29 @@ TEST_F(NumbersLinksTest, PathFollowsTheFingerAndIsCutBackOnItsOwnTiles) {
     EXPECT_NE(cell(0, 0), nullptr) << "new tiles come with the next goal";
 }
 
+// After a right path the goal stays up for half a second while the tiles go: a second path
+// summing to it in that time is no answer, the next goal is.
+TEST_F(NumbersLinksTest, ASecondPathForTheGoalJustMadeIsNotTaken) {
+    setBottomRow({1, 2, 3, 4, 5});
+    layer->goal = 3;
+    td->touchDown(1, at(0, 0));
+    td->touchMove(1, at(0, 1));
+    td->touchUp(1, at(0, 1));
+    td->step();
+    ASSERT_EQ(layer->wins, 1);
+    td->tap(at(0, 2));  // 3 again, for the goal that is about to change
+    td->step();
+    EXPECT_EQ(layer->wins, 1);
+    EXPECT_EQ(layer->losses, 0);
+    EXPECT_FALSE(cell(0, 2)->selected);
+    td->stepSeconds(0.6);
+    EXPECT_TRUE(layer->isTouchEnabled()) << "the next goal takes paths";
+    cell(0, 2)->number = layer->goal;
+    td->tap(at(0, 2));
+    td->step();
+    EXPECT_EQ(layer->wins, 2);
+}
+
 TEST_F(NumbersLinksTest, PathCutOffByAPauseIsNoAnswer) {
     td->touchDown(1, at(0, 0));
     td->touchMove(1, at(0, 1));

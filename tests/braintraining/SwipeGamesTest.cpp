@@ -142,16 +142,22 @@ TEST_F(SwipeGamesTest, HighOrLowOneLongDragCanAnswerTwice) {
     td->step();
 }
 
-TEST_F(SwipeGamesTest, HighOrLowPausedDuringTheFirstNumberTakesNoSwipeUntilResumed) {
+// The first number slides past before anything is asked; a pause holds it where it is, and
+// the first question comes only after the resume, when the number has gone.
+TEST_F(SwipeGamesTest, HighOrLowPausedDuringTheFirstNumberTakesNoSwipeUntilItHasPassed) {
     auto* layer = startLayer<game5::PlayLayer>(5, scene);
     ASSERT_NE(layer, nullptr);
     press(scene->pauseButton);
     td->stepSeconds(2);
-    ASSERT_NE(layer->numberTile, nullptr) << "the first number has slid past";
+    EXPECT_EQ(layer->numberTile, nullptr) << "the first number is held while paused";
     EXPECT_FALSE(layer->isTouchEnabled());
     swipe(kCentre, Vec2(0, 200));
     EXPECT_EQ(layer->wins + layer->losses, 0);
     press(scene->pauseButton);
+    swipe(kCentre, Vec2(0, 200));
+    EXPECT_EQ(layer->wins + layer->losses, 0) << "it is still sliding past";
+    td->stepSeconds(2);
+    ASSERT_NE(layer->numberTile, nullptr) << "the first number has slid past";
     swipe(kCentre, Vec2(0, 200));
     EXPECT_EQ(layer->wins + layer->losses, 1);
 }

@@ -276,3 +276,39 @@ TEST_F(IceCubeJumpTest, HelpModeShowsThreeMoreColoursAndAnyBlockGivesTheJumpsBac
     EXPECT_FALSE(scene->isWorldRunning());
     EXPECT_EQ(bestScore(), -1) << "leaving help stores nothing";
 }
+
+// Only a run lowers the row and scores: on the start screen and in help mode the blocks that come
+// round again keep their height (so the cube never sinks away under a player who waits), and a
+// cube that falls in help mode stores no score.
+TEST_F(IceCubeJumpTest, OnlyARunLowersTheBlocksAndScores) {
+    struct Case {
+        const char* name;
+        bool help;
+    };
+    const Case cases[] = {{"start screen", false}, {"help mode", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.help) {
+            td->tap(worldCentre(scene->getHelpButton()));
+            td->stepSeconds(1.0);
+            ASSERT_TRUE(scene->isHelpMode());
+        }
+        float lowest = scene->getTube(0)->getPositionY();
+        for (int i = 1; i < 5; ++i)
+            lowest = std::min(lowest, scene->getTube(i)->getPositionY());
+        const float standing = scene->getHero()->getPositionY();
+        td->stepSeconds(60);  // dozens of blocks come round again
+        for (int i = 0; i < 5; ++i)
+            EXPECT_GE(scene->getTube(i)->getPositionY(), lowest - 0.01f) << i;
+        EXPECT_NEAR(scene->getHero()->getPositionX(), 250, 1) << "still on the row";
+        EXPECT_NEAR(scene->getHero()->getPositionY(), standing, 1);
+        EXPECT_EQ(bestScore(), -1);
+    }
+    // The cube dropped off the bottom in help mode: help ends, and nothing is stored.
+    b2Body* body = scene->getHero()->getBody();
+    body->SetTransform(b2Vec2(250.0f / 32, -200.0f / 32), 0);
+    td->stepSeconds(0.5);
+    EXPECT_FALSE(scene->isHelpMode());
+    EXPECT_EQ(bestScore(), -1);
+    EXPECT_EQ(effects("bestscore"), 0);
+}

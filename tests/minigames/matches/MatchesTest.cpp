@@ -312,3 +312,44 @@ TEST_F(MatchesTest, TheHelpCoversTheMatchesAndBackLeavesItThenTheGame) {
     td->stepSeconds(1.0);
     EXPECT_NE(runningLayer<MapScene>(), nullptr);
 }
+
+// The board is judged as it stands when the scene looks, not as it stood at the last drop: a
+// solution broken again within the second before the check, or a match lifted out of it and
+// still held, reports nothing.
+TEST_F(MatchesTest, ASolutionUndoneBeforeTheCheckIsNotReported) {
+    struct Case {
+        const char* name;
+        bool putBack;  // the lifted match is dropped into another slot, else it stays held
+    };
+    const Case cases[] = {{"broken by the next move", true}, {"a match held in the hand", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene = show<GameScene>(GameScene::scene());
+        ASSERT_NE(scene, nullptr);
+        board = scene->getBoard();
+        // 7 + 8 = 1: the middle of the 8 onto the top of the 1 makes 7 + 0 = 7.
+        load("2 + 7 0 7 7 8 1");
+        td->stepSeconds(1.0);  // just after a check, so the next comes a second later
+        move(1, 6, 2, 0);
+        ASSERT_EQ(digit(2)->getValue(), 7);
+        Match* top = digit(2)->getMatch(0);
+        ASSERT_NE(top, nullptr);
+        const Vec2 from = top->convertToWorldSpace(Vec2(10, 115));
+        if (c.putBack) {
+            move(2, 0, 1, 6);
+            EXPECT_EQ(digit(2)->getValue(), 1);
+        } else {
+            td->touchDown(1, from);
+            td->touchMove(1, from + Vec2(40, 40));
+            td->step();
+        }
+        td->stepSeconds(1.2);
+        EXPECT_EQ(scene->getChildByTag(minigames::SolvedDialog::kTag), nullptr);
+        EXPECT_FALSE(scene->isGameEnded());
+        if (!c.putBack) {
+            td->touchUp(1, from + Vec2(40, 40));
+            td->step();
+        }
+        td->stepSeconds(1.2);
+    }
+}

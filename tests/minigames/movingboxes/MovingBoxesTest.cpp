@@ -328,10 +328,15 @@ TEST_F(MovingBoxesTest, TheHelpTextFitsAndTheCrossClosesIt) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getText(), GameScene::kHelpText);
     EXPECT_FALSE(board->getEnabled()) << "the board is covered";
+    audio.clear();
+    // A second press while the window shrinks away closes nothing more and sounds no more.
+    td->tap(worldCentre(help->getCloseButton()));
+    td->step(2);
     td->tap(worldCentre(help->getCloseButton()));
     td->stepSeconds(0.6);
     EXPECT_EQ(findFirst<HelpDialog>(scene), nullptr);
     EXPECT_TRUE(board->getEnabled());
+    EXPECT_EQ(effects("click"), 1);
 }
 
 TEST_F(MovingBoxesTest, TheStoredCounterChoosesTheLevel) {
@@ -420,4 +425,24 @@ TEST_F(MovingBoxesTest, HomeAndTheBackKeyLeadToTheMapAndBackFirstClosesTheHelp) 
     td->stepSeconds(1.0);
     EXPECT_NE(runningLayer<MapScene>(), nullptr);
     EXPECT_EQ(effects("click") - clicks, 1);
+}
+
+// The board is judged as it stands when the scene looks: the last box pushed onto its place and
+// on past it before the next check is no solution.
+TEST_F(MovingBoxesTest, ABoxPushedOnPastItsPlaceBeforeTheCheckIsNoSolution) {
+    load(room(7, 3, {"#######", "#@$. #", "#######"}));
+    td->stepSeconds(1.0);  // just after a check, so the next comes a second later
+    tapCell(2, 1);
+    td->stepSeconds(0.25);
+    board->findBoxes();
+    ASSERT_TRUE(board->hasBox(3, 1));
+    ASSERT_EQ(effects("good"), 1) << "on its place for a moment";
+    tapCell(3, 1);
+    td->stepSeconds(0.3);
+    board->findBoxes();
+    ASSERT_TRUE(board->hasBox(4, 1));
+    EXPECT_FALSE(board->solved());
+    td->stepSeconds(1.5);
+    EXPECT_EQ(scene->getChildByTag(minigames::SolvedDialog::kTag), nullptr);
+    EXPECT_FALSE(scene->isGameEnded());
 }

@@ -256,3 +256,55 @@ TEST_F(TangramTest, EveryPieceShowsAHandleThatCanBeGrabbedToTurnIt) {
         item->setPosition(5000 + 1000.0f * static_cast<float>(type), 5000);
     }
 }
+
+// The figure is judged as it stands when the scene looks: solved by a drop, then undone before
+// the next check by a piece dragged off (dropped or still held) or the parallelogram flipped,
+// it reports nothing.
+TEST_F(TangramTest, AFigureUndoneBeforeTheCheckIsNotReported) {
+    enum class Undo { DragOffAndDrop, DragOffAndHold, Flip };
+    struct Case {
+        const char* name;
+        Undo undo;
+    };
+    const Case cases[] = {{"a piece dragged off", Undo::DragOffAndDrop},
+                          {"a piece held off", Undo::DragOffAndHold},
+                          {"the parallelogram flipped", Undo::Flip}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene = show<GameScene>(GameScene::scene());
+        ASSERT_NE(scene, nullptr);
+        board = scene->getBoard();
+        board->loadLevel(1);  // the classic square
+        layOnOutlines();
+        Item* last = piece(0);
+        const Vec2 home = world(last);
+        last->setPosition(last->getPosition() + Vec2(0, -400));  // below the figure
+        td->stepSeconds(1.0);  // just after a check, so the next comes a second later
+        td->drag(world(last), home, 5);
+        td->stepSeconds(0.2);
+        ASSERT_TRUE(board->solved()) << "the drop solved it";
+        Item* undone = c.undo == Undo::Flip ? piece(6) : last;
+        const Vec2 at = world(undone);
+        switch (c.undo) {
+            case Undo::DragOffAndDrop:
+                td->drag(at, at + Vec2(0, -400), 5);
+                break;
+            case Undo::DragOffAndHold:
+                td->touchDown(1, at);
+                td->step();
+                td->touchMove(1, at + Vec2(0, -400));
+                break;
+            case Undo::Flip:
+                td->tap(at);
+                td->stepSeconds(0.1);
+                td->tap(at);
+                break;
+        }
+        td->stepSeconds(1.2);
+        EXPECT_EQ(scene->getChildByTag(minigames::SolvedDialog::kTag), nullptr);
+        EXPECT_FALSE(scene->isGameEnded());
+        if (c.undo == Undo::DragOffAndHold)
+            td->touchUp(1, at + Vec2(0, -400));
+        td->stepSeconds(0.5);
+    }
+}
