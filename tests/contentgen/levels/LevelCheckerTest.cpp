@@ -108,6 +108,9 @@ TEST_F(LevelCheckerTest, TheGeneratedLevelHasNoFinding) {
     ASSERT_EQ(built_->items.size(), 50u);
     contentgen::LevelReport report = contentgen::checkLevel(*fixture_, kLevel, built_->decoyNames);
     EXPECT_TRUE(report.findings.empty()) << report.findings.front();
+    EXPECT_EQ(report.words.kinds, 50);
+    EXPECT_LE(report.words.widestName, contentgen::kTextSlotWidth);
+    EXPECT_LE(report.words.closestPanelPair, 0.85);
     EXPECT_GE(report.smallestSide, 36);
     EXPECT_GE(report.leastVisible, 0.70);
     EXPECT_LE(report.largestOverlap, 0.10);
@@ -226,6 +229,27 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
                            fs::copy_options::overwrite_existing);
          },
          "near-identical silhouettes"},
+        {"twin-at-panel-size",
+         [&](const fs::path& root) {
+             fs::copy_file(root / ("levels/" + n + "/01.png"), root / ("levels/" + n + "/40.png"),
+                           fs::copy_options::overwrite_existing);
+         },
+         "mistakable at the panel's size: 100% of their silhouettes overlap (#1, #40)"},
+        {"one-kind",
+         [&](const fs::path& root) {
+             auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+             texts[1] = "2 Taxi";
+             texts[2] = "3 Car";
+             writeText(root / ("texts/" + n + ".txt"), join(texts));
+         },
+         "'Taxi' and 'Car' are both a kind of 'car' (#2, #3)"},
+        {"raw-name",
+         [&](const fs::path& root) {
+             auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+             texts[3] = "4 Oncoming taxi";
+             writeText(root / ("texts/" + n + ".txt"), join(texts));
+         },
+         "'Oncoming taxi' is not in the reviewed name table (#4)"},
         {"wrong-background-size",
          [&](const fs::path& root) {
              cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 1000);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "ui/UiCanvas.h"
@@ -74,11 +75,22 @@ std::vector<char32_t> numberCodepoints() {
     return cps;
 }
 
-BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& out) {
+namespace {
+
+// The font made in memory: its .fnt text and page picture, not yet written anywhere.
+struct MadeFont {
     BitmapFontResult result;
+    std::string fntText;
+    std::string pagePath;
+    std::unique_ptr<ui::UiCanvas> page;
+};
+
+MadeFont makeBitmapFont(const BitmapFontRecipe& recipe) {
+    MadeFont made;
+    BitmapFontResult& result = made.result;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
-        return result;
+        return made;
     FT_Face face = nullptr;
     if (FT_New_Face(library, recipe.ttf.c_str(), 0, &face) != 0 ||
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(recipe.pixelSize)) != 0) {
@@ -86,7 +98,7 @@ BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& 
         if (face)
             FT_Done_Face(face);
         FT_Done_FreeType(library);
-        return result;
+        return made;
     }
     if (recipe.condense != 1.0) {
         FT_Matrix narrow = {static_cast<FT_Fixed>(recipe.condense * 0x10000), 0, 0, 0x10000};
@@ -132,7 +144,8 @@ BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& 
     }
     const int pageHeight = nextPowerOfTwo(usedHeight);
 
-    ui::UiCanvas page(pageWidth, pageHeight);
+    made.page = std::make_unique<ui::UiCanvas>(pageWidth, pageHeight);
+    ui::UiCanvas& page = *made.page;
     cairo_surface_flush(page.surface());
     unsigned char* data = cairo_image_surface_get_data(page.surface());
     const int stride = cairo_image_surface_get_stride(page.surface());
@@ -195,14 +208,30 @@ BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& 
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
-    bool ok = out.png(pagePath, page);
-    ok = out.text(recipe.file, fntText.str()) && ok;
-    result.ok = ok;
+    made.fntText = fntText.str();
+    made.pagePath = pagePath;
+    result.ok = true;
     result.glyphs = static_cast<int>(glyphs.size());
     result.kernings = kernCount;
     result.pageWidth = pageWidth;
     result.pageHeight = pageHeight;
-    return result;
+    return made;
+}
+
+}  // namespace
+
+BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& out) {
+    MadeFont made = makeBitmapFont(recipe);
+    if (!made.result.ok)
+        return made.result;
+    bool ok = out.png(made.pagePath, *made.page);
+    ok = out.text(recipe.file, made.fntText) && ok;
+    made.result.ok = ok;
+    return made.result;
+}
+
+std::string bitmapFontText(const BitmapFontRecipe& recipe) {
+    return makeBitmapFont(recipe).fntText;
 }
 
 }  // namespace contentgen::fonts

@@ -34,6 +34,9 @@ struct BitmapFontResult {
 };
 
 BitmapFontResult writeBitmapFont(const BitmapFontRecipe& recipe, ui::AssetSink& out);
+// The .fnt text writeBitmapFont would write, made in memory (empty when the face cannot be
+// loaded): what the content checks measure names with.
+std::string bitmapFontText(const BitmapFontRecipe& recipe);
 
 // Printable ASCII (32..126) plus the typographic quotes, dashes, ellipsis and a few signs the
 // game's texts may carry.

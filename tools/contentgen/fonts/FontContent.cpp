@@ -22,9 +22,9 @@ std::vector<char32_t> cardCodepoints() {
 }
 }  // namespace
 
-bool generateFonts(ui::AssetSink& out) {
+std::vector<BitmapFontRecipe> fontRecipes() {
     const std::string dir = kDejaVu;
-    const BitmapFontRecipe recipes[] = {
+    return {
         // The text face: narrowed and set close so the help text (460 wide at scale 0.65) fits
         // its 785-high panel between the title and the close button.
         {"fonts/korinna-30.fnt", dir + "DejaVuSerif-Bold.ttf", "DejaVu Serif Bold", 24, true,
@@ -42,6 +42,9 @@ bool generateFonts(ui::AssetSink& out) {
         {"fonts/f120.fnt", dir + "DejaVuSans-Bold.ttf", "DejaVu Sans Bold", 120, true,
          cardCodepoints()},
     };
+}
+
+bool generateFonts(ui::AssetSink& out) {
     bool ok = true;
     // The bitmap fonts are derived from DejaVu: its licence travels with them.
     std::ifstream licence(kDejaVuLicence, std::ios::binary);
@@ -52,7 +55,7 @@ bool generateFonts(ui::AssetSink& out) {
     } else {
         std::fprintf(stderr, "contentgen: %s is missing; fonts ship without it\n", kDejaVuLicence);
     }
-    for (const BitmapFontRecipe& recipe : recipes) {
+    for (const BitmapFontRecipe& recipe : fontRecipes()) {
         BitmapFontResult r = writeBitmapFont(recipe, out);
         char line[200];
         std::snprintf(line, sizeof line, "ui: %s: %d glyphs, %d kernings, page %dx%d",

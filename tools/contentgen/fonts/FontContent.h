@@ -2,11 +2,16 @@
 // for logs, clocks and big numbers, and a large bold face for the brain-training numbers.
 #pragma once
 
+#include <vector>
+
+#include "fonts/BitmapFontWriter.h"
 #include "ui/AssetSink.h"
 
 namespace contentgen::fonts {
 
 // Writes every .fnt with its page PNG; returns false when any of them failed.
 bool generateFonts(ui::AssetSink& out);
+// What each .fnt is made from, in the order they are written.
+std::vector<BitmapFontRecipe> fontRecipes();
 
 }  // namespace contentgen::fonts

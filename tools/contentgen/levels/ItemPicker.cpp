@@ -1,97 +1,48 @@
-// Object choice per level.
+// Object choice per level, from the reviewed table only.
 #include "levels/ItemPicker.h"
 
 #include <algorithm>
-#include <cctype>
-#include <map>
+#include <bit>
 #include <set>
 
 #include "levels/LevelChecker.h"
+#include "levels/WordRules.h"
 
 namespace contentgen {
 
 namespace {
 
-const std::set<std::string> kGroups = {"Animals & Nature", "Food & Drink", "Travel & Places",
-                                       "Activities", "Objects"};
-const std::set<std::string> kSkippedSubgroups = {
-    "place-map", "place-other", "place-religious",    "hotel",
-    "religion",  "flag",        "animal-mammal-face", "face-costume"};
-// Names that read badly as something to look for, or whose picture is a scene, not an object.
-const std::set<std::string> kSkippedNames = {"Night with stars",
-                                             "Cityscape at dusk",
-                                             "Sunset",
-                                             "Milky way",
-                                             "Foggy",
-                                             "Bridge at night",
-                                             "Sunrise",
-                                             "Sunrise over mountains",
-                                             "Sparkles",
-                                             "Pouring liquid",
-                                             "Fireworks",
-                                             "Collision",
-                                             "Dashing away",
-                                             "Sweat droplets"};
-
-bool plainName(const std::string& name) {
-    if (name.size() < 3 || name.size() > 18) {
-        return false;
-    }
-    for (unsigned char c : name) {
-        if (c >= 0x80 || !(std::isalpha(c) || c == ' ' || c == '-')) {
-            return false;
-        }
-    }
-    return true;
-}
+// The builder rotates objects a little, which moves silhouettes by a few points: the picker
+// keeps a margin under the checker's limits so what it picks passes as drawn.
+constexpr double kMaxBoxSimilarity = 0.80;
+constexpr double kPanelMargin = 0.05;
+// The turns (degrees) and longer sides (pixels) the builder draws objects at, roughly: two
+// pictures are compared with one upright at full size and the other at each of these.
+constexpr double kTurns[] = {0, -12, 12};
+constexpr double kSizes[] = {65, 58, 52, 46, 40};
 
 }  // namespace
 
-std::string ItemPicker::describe(const std::string& name) {
-    std::string out = name;
-    if (!out.empty()) {
-        out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
-    }
-    return out;
-}
-
 ItemPicker::ItemPicker(EmojiFont& font, const EmojiCatalogue& catalogue) : font_(font) {
+    const BitmapFontMetrics& panel = panelFont();
     for (const EmojiEntry& e : catalogue.entries()) {
-        if (!kGroups.count(e.group) || kSkippedSubgroups.count(e.subgroup) || !plainName(e.name) ||
-            kSkippedNames.count(describe(e.name))) {
+        const ObjectName* name = findObjectName(e.codepoint);
+        if (!name || isRefusedCodepoint(e.codepoint) || !refusedWordIn(name->name).empty() ||
+            !layOutName(panel, name->name).fits || !font_.strike(e.codepoint)) {
             continue;
         }
-        cairo_surface_t* s = font_.strike(e.codepoint);
-        if (!s) {
-            continue;
-        }
-        // Leave out pictures that fill their square (framed scenes): they read as tiles.
-        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        long solid = 0;
-        for (int y = 0; y < h; ++y) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-            for (int x = 0; x < w; ++x) {
-                solid += (row[x] >> 24) >= 200;
-            }
-        }
-        if (solid > 0.86 * w * h) {
-            continue;
-        }
-        eligible_.push_back(&e);
+        eligible_.push_back({&e, name, nounsOf(name->name)});
     }
 }
 
-const std::vector<uint8_t>& ItemPicker::silhouette(uint32_t codepoint) {
+const ItemPicker::Shapes& ItemPicker::shapes(uint32_t codepoint) {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto found = silhouettes_.find(codepoint);
-    if (found != silhouettes_.end()) {
+    auto found = shapes_.find(codepoint);
+    if (found != shapes_.end()) {
         return found->second;
     }
-    std::vector<uint8_t> mask;
-    cairo_surface_t* s = font_.strike(codepoint);
-    if (s) {
+    Shapes out;
+    if (cairo_surface_t* s = font_.strike(codepoint)) {
         const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
         const unsigned char* data = cairo_image_surface_get_data(s);
         const int stride = cairo_image_surface_get_stride(s);
@@ -102,19 +53,76 @@ const std::vector<uint8_t>& ItemPicker::silhouette(uint32_t codepoint) {
                 alpha[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(row[x] >> 24);
             }
         }
-        mask = silhouetteOf(alpha, w, h);
+        out.box = silhouetteOf(alpha, w, h);
     }
-    return silhouettes_.emplace(codepoint, std::move(mask)).first->second;
+    for (double size : kSizes) {
+        for (double turn : kTurns) {
+            Canvas image = font_.render(codepoint, size, turn);
+            if (!image.valid()) {
+                continue;
+            }
+            image.flush();
+            std::vector<uint8_t> alpha(static_cast<size_t>(image.width()) * image.height());
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    alpha[static_cast<size_t>(y) * image.width() + x] = image.alphaAt(x, y);
+                }
+            }
+            const std::vector<uint8_t> shape =
+                centredOnMass(panelSilhouette(alpha, image.width(), image.height()));
+            PanelMask mask;
+            mask.bits.assign((shape.size() + 63) / 64, 0);
+            for (size_t i = 0; i < shape.size(); ++i) {
+                if (shape[i]) {
+                    mask.bits[i / 64] |= uint64_t{1} << (i % 64);
+                    ++mask.count;
+                }
+            }
+            out.panel.push_back(std::move(mask));
+        }
+    }
+    return shapes_.emplace(codepoint, std::move(out)).first->second;
 }
 
-const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level) {
+double ItemPicker::likeness(const Shapes& a, const Shapes& b) {
+    auto overlap = [](const PanelMask& x, const PanelMask& y) {
+        int both = 0;
+        for (size_t i = 0; i < x.bits.size() && i < y.bits.size(); ++i) {
+            both += std::popcount(x.bits[i] & y.bits[i]);
+        }
+        const int either = x.count + y.count - both;
+        return either == 0 ? 0.0 : static_cast<double>(both) / either;
+    };
+    if (a.panel.empty() || b.panel.empty()) {
+        return 0;
+    }
+    double most = 0;
+    for (const PanelMask& other : b.panel) {
+        most = std::max(most, overlap(a.panel.front(), other));
+    }
+    for (const PanelMask& other : a.panel) {
+        most = std::max(most, overlap(other, b.panel.front()));
+    }
+    return most;
+}
+
+const std::vector<uint8_t>& ItemPicker::silhouette(uint32_t codepoint) {
+    return shapes(codepoint).box;
+}
+
+double ItemPicker::panelLikeness(uint32_t a, uint32_t b) {
+    return likeness(shapes(a), shapes(b));
+}
+
+const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level, const OfferedSupports& offered) {
     std::lock_guard<std::mutex> lock(picksMutex_);
     if (!picksMade_ || picksSeed_ != seed) {
         picks_.clear();
         std::map<uint32_t, int> usage;
         for (int n = 1; n <= 30; ++n) {
             Rng rng = Rng(seed, Rng::hash("level/" + std::to_string(n))).fork("pick");
-            picks_.push_back(pick(themeForLevel(n), rng, 58, 40, &usage));
+            const SupportMask mask = offered ? offered(n) : kEverydaySupports;
+            picks_.push_back(pick(themeForLevel(n), rng, 58, 40, &usage, mask));
             for (size_t i = 0; i < picks_.back().items.size() && i < 50; ++i) {
                 ++usage[picks_.back().items[i].codepoint];
             }
@@ -126,14 +134,17 @@ const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level) {
 }
 
 LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, int decoyCount,
-                            const std::map<uint32_t, int>* usage) {
-    std::vector<const EmojiEntry*> preferred, general;
-    for (const EmojiEntry* e : eligible_) {
-        bool pref = std::find(theme.preferred.begin(), theme.preferred.end(), e->subgroup) !=
+                            const std::map<uint32_t, int>* usage, SupportMask offered) {
+    std::vector<const Candidate*> preferred, general;
+    for (const Candidate& c : eligible_) {
+        if ((c.name->supports & offered) == 0) {
+            continue;  // nowhere in this scene to put it
+        }
+        bool pref = std::find(theme.preferred.begin(), theme.preferred.end(), c.emoji->subgroup) !=
                     theme.preferred.end();
-        (pref ? preferred : general).push_back(e);
+        (pref ? preferred : general).push_back(&c);
     }
-    auto shuffle = [&rng](std::vector<const EmojiEntry*>& v) {
+    auto shuffle = [&rng](std::vector<const Candidate*>& v) {
         for (size_t i = v.size(); i > 1; --i) {
             std::swap(v[i - 1], v[static_cast<size_t>(rng.intRange(0, static_cast<int>(i) - 1))]);
         }
@@ -141,11 +152,11 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
     shuffle(preferred);
     shuffle(general);
     if (usage) {
-        auto used = [usage](const EmojiEntry* e) {
-            auto it = usage->find(e->codepoint);
+        auto used = [usage](const Candidate* c) {
+            auto it = usage->find(c->emoji->codepoint);
             return it == usage->end() ? 0 : it->second;
         };
-        auto fresher = [&used](const EmojiEntry* a, const EmojiEntry* b) {
+        auto fresher = [&used](const Candidate* a, const Candidate* b) {
             return used(a) < used(b);
         };
         std::stable_sort(preferred.begin(), preferred.end(), fresher);
@@ -153,68 +164,75 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
     }
 
     LevelPicks picks;
-    std::set<std::string> names;
     std::set<uint32_t> used;
-    // Rotating the input rotates silhouettes too (slightly); keep a margin under the rule.
-    const double kMaxSimilarity = 0.80;
-    std::vector<const std::vector<uint8_t>*> chosenShapes;
-    auto tryItem = [&](const EmojiEntry* e) {
-        std::string d = describe(e->name);
-        std::string lower = d;
-        for (char& c : lower) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::set<std::string_view> kinds;
+    std::set<std::string> nouns;
+    const double maxPanel = WordLimits{}.maxPanelSimilarity - kPanelMargin;
+    std::vector<const Shapes*> chosenShapes;
+    auto sharesWithItems = [&](const Candidate* c) {
+        if (kinds.count(c->name->kind)) {
+            return true;
         }
-        if (names.count(lower) || used.count(e->codepoint)) {
+        for (const std::string& n : c->nouns) {
+            if (nouns.count(n)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto tryItem = [&](const Candidate* c) {
+        if (used.count(c->emoji->codepoint) || sharesWithItems(c)) {
             return false;
         }
-        const std::vector<uint8_t>& shape = silhouette(e->codepoint);
-        for (const auto* other : chosenShapes) {
-            if (silhouetteSimilarity(shape, *other) > kMaxSimilarity) {
+        const Shapes& shape = shapes(c->emoji->codepoint);
+        for (const Shapes* other : chosenShapes) {
+            if (silhouetteSimilarity(shape.box, other->box) > kMaxBoxSimilarity ||
+                likeness(shape, *other) > maxPanel) {
                 return false;
             }
         }
         chosenShapes.push_back(&shape);
-        names.insert(lower);
-        used.insert(e->codepoint);
-        picks.items.push_back({e->codepoint, d, e->subgroup});
+        kinds.insert(c->name->kind);
+        nouns.insert(c->nouns.begin(), c->nouns.end());
+        used.insert(c->emoji->codepoint);
+        picks.items.push_back({c->emoji->codepoint, std::string(c->name->name), c->emoji->subgroup,
+                               c->name->supports});
         return true;
     };
     // About 60% from the theme's families, the rest from everywhere.
     const int fromTheme = itemCount * 3 / 5;
-    for (const EmojiEntry* e : preferred) {
+    for (const Candidate* c : preferred) {
         if (static_cast<int>(picks.items.size()) >= fromTheme) {
             break;
         }
-        tryItem(e);
+        tryItem(c);
     }
-    std::vector<const EmojiEntry*> rest = general;
+    std::vector<const Candidate*> rest = general;
     rest.insert(rest.end(), preferred.begin(), preferred.end());
-    for (const EmojiEntry* e : rest) {
+    for (const Candidate* c : rest) {
         if (static_cast<int>(picks.items.size()) >= itemCount) {
             break;
         }
-        tryItem(e);
+        tryItem(c);
     }
+    // Decoys: clutter painted into the background, of no item's kind or noun (a painted car
+    // beside the taxi asked for would make a right-looking tap wrong). Theme objects first so
+    // the clutter belongs to the place.
     std::map<std::string, int> decoyKinds;
-    // Decoys: anything not already an item and not sharing an item's name. Theme objects first
-    // so the clutter belongs to the place.
-    for (const std::vector<const EmojiEntry*>* pool : {&preferred, &general}) {
-        for (const EmojiEntry* e : *pool) {
+    for (const std::vector<const Candidate*>* pool : {&preferred, &general}) {
+        for (const Candidate* c : *pool) {
             if (static_cast<int>(picks.decoys.size()) >= decoyCount) {
                 break;
             }
-            std::string d = describe(e->name);
-            std::string lower = d;
-            for (char& c : lower) {
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            }
-            // A handful of one kind reads as clutter; a dozen clocks reads as a pattern.
-            if (used.count(e->codepoint) || names.count(lower) || decoyKinds[e->subgroup] >= 3) {
+            // A handful of one family reads as clutter; a dozen clocks reads as a pattern.
+            if (used.count(c->emoji->codepoint) || sharesWithItems(c) ||
+                decoyKinds[c->emoji->subgroup] >= 3) {
                 continue;
             }
-            ++decoyKinds[e->subgroup];
-            used.insert(e->codepoint);
-            picks.decoys.push_back({e->codepoint, d, e->subgroup});
+            ++decoyKinds[c->emoji->subgroup];
+            used.insert(c->emoji->codepoint);
+            picks.decoys.push_back({c->emoji->codepoint, std::string(c->name->name),
+                                    c->emoji->subgroup, c->name->supports});
         }
     }
     return picks;

@@ -1,9 +1,11 @@
-// Chooses a level's 50 hidden objects and its decoys from the emoji catalogue: objects a player
-// can name (no faces, people, symbols or flags), plain ASCII names short enough for the search
-// panel, no two with the same name or near-identical silhouettes, decoys disjoint from items.
+// Chooses a level's 50 hidden objects and its decoys from the reviewed object table: objects
+// with a support in the level's scene, no two of one kind or sharing a noun, no two pictures
+// alike (stretched to one box, or at the panel's size), every name inside its text slot, and
+// decoys that share no kind or noun with an item.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -13,46 +15,78 @@
 #include "common/EmojiFont.h"
 #include "common/Rng.h"
 #include "levels/LevelTheme.h"
+#include "levels/ObjectNames.h"
+#include "levels/SupportKind.h"
 
 namespace contentgen {
 
+// Every support kind but the sky and the water: what a scene offers when its caller says no more.
+inline constexpr SupportMask kEverydaySupports = static_cast<SupportMask>(
+    ~(supportBit(SupportKind::Sky) | supportBit(SupportKind::Water)) & 0x3FFu);
+
 struct PickedEmoji {
     uint32_t codepoint = 0;
-    std::string description;  // capitalised name: "Red apple"
+    std::string description;  // the reviewed name: "Frying pan"
     std::string subgroup;
+    SupportMask supports = 0;  // the support kinds that suit it
 };
 
 struct LevelPicks {
-    std::vector<PickedEmoji> items;   // 50
+    std::vector<PickedEmoji> items;   // 50 and a few spares
     std::vector<PickedEmoji> decoys;  // painted into the background
 };
 
 class ItemPicker {
 public:
+    // The support kinds a level's scene offers, by level number.
+    using OfferedSupports = std::function<SupportMask(int level)>;
+
     ItemPicker(EmojiFont& font, const EmojiCatalogue& catalogue);
 
-    // One level's objects. Objects already used `usage` times elsewhere come last, so levels
-    // share as few objects as their themes allow.
+    // One level's objects, each with a support among `offered`. Objects already used `usage`
+    // times elsewhere come last, so levels share as few objects as their themes allow.
     LevelPicks pick(const LevelTheme& theme, Rng& rng, int itemCount = 50, int decoyCount = 60,
-                    const std::map<uint32_t, int>* usage = nullptr);
+                    const std::map<uint32_t, int>* usage = nullptr,
+                    SupportMask offered = kEverydaySupports);
 
     // The picks of level 1..30 for the run's seed, made once in level order (thread-safe), so
     // a level's objects depend on the seed only, whichever levels a run makes. Holds 58
-    // candidates: spares for objects that find no room.
-    const LevelPicks& picksFor(uint32_t seed, int level);
+    // candidates: spares for objects that find no room. `offered` gives each level's supports
+    // (every level gets kEverydaySupports without it); the first call's answer is kept.
+    const LevelPicks& picksFor(uint32_t seed, int level, const OfferedSupports& offered = {});
 
-    // The emoji usable as objects at all (after the font, name and shape filters).
-    const std::vector<const EmojiEntry*>& eligible() const { return eligible_; }
+    // The emoji usable as objects at all: in the reviewed table, drawn by the font, allowed in a
+    // family game and named within the text slot.
+    struct Candidate {
+        const EmojiEntry* emoji = nullptr;
+        const ObjectName* name = nullptr;
+        std::vector<std::string> nouns;
+    };
+    const std::vector<Candidate>& eligible() const { return eligible_; }
 
-    static std::string describe(const std::string& name);
+    // The unrotated glyph stretched to one box, as the checker's silhouette rule sees it.
+    const std::vector<uint8_t>& silhouette(uint32_t codepoint);
+    // How alike two glyphs can look in the panel: the largest silhouette overlap at the panel's
+    // size over the turns and sizes the builder may draw them at.
+    double panelLikeness(uint32_t a, uint32_t b);
 
 private:
-    const std::vector<uint8_t>& silhouette(uint32_t codepoint);
+    // A panel-size silhouette as bits, for quick overlaps.
+    struct PanelMask {
+        std::vector<uint64_t> bits;
+        int count = 0;
+    };
+    struct Shapes {
+        std::vector<uint8_t> box;
+        std::vector<PanelMask> panel;  // [0] upright at full size, then turned and smaller
+    };
+    const Shapes& shapes(uint32_t codepoint);
+    static double likeness(const Shapes& a, const Shapes& b);
 
     EmojiFont& font_;
-    std::vector<const EmojiEntry*> eligible_;
+    std::vector<Candidate> eligible_;
     std::mutex mutex_;
-    std::map<uint32_t, std::vector<uint8_t>> silhouettes_;
+    std::map<uint32_t, Shapes> shapes_;
     std::mutex picksMutex_;
     bool picksMade_ = false;
     uint32_t picksSeed_ = 0;

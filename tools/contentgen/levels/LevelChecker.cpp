@@ -147,17 +147,6 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
             findings.push_back("two items are described as '" + d + "'");
         }
     }
-    for (const std::string& decoy : decoyNames) {
-        for (const std::string& d : descriptions) {
-            if (d.size() == decoy.size() &&
-                std::equal(d.begin(), d.end(), decoy.begin(), [](char a, char b) {
-                    return std::tolower(static_cast<unsigned char>(a)) ==
-                           std::tolower(static_cast<unsigned char>(b));
-                })) {
-                findings.push_back("decoy repeats the item '" + d + "'");
-            }
-        }
-    }
 
     // Item table, read as the game reads it: five numbers per record until one fails.
     std::string map;
@@ -286,6 +275,27 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
         }
         silhouettes[i] = silhouetteOf(alpha, w, items[i].by1 - items[i].by0);
     }
+    // Names, kinds, the family list and the pictures as the panel shows them (the whole image).
+    LevelWords words;
+    words.names = descriptions;
+    words.decoyNames = decoyNames;
+    words.panelShapes.resize(descriptions.size());
+    for (const Item& item : items) {
+        const RgbaImage& im = item.image;
+        if (!im.valid() || item.visibleCount == 0 || item.rec.id < 1 ||
+            item.rec.id > static_cast<int>(words.panelShapes.size())) {
+            continue;
+        }
+        std::vector<uint8_t> alpha(static_cast<size_t>(im.width) * im.height);
+        for (int y = 0; y < im.height; ++y) {
+            for (int x = 0; x < im.width; ++x) {
+                alpha[static_cast<size_t>(y) * im.width + x] = im.alpha(x, y);
+            }
+        }
+        words.panelShapes[static_cast<size_t>(item.rec.id - 1)] =
+            centredOnMass(panelSilhouette(alpha, im.width, im.height));
+    }
+    checkLevelWords(words, limits.words, &report.words, &findings);
     for (size_t i = 0; i < items.size(); ++i) {
         for (size_t j = i + 1; j < items.size(); ++j) {
             const Item& a = items[i];

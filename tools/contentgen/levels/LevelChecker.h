@@ -1,12 +1,14 @@
 // Checks one level's files as the game will load them: the format rules of the item table and
 // the description file, the picture sizes, and the fairness rules (items large enough, layer-0
 // items mostly uncovered by the foreground, items not stacked on each other, no two items with
-// the same description or near-identical silhouettes, no decoy repeating an item).
+// the same description or near-identical silhouettes); the word rules judge names and decoys.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "levels/WordRules.h"
 
 namespace contentgen {
 
@@ -20,6 +22,7 @@ struct LevelReport {
     int layer0 = 0, layer1 = 0;
     int partlyHidden = 0;  // layer-0 items with some of their pixels behind the foreground
     int decoys = 0;
+    WordFigures words;                  // the names and the panel-size pictures
     std::vector<std::string> findings;  // empty when every rule holds
 };
 
@@ -28,6 +31,7 @@ struct FairnessLimits {
     double minUncovered = 0.70;
     double maxOverlap = 0.10;
     double maxSilhouette = 0.85;
+    WordLimits words;
 };
 
 // Pixels with at least this alpha count as visible parts of an item or as covering foreground.

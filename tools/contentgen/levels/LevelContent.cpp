@@ -140,6 +140,7 @@ int printFairnessSummary(const std::vector<LevelReport>& reports) {
         total += static_cast<int>(r.findings.size());
     }
     std::printf("%zu levels, %d findings\n\n", reports.size(), total);
+    printWordSummary(reports);
     std::fflush(stdout);
     return total;
 }

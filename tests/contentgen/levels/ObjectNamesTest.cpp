@@ -1,0 +1,169 @@
+// The reviewed object table as the levels use it: names a child reads (never the character's raw
+// name), every entry drawable, allowed and inside its text slot, and the picker's rules over all
+// thirty levels of a seed: one per kind and noun, supports the scene offers, decoys apart.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+
+#include "common/EmojiCatalogue.h"
+#include "common/EmojiFont.h"
+#include "levels/ItemPicker.h"
+#include "levels/ObjectNames.h"
+#include "levels/WordRules.h"
+
+namespace {
+
+using contentgen::ObjectName;
+using contentgen::supportBit;
+using contentgen::SupportKind;
+
+class ObjectNamesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        font_ = new contentgen::EmojiFont;
+        catalogue_ = new contentgen::EmojiCatalogue;
+        ASSERT_TRUE(font_->open());
+        ASSERT_TRUE(catalogue_->load());
+        picker_ = new contentgen::ItemPicker(*font_, *catalogue_);
+    }
+    static void TearDownTestSuite() {
+        delete picker_;
+        delete catalogue_;
+        delete font_;
+    }
+    static inline contentgen::EmojiFont* font_ = nullptr;
+    static inline contentgen::EmojiCatalogue* catalogue_ = nullptr;
+    static inline contentgen::ItemPicker* picker_ = nullptr;
+};
+
+TEST_F(ObjectNamesTest, TheRawNamesPlayersMetAreReplacedByEverydayWords) {
+    struct Case {
+        uint32_t codepoint;
+        const char* name;  // nullptr: not used at all
+    };
+    const Case cases[] = {
+        {0x1F6A7, "Road barrier"}, {0x1F373, "Frying pan"}, {0x1F689, "Tram stop"},
+        {0x1F9EC, "DNA"},          {0x1F512, "Padlock"},    {0x231B, "Hourglass"},
+        {0x1F9C9, nullptr},        {0x1F508, nullptr},      {0x23F3, nullptr},
+        {0x1F696, nullptr},        {0x1F510, nullptr},      {0x1F50F, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codepoint);
+        const ObjectName* entry = contentgen::findObjectName(c.codepoint);
+        if (c.name) {
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->name, c.name);
+        } else {
+            EXPECT_EQ(entry, nullptr) << entry->name;
+        }
+    }
+}
+
+TEST_F(ObjectNamesTest, EveryEntryIsAShortPlainNameOfAnAllowedDrawableEmoji) {
+    const auto table = contentgen::objectNames();
+    EXPECT_GE(table.size(), 450u) << "thirty levels of fifty need a wide choice";
+    std::set<std::string> names;
+    const contentgen::BitmapFontMetrics& panel = contentgen::panelFont();
+    ASSERT_TRUE(panel.valid());
+    for (const ObjectName& e : table) {
+        const std::string name(e.name);
+        SCOPED_TRACE(name);
+        const contentgen::EmojiEntry* emoji = catalogue_->find(e.codepoint);
+        ASSERT_NE(emoji, nullptr) << "not an emoji of the test file";
+        EXPECT_NE(font_->strike(e.codepoint), nullptr) << "the font cannot draw it";
+        // One to three words of letters, capitalised, at least the three letters the text
+        // format asks for; no two entries alike, since the checker knows items by name.
+        int words = 1;
+        std::string lower;
+        for (unsigned char c : name) {
+            EXPECT_TRUE(std::isalpha(c) || c == ' ' || c == '-') << "'" << c << "'";
+            words += c == ' ';
+            lower += static_cast<char>(std::tolower(c));
+        }
+        EXPECT_LE(words, 3);
+        EXPECT_GE(name.size(), 3u);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0])));
+        EXPECT_TRUE(names.insert(lower).second) << "two entries share the name";
+        EXPECT_FALSE(e.kind.empty());
+        EXPECT_NE(e.supports, 0u);
+        EXPECT_EQ(e.supports & ~0x3FFu, 0u);
+        EXPECT_FALSE(contentgen::isRefusedCodepoint(e.codepoint));
+        EXPECT_EQ(contentgen::refusedWordIn(name), "");
+        EXPECT_TRUE(contentgen::layOutName(panel, name).fits)
+            << contentgen::layOutName(panel, name).width << " wide";
+        EXPECT_EQ(contentgen::findObjectNameByName(name), &e);
+    }
+}
+
+TEST_F(ObjectNamesTest, ThirtyLevelsGetFullDistinctPicksWithLittleRepetition) {
+    const auto& picks = [&](int level) -> const contentgen::LevelPicks& {
+        return picker_->picksFor(20260101, level);
+    };
+    std::map<uint32_t, int> levelsUsing;
+    for (int level = 1; level <= 30; ++level) {
+        SCOPED_TRACE(level);
+        const contentgen::LevelPicks& p = picks(level);
+        ASSERT_EQ(p.items.size(), 58u) << "fifty objects and eight spares";
+        std::map<std::string, std::string> kinds, nouns;
+        for (const contentgen::PickedEmoji& item : p.items) {
+            const ObjectName* entry = contentgen::findObjectName(item.codepoint);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(item.description, entry->name);
+            EXPECT_EQ(item.supports, entry->supports);
+            EXPECT_NE(item.supports & contentgen::kEverydaySupports, 0u);
+            EXPECT_TRUE(kinds.emplace(std::string(entry->kind), item.description).second)
+                << item.description << " and " << kinds[std::string(entry->kind)];
+            for (const std::string& noun : contentgen::nounsOf(item.description)) {
+                EXPECT_TRUE(nouns.emplace(noun, item.description).second)
+                    << item.description << " and " << nouns[noun];
+            }
+        }
+        for (size_t i = 0; i < 50; ++i) {
+            ++levelsUsing[p.items[i].codepoint];
+        }
+        for (const contentgen::PickedEmoji& decoy : p.decoys) {
+            const ObjectName* entry = contentgen::findObjectName(decoy.codepoint);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_FALSE(kinds.count(std::string(entry->kind))) << decoy.description;
+            for (const std::string& noun : contentgen::nounsOf(decoy.description)) {
+                EXPECT_FALSE(nouns.count(noun)) << decoy.description;
+            }
+        }
+    }
+    int most = 0;
+    for (const auto& [codepoint, count] : levelsUsing) {
+        most = std::max(most, count);
+    }
+    // 1500 objects shown from some 470 that suit the levels: each comes back in a few levels,
+    // and none in a fifth of them.
+    EXPECT_LE(most, 6);
+}
+
+TEST_F(ObjectNamesTest, AnObjectIsPickedOnlyWhereTheSceneOffersASupportThatSuitsIt) {
+    struct Case {
+        const char* scene;
+        contentgen::SupportMask offered;
+    };
+    const Case cases[] = {
+        {"open sky", supportBit(SupportKind::Sky)},
+        {"a pond", supportBit(SupportKind::Water)},
+        {"a wall of hooks", supportBit(SupportKind::Hook) | supportBit(SupportKind::Wall)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        contentgen::Rng rng(3);
+        const contentgen::LevelPicks p =
+            picker_->pick(contentgen::themeForLevel(8), rng, 12, 6, nullptr, c.offered);
+        EXPECT_EQ(p.items.size(), 12u);
+        for (const auto* list : {&p.items, &p.decoys}) {
+            for (const contentgen::PickedEmoji& e : *list) {
+                EXPECT_NE(e.supports & c.offered, 0u) << e.description;
+            }
+        }
+    }
+}
+
+}  // namespace
