@@ -1,29 +1,31 @@
-// Sprite throughput: N moving 32x32 sprites on one texture drawn off-screen into a 600x1024
-// frame on llvmpipe with two rasterizer threads, by the engine's batched renderer and, side by
-// side, by SDL2's own SDL_Renderer (its GL ES 2 back end) drawing the same sprites. Reports the
-// frame time, how many sprites fit in one 60 Hz frame (16.7 ms) at that rate, and the CPU
-// instructions per sprite spent on the main thread (when the kernel lets us count them).
-// Where perf events are refused, count them with callgrind instead; only the measured part of
-// each frame is collected:
-//   valgrind --tool=callgrind --collect-atstart=no bench/bench_sprites --benchmark_filter=/1000
-//   (instructions per sprite = "Collected" / (60 iterations x 1000 sprites))
+// Sprite throughput, fairly compared. Three sides draw the same moving 32x32 sprites into a
+// 600x1024 frame on llvmpipe: the engine (scene graph and batched renderer), a bare GL ES 2.0
+// loop and SDL2's own renderer, all blending premultiplied pixels with linear filtering.
+//
+//   bench_sprites fit            the largest N each side draws within 16.7 ms (first-quartile
+//                                frame, finish included), searched by measuring, the sides
+//                                interleaved frame by frame, warm-up frames excluded
+//   bench_sprites instructions   under callgrind (--collect-atstart=no --instr-atstart=no):
+//                                warmed frames of the engine and the bare loop at two counts,
+//                                each dumped on its own, so the cost per sprite is the
+//                                difference over the extra sprites, the driver's calls apart
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <benchmark/benchmark.h>
-#include <linux/perf_event.h>
-#include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
+#define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
-#include <cstdint>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -31,238 +33,239 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "reference/BareGlesSprites.h"
+#include "reference/SdlRendererSprites.h"
 
 namespace {
 
-constexpr int kWidth = 600, kHeight = 1024, kSprite = 32;
+using bench::Mover;
 
-// Before any GL or SDL start-up: the same conditions on every machine.
-const bool gEnvironment = [] {
-    setenv("LP_NUM_THREADS", "2", 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    return true;
-}();
+double nowMs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
 
-// Counts user-space instructions of this thread; inactive when perf events are not allowed.
-class InstructionCounter {
+// The engine's side: a root node with N sprites, drawn as the director draws a scene.
+class EngineSprites {
 public:
-    InstructionCounter() {
-        perf_event_attr attr;
-        std::memset(&attr, 0, sizeof attr);
-        attr.size = sizeof attr;
-        attr.type = PERF_TYPE_HARDWARE;
-        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
-        attr.disabled = 1;
-        attr.exclude_kernel = 1;
-        attr.exclude_hv = 1;
-        fd_ = int(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    explicit EngineSprites(engine::GLRenderer& renderer) : renderer_(renderer) {
+        texture_ = engine::Texture2D::createWithPremultipliedData(
+            bench::spritePixels(), bench::kSpriteSize, bench::kSpriteSize);
+        texture_->retain();
+        root_ = engine::Node::create();
+        root_->retain();
     }
-    ~InstructionCounter() {
-        if (fd_ >= 0)
-            close(fd_);
+    ~EngineSprites() {
+        root_->release();
+        texture_->release();
     }
-    bool ok() const { return fd_ >= 0; }
-    void start() {
-        CALLGRIND_TOGGLE_COLLECT;
-        if (!ok())
-            return;
-        ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
-        ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+    void resize(size_t n) {
+        while (sprites_.size() > n) {
+            root_->removeChild(sprites_.back());
+            sprites_.pop_back();
+        }
+        while (sprites_.size() < n) {
+            engine::Sprite* s = engine::Sprite::createWithTexture(texture_);
+            root_->addChild(s);
+            sprites_.push_back(s);
+        }
+        engine::AutoreleasePool::instance().drain();
     }
-    uint64_t stop() {
-        CALLGRIND_TOGGLE_COLLECT;
-        if (!ok())
-            return 0;
-        ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
-        uint64_t n = 0;
-        if (read(fd_, &n, sizeof n) != sizeof n)
-            return 0;
-        return n;
+    void drawFrame(std::vector<Mover>& movers, bool turning) {
+        const float half = bench::kSpriteSize / 2.0f;
+        for (size_t i = 0; i < sprites_.size(); ++i) {
+            Mover& m = movers[i];
+            engine::Sprite* s = sprites_[i];
+            if (turning) {
+                m.stepTurning();
+                s->setRotation(m.degrees);
+                s->setScale(m.scale);
+            } else {
+                m.step();
+            }
+            s->setPosition(m.x + half, m.y + half);
+        }
+        renderer_.beginFrame({bench::kFrameWidth, bench::kFrameHeight},
+                             {bench::kFrameWidth, bench::kFrameHeight});
+        renderer_.clear({0.1f, 0.1f, 0.2f, 1});
+        root_->visit(renderer_, engine::AffineTransform::identity());
+        renderer_.endFrame();
     }
 
 private:
-    int fd_ = -1;
+    engine::GLRenderer& renderer_;
+    engine::Texture2D* texture_ = nullptr;
+    engine::Node* root_ = nullptr;
+    std::vector<engine::Sprite*> sprites_;
 };
 
-struct Mover {
-    float x, y, dx, dy;
-    void step() {
-        x += dx;
-        y += dy;
-        if (x < 0 || x > kWidth - kSprite)
-            dx = -dx;
-        if (y < 0 || y > kHeight - kSprite)
-            dy = -dy;
-    }
+struct Side {
+    std::string name;
+    std::function<void(size_t n)> prepare;           // N sprites from now on
+    std::function<void(std::vector<Mover>&)> frame;  // one frame, finished
+    std::vector<Mover> movers;
+    // Search state: `fits` drew within the budget, `fails` did not (0: not yet found).
+    size_t fits = 0, fails = 0, probe = 0;
+    double fitsMs = 0;
+    bool done() const { return fails != 0 && (fails - fits) <= std::max<size_t>(16, fits / 100); }
 };
 
-std::vector<Mover> movers(int n) {
-    std::vector<Mover> m;
-    uint32_t s = 12345;
-    auto next = [&] {
-        s = s * 1664525u + 1013904223u;
-        return float(s >> 8) / float(1 << 24);
+// The first quartile: on a machine shared with other work, the frames that others interrupted
+// least, taken alike on every side.
+double lowerQuartile(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 4];
+}
+
+int fit(SDL_Window* window, SDL_GLContext context, engine::GLRenderer& renderer,
+        bench::SdlRendererSprites& sdl, bench::BareGlesSprites& bare) {
+    constexpr double kBudgetMs = 1000.0 / 60.0;
+    constexpr int kWarmUp = 10, kRounds = 40;
+    EngineSprites engineSprites(renderer);
+    auto ours = [&] { SDL_GL_MakeCurrent(window, context); };
+    std::vector<Side> sides(3);
+    sides[0].name = "engine";
+    sides[0].prepare = [&](size_t n) {
+        ours();
+        engineSprites.resize(n);
     };
-    for (int i = 0; i < n; ++i)
-        m.push_back({next() * (kWidth - kSprite), next() * (kHeight - kSprite), next() * 4 - 2,
-                     next() * 4 - 2});
-    return m;
-}
+    sides[0].frame = [&](std::vector<Mover>& m) { engineSprites.drawFrame(m, false); };
+    sides[1].name = "bare-gles2";
+    sides[1].prepare = [&](size_t) { ours(); };
+    sides[1].frame = [&](std::vector<Mover>& m) { bare.drawFrame(m, false); };
+    sides[2].name = "sdl-renderer";
+    sides[2].prepare = [](size_t) {};
+    sides[2].frame = [&](std::vector<Mover>& m) { sdl.drawFrame(m, false); };
+    for (Side& s : sides)
+        s.probe = 2000;
 
-std::vector<uint8_t> spritePixels() {
-    std::vector<uint8_t> px(kSprite * kSprite * 4);
-    for (int y = 0; y < kSprite; ++y)
-        for (int x = 0; x < kSprite; ++x) {
-            const bool inside = (x - 16) * (x - 16) + (y - 16) * (y - 16) < 15 * 15;
-            uint8_t* p = &px[size_t(y * kSprite + x) * 4];
-            p[0] = inside ? 240 : 0;
-            p[1] = inside ? uint8_t(120 + y * 4) : 0;
-            p[2] = inside ? uint8_t(x * 6) : 0;
-            p[3] = inside ? 255 : 0;
-        }
-    return px;
-}
-
-// CPU time of this thread, for a per-sprite cost where instructions cannot be counted.
-double threadSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-void report(benchmark::State& state, int n, double seconds, uint64_t instructions, bool counted,
-            double cpuSeconds) {
-    const double frameMs = seconds * 1000.0 / double(state.iterations());
-    state.counters["main_cpu_ns_per_sprite"] =
-        cpuSeconds * 1e9 / double(state.iterations()) / double(n);
-    state.counters["frame_ms"] = frameMs;
-    state.counters["sprites_in_16.7ms"] = double(n) * 16.7 / frameMs;
-    if (counted)
-        state.counters["instr_per_sprite"] =
-            double(instructions) / double(state.iterations()) / double(n);
-    else
-        state.SetLabel("instructions not counted: perf events refused here");
-}
-
-void EngineSprites(benchmark::State& state) {
-    const int n = int(state.range(0));
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        state.SkipWithError("no GL ES context");
-        return;
-    }
-    {
-        engine::GLRenderer renderer;
-        renderer.init();
-        engine::Texture2D* texture =
-            engine::Texture2D::createWithPremultipliedData(spritePixels(), kSprite, kSprite);
-        engine::Node* root = engine::Node::create();
-        root->retain();
-        std::vector<engine::Sprite*> sprites;
-        for (int i = 0; i < n; ++i) {
-            engine::Sprite* s = engine::Sprite::createWithTexture(texture);
-            s->setAnchorPoint({0, 0});
-            root->addChild(s);
-            sprites.push_back(s);
-        }
-        engine::AutoreleasePool::instance().drain();
-        std::vector<Mover> m = movers(n);
-        InstructionCounter counter;
-        uint64_t instructions = 0;
-        double seconds = 0, cpu = 0;
-        for (auto _ : state) {
-            const uint64_t t0 = SDL_GetPerformanceCounter();
-            const double c0 = threadSeconds();
-            counter.start();
-            for (int i = 0; i < n; ++i) {
-                m[size_t(i)].step();
-                sprites[size_t(i)]->setPosition(m[size_t(i)].x, m[size_t(i)].y);
+    for (int step = 0; step < 40; ++step) {
+        std::vector<Side*> active;
+        for (Side& s : sides)
+            if (!s.done())
+                active.push_back(&s);
+        if (active.empty())
+            break;
+        for (Side* s : active)
+            s->movers = bench::makeMovers(int(s->probe));
+        std::vector<std::vector<double>> times(active.size());
+        for (int round = 0; round < kWarmUp + kRounds; ++round) {
+            for (size_t k = 0; k < active.size(); ++k) {
+                Side& s = *active[k];
+                s.prepare(s.probe);
+                const double t0 = nowMs();
+                s.frame(s.movers);
+                glFinish();
+                if (round >= kWarmUp)
+                    times[k].push_back(nowMs() - t0);
             }
-            renderer.beginFrame({kWidth, kHeight}, {kWidth, kHeight});
-            renderer.clear({0.1f, 0.1f, 0.2f, 1});
-            root->visit(renderer, engine::AffineTransform::identity());
-            renderer.endFrame();
-            instructions += counter.stop();
-            cpu += threadSeconds() - c0;
-            glFinish();
-            seconds +=
-                double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency());
         }
-        state.counters["draw_calls"] = double(renderer.drawCallCount());
-        if (const char* shot = std::getenv("SPRITE_BENCH_SHOT"))
-            renderer.saveFrameToPng(shot);
-        report(state, n, seconds, instructions, counter.ok(), cpu);
-        root->release();
+        for (size_t k = 0; k < active.size(); ++k) {
+            Side& s = *active[k];
+            const double ms = lowerQuartile(times[k]);
+            if (std::getenv("BENCH_VERBOSE"))
+                std::fprintf(stderr, "%s %zu: %.2f ms\n", s.name.c_str(), s.probe, ms);
+            if (ms <= kBudgetMs) {
+                s.fits = s.probe;
+                s.fitsMs = ms;
+            } else {
+                s.fails = s.probe;
+            }
+            s.probe = s.fails == 0 ? s.probe * 2 : (s.fits + s.fails) / 2;
+        }
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    for (const Side& s : sides)
+        std::printf("fit %s %zu %.2f\n", s.name.c_str(), s.fits, s.fitsMs);
+    return 0;
 }
 
-void SdlRendererSprites(benchmark::State& state) {
-    const int n = int(state.range(0));
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!sdl) {
-        state.SkipWithError("no SDL renderer");
-        return;
+// Each call is one dump of its own in callgrind's output, named by `phase`.
+void measured(const char* phase, const std::function<void()>& frame, int frames) {
+    for (int i = 0; i < 3; ++i)
+        frame();  // warm: buffers grown, first uploads done
+    glFinish();
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < frames; ++i)
+        frame();
+    CALLGRIND_TOGGLE_COLLECT;
+    glFinish();
+    CALLGRIND_DUMP_STATS_AT(phase);
+}
+
+int instructions(engine::GLRenderer& renderer, bench::BareGlesSprites& bare) {
+    constexpr int kFrames = 5;
+    const size_t counts[2] = {500, 1500};
+    EngineSprites engineSprites(renderer);
+    // The program and the first frame's shader variants are compiled before anything counts.
+    engineSprites.resize(10);
+    std::vector<Mover> warm = bench::makeMovers(10);
+    for (int i = 0; i < 3; ++i) {
+        engineSprites.drawFrame(warm, true);
+        bare.drawFrame(warm, true);
     }
-    std::vector<uint8_t> px = spritePixels();
-    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888,
-                                             SDL_TEXTUREACCESS_STATIC, kSprite, kSprite);
-    SDL_UpdateTexture(texture, nullptr, px.data(), kSprite * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    std::vector<Mover> m = movers(n);
-    std::vector<SDL_FRect> rects(static_cast<size_t>(n));
-    InstructionCounter counter;
-    uint64_t instructions = 0;
-    double seconds = 0, cpu = 0;
-    uint32_t probe = 0;
-    for (auto _ : state) {
-        const uint64_t t0 = SDL_GetPerformanceCounter();
-        const double c0 = threadSeconds();
-        counter.start();
-        SDL_SetRenderDrawColor(sdl, 25, 25, 50, 255);
-        SDL_RenderClear(sdl);
-        for (int i = 0; i < n; ++i) {
-            m[size_t(i)].step();
-            rects[size_t(i)] = {m[size_t(i)].x, m[size_t(i)].y, float(kSprite), float(kSprite)};
-            SDL_RenderCopyF(sdl, texture, nullptr, &rects[size_t(i)]);
+    glFinish();
+    CALLGRIND_START_INSTRUMENTATION;
+    for (bool turning : {false, true}) {
+        for (size_t n : counts) {
+            const std::string tag =
+                std::string(turning ? "turning" : "translate") + "-" + std::to_string(n);
+            std::vector<Mover> m = bench::makeMovers(int(n));
+            engineSprites.resize(n);
+            measured(("engine-" + tag).c_str(), [&] { engineSprites.drawFrame(m, turning); },
+                     kFrames);
+            std::vector<Mover> b = bench::makeMovers(int(n));
+            measured(("bare-" + tag).c_str(), [&] { bare.drawFrame(b, turning); }, kFrames);
         }
-        SDL_RenderFlush(sdl);
-        instructions += counter.stop();
-        cpu += threadSeconds() - c0;
-        // Reading one pixel waits for the frame to be finished.
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ABGR8888, &probe, 4);
-        seconds += double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency());
     }
-    benchmark::DoNotOptimize(probe);
-    report(state, n, seconds, instructions, counter.ok(), cpu);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
+    std::printf("instructions frames %d counts %zu %zu\n", kFrames, counts[0], counts[1]);
+    return 0;
 }
 
 }  // namespace
 
-BENCHMARK(EngineSprites)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(60);
-BENCHMARK(SdlRendererSprites)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(60);
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "fit";
+    if (mode != "fit" && mode != "instructions") {
+        std::fprintf(stderr, "usage: bench_sprites fit | instructions\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "bench_sprites: SDL_Init: %s\n", SDL_GetError());
+        return 1;
+    }
+    const std::vector<uint8_t> pixels = bench::spritePixels();
+    // SDL's renderer first: it asks for its own context attributes.
+    bench::SdlRendererSprites sdl;
+    std::string error;
+    if (mode == "fit" && !sdl.init(pixels, bench::kSpriteSize, bench::kSpriteSize, error)) {
+        std::fprintf(stderr, "bench_sprites: %s\n", error.c_str());
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* window = SDL_CreateWindow("engine", 0, 0, bench::kFrameWidth, bench::kFrameHeight,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        std::fprintf(stderr, "bench_sprites: no GL ES context: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    int result = 1;
+    {
+        engine::GLRenderer renderer;
+        bench::BareGlesSprites bare;
+        if (!renderer.init() || !bare.init(pixels, bench::kSpriteSize, bench::kSpriteSize, true)) {
+            std::fprintf(stderr, "bench_sprites: GL set-up failed\n");
+        } else {
+            result = mode == "fit" ? fit(window, context, renderer, sdl, bare)
+                                   : instructions(renderer, bare);
+        }
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    return result;
+}

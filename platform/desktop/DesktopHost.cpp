@@ -3,9 +3,13 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <cxxabi.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/base/Clock.h"
@@ -14,6 +18,8 @@
 #include "engine/input/BackKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 
@@ -24,12 +30,48 @@ namespace {
 constexpr int kMouseFinger = 0;
 constexpr float kPinchHalfSpan = 40;  // pixels from the pointer to each pinching finger
 
+double monotonicMs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+long residentKilobytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the player sees: "transition" while scenes change, else the class of the running scene's
+// first layer.
+std::string runningSceneName() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene)
+        return "none";
+    if (dynamic_cast<engine::TransitionScene*>(scene))
+        return "transition";
+    const engine::Node* shown = scene;
+    if (!scene->getChildren().empty())
+        shown = scene->getChildren().front();
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*shown).name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : typeid(*shown).name();
+    std::free(name);
+    return result;
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(HostOptions options, GameEntry entry)
     : options_(std::move(options)), entry_(std::move(entry)) {}
 
 DesktopHost::~DesktopHost() {
+    if (stats_)
+        std::fclose(stats_);
     engine::Director::reset();
     delete renderer_;
     if (context_)
@@ -163,6 +205,24 @@ void DesktopHost::recreateContext() {
         entry_.surfaceCreated(int(frame.width), int(frame.height));
 }
 
+void DesktopHost::mark(const std::string& name) {
+    pendingMark_ = name;
+}
+
+void DesktopHost::writeFrameFigures(long frame, double mainMs, double totalMs) {
+    if (!stats_)
+        return;
+    std::fprintf(stats_, "%ld %.3f %.3f %zu %zu %ld %s %s\n", frame, mainMs, totalMs,
+                 renderer_->drawCallCount(), renderer_->quadCount(), residentKilobytes(),
+                 runningSceneName().c_str(), pendingMark_.empty() ? "-" : pendingMark_.c_str());
+    pendingMark_.clear();
+    if (frame == 1) {
+        // A launcher that gives its own start time learns how long the first frame took to show.
+        if (const char* t0 = std::getenv("IRONMEADOW_T0_MS"))
+            std::fprintf(stats_, "# first-frame-ms %.1f\n", monotonicMs() - std::atof(t0));
+    }
+}
+
 void DesktopHost::screenshot(const std::string& file) {
     pendingShots_.push_back(file);
 }
@@ -279,6 +339,14 @@ bool DesktopHost::start() {
         if (!opened)
             return false;
     }
+    if (!options_.stats.empty()) {
+        stats_ = std::fopen(options_.stats.c_str(), "w");
+        if (!stats_) {
+            ENGINE_LOG_ERROR("host: cannot write \"%s\"", options_.stats.c_str());
+            return false;
+        }
+        std::fputs("# frame main-ms total-ms draw-calls quads rss-kb scene mark\n", stats_);
+    }
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     if (entry_.surfaceCreated)
         entry_.surfaceCreated(int(frame.width), int(frame.height));
@@ -333,7 +401,9 @@ int DesktopHost::run() {
             engine::TextureCache::getInstance()->waitForPendingLoads();
         }
         renderer_->setTime(float(time));
+        const double frameStart = stats_ ? monotonicMs() : 0;
         director->mainLoop(float(dt));
+        const double mainEnd = stats_ ? monotonicMs() : 0;
         for (const std::string& shot : pendingShots_)
             if (!writeShot(shot))
                 failed_ = true;
@@ -345,6 +415,8 @@ int DesktopHost::run() {
         // shows nothing (off-screen), and memory grows with every frame.
         glFinish();
         SDL_GL_SwapWindow(window_);
+        if (stats_)
+            writeFrameFigures(n, mainEnd - frameStart, monotonicMs() - frameStart);
         if (director->hasEnded())
             break;
     }

@@ -2,6 +2,7 @@
 // keys turned into touches and the Back key, the frame loop, scripted input and screenshots.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     void back() override;
     void screenshot(const std::string& file) override;
     void loseContext() override;
+    void mark(const std::string& name) override;
 
 private:
     bool setUp();
@@ -49,6 +51,7 @@ private:
     void pinchAt(engine::Vec2 centre, float factor);
     bool writeShot(const std::string& file);
     void recreateContext();
+    void writeFrameFigures(long frame, double mainMs, double totalMs);
 
     HostOptions options_;
     GameEntry entry_;
@@ -57,6 +60,8 @@ private:
     void* context_ = nullptr;
     engine::GLRenderer* renderer_ = nullptr;
     std::vector<std::string> pendingShots_;
+    std::FILE* stats_ = nullptr;  // --stats: one line per frame
+    std::string pendingMark_;
     bool contextLossPending_ = false;
     bool quit_ = false;
     bool failed_ = false;

@@ -28,7 +28,7 @@ const char* hostUsage() {
            "  --screenshot FILE  write the last frame (frame N with --frames) as PNG\n"
            "  --script FILE      drive the game: tap X Y | drag X1 Y1 X2 Y2 SECONDS |\n"
            "                     pinch X Y FACTOR | back | wait SECONDS | shot FILE |\n"
-           "                     lose-context\n"
+           "                     lose-context | mark NAME\n"
            "                     (design points, origin bottom-left)\n"
            "  --assets DIR       the asset root\n"
            "  --data DIR         the writable folder (default: $XDG_DATA_HOME/ironmeadow)\n"
@@ -39,6 +39,7 @@ const char* hostUsage() {
            "                     menu (the names are listed below), or the engine's sample\n"
            "                     scene: sample (all), sprites, labels, button, particles,\n"
            "                     drawing, or transition (scenes that swap by tiled fades)\n"
+           "  --stats FILE       write each frame's figures (times, draw calls, memory) to FILE\n"
            "  --help             this text\n"
            "In a window: the mouse is a finger, Ctrl + wheel or a right-button drag pinches,\n"
            "Escape or Backspace is Back.\n";
@@ -90,13 +91,14 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             o.width = int(w);
             o.height = int(h);
         } else if (arg == "--screenshot" || arg == "--script" || arg == "--assets" ||
-                   arg == "--data" || arg == "--scene") {
+                   arg == "--data" || arg == "--scene" || arg == "--stats") {
             if (!value(v))
                 return std::nullopt;
             std::string& slot = arg == "--screenshot" ? o.screenshot
                                 : arg == "--script"   ? o.script
                                 : arg == "--assets"   ? o.assets
                                 : arg == "--data"     ? o.data
+                                : arg == "--stats"    ? o.stats
                                                       : o.scene;
             slot = v;
         } else {

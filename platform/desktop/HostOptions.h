@@ -14,6 +14,7 @@ struct HostOptions {
     std::string script;
     std::string assets;
     std::string data;
+    std::string stats;  // a file to write each frame's figures to; empty for none
     std::string scene;  // a start screen or sample scene to open; empty for the title menu
     int width = 450;
     int height = 768;

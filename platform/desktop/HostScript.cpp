@@ -76,8 +76,8 @@ void HostScript::parse(const std::string& text, std::vector<std::string>& errors
         } else if (op == "lose-context") {
             c.kind = Command::Kind::LoseContext;
             ok = w.size() == 1;
-        } else if (op == "shot") {
-            c.kind = Command::Kind::Shot;
+        } else if (op == "shot" || op == "mark") {
+            c.kind = op == "shot" ? Command::Kind::Shot : Command::Kind::Mark;
             ok = w.size() == 2;
             if (ok)
                 c.file = w[1];
@@ -169,6 +169,9 @@ void HostScript::step(ScriptSink& sink) {
             break;
         case Kind::Shot:
             sink.screenshot(c.file);
+            break;
+        case Kind::Mark:
+            sink.mark(c.file);
             break;
         case Kind::Wait:
             break;

@@ -1,5 +1,6 @@
 // A small script that drives the game frame by frame, for tests and tours: taps, drags, pinches,
-// Back, waits, screenshots and a context loss ("lose-context"), in design points. Each command
+// Back, waits, screenshots, a context loss ("lose-context") and marks that name the frame drawn
+// next in the host's frame figures ("mark NAME"), in design points. Each command
 // starts on the frame after the previous one ended; a tap holds for one frame, a pinch takes ten.
 #pragma once
 
@@ -24,12 +25,14 @@ public:
     virtual void screenshot(const std::string& file) = 0;
     // Throw the GL context away and make a new one, as a phone does after a long background.
     virtual void loseContext() = 0;
+    // Names the frame drawn next, for the frame figures; nothing when no one records them.
+    virtual void mark(const std::string& name) { (void)name; }
 };
 
 class HostScript {
 public:
     struct Command {
-        enum class Kind { Tap, Drag, Pinch, Back, Wait, Shot, LoseContext } kind = Kind::Wait;
+        enum class Kind { Tap, Drag, Pinch, Back, Wait, Shot, LoseContext, Mark } kind = Kind::Wait;
         float v[5] = {0, 0, 0, 0, 0};
         std::string file;
     };

@@ -29,6 +29,7 @@ struct Recorder : desktop::ScriptSink {
     void back() override { add("back", {}); }
     void screenshot(const std::string& f) override { add("shot " + f, {}); }
     void loseContext() override { add("lose-context", {}); }
+    void mark(const std::string& name) override { add("mark " + name, {}); }
     void add(const std::string& w, const std::vector<Vec2>& p) { events.push_back({frame, w, p}); }
     std::vector<Event> events;
     int frame = 0;
@@ -68,9 +69,11 @@ TEST(HostScript, BadLinesAreReportedWithTheirNumberAndSkipped) {
 }
 
 TEST(HostScript, CommandsPlayOverTheirFrames) {
-    const auto events =
-        play("tap 10 20\nwait 0.05\ndrag 0 0 30 60 0.05\nback\nshot a.png\nlose-context\n", 20);
-    ASSERT_EQ(events.size(), 10u);
+    const auto events = play(
+        "tap 10 20\nwait 0.05\ndrag 0 0 30 60 0.05\nback\nshot a.png\nlose-context\n"
+        "mark level\n",
+        20);
+    ASSERT_EQ(events.size(), 11u);
     // Tap: down, then up on the next frame at the same point.
     EXPECT_EQ(events[0].what, "down");
     EXPECT_EQ(events[0].frame, 0);
@@ -87,6 +90,8 @@ TEST(HostScript, CommandsPlayOverTheirFrames) {
     EXPECT_EQ(events[7].what, "back");
     EXPECT_EQ(events[8].what, "shot a.png");
     EXPECT_EQ(events[9].what, "lose-context");
+    EXPECT_EQ(events[10].what, "mark level");
+    EXPECT_EQ(events[10].frame, events[9].frame + 1);
 }
 
 TEST(HostScript, PinchSpreadsTwoFingersByTheFactor) {
