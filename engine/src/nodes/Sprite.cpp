@@ -1,6 +1,7 @@
 // Sprites: one quad from a texture rectangle.
 #include "engine/nodes/Sprite.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -124,19 +125,72 @@ Quad Sprite::makeQuad(const AffineTransform& toWorld) const {
                             premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
 }
 
+namespace {
+// With the default program a quad at opacity 0 has every colour channel 0; under these
+// destination factors it leaves the frame as it was.
+bool leavesFrameAtZeroAlpha(const BlendFunc& blend) {
+    constexpr uint32_t kOne = 0x0001, kOneMinusSrcColor = 0x0301, kOneMinusSrcAlpha = 0x0303;
+    return blend.dst == kOne || blend.dst == kOneMinusSrcAlpha || blend.dst == kOneMinusSrcColor;
+}
+}  // namespace
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_)
         return;
-    quad_ = makeQuad(nodeToWorld);
+    const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0 && !program_ && leavesFrameAtZeroAlpha(blend_))
+        return;
     QuadCommand command;
     command.node = this;
     command.texture = texture_;
     command.program = program_;
     command.blend = blend_;
-    command.quads = &quad_;
-    command.quadCount = 1;
-    command.opacity = getDisplayedOpacity();
+    command.opacity = opacity;
+    // An opaque picture drawn fully opaque replaces what is below: the same without blending.
+    if (opacity == 255 && !program_ && texture_->isOpaque() &&
+        (blend_ == BlendFunc::premultiplied() || blend_ == BlendFunc::straightAlpha()))
+        command.blend = BlendFunc::disabled();
+    const Size whole = texture_->getContentSize();
+    if (texture_->getCoverageColumns() > 0 && !flippedX_ && !flippedY_ &&
+        textureRect_ == Rect(0, 0, whole.width, whole.height)) {
+        makeCoveredQuads(nodeToWorld, premultipliedColor(getDisplayedColor(), opacity));
+        command.quads = tiles_.data();
+        command.quadCount = tiles_.size();
+    } else {
+        quad_ = makeQuad(nodeToWorld);
+        command.quads = &quad_;
+        command.quadCount = 1;
+    }
     renderer.drawQuads(command);
+}
+
+void Sprite::makeCoveredQuads(const AffineTransform& toWorld, const Color4B& color) {
+    // Runs of cells along each row that hold something, each one quad; empty cells are left out.
+    tiles_.clear();
+    const int w = texture_->getPixelsWide(), h = texture_->getPixelsHigh();
+    const int cell = Texture2D::kCoverageCell;
+    const int cols = texture_->getCoverageColumns(), rows = texture_->getCoverageRows();
+    for (int r = 0; r < rows; ++r) {
+        const int top = r * cell, bottom = std::min(h, top + cell);
+        for (int c = 0; c < cols;) {
+            if (texture_->isCellEmpty(c, r)) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < cols && !texture_->isCellEmpty(c, r))
+                ++c;
+            const int left = first * cell, right = std::min(w, c * cell);
+            const Rect local(float(left), float(h - bottom), float(right - left),
+                             float(bottom - top));
+            QuadUV uv;
+            uv.left = float(left) / float(w);
+            uv.right = float(right) / float(w);
+            uv.top = float(top) / float(h);
+            uv.bottom = float(bottom) / float(h);
+            tiles_.push_back(engine::makeQuad(toWorld, local, uv, color));
+        }
+    }
 }
 
 }  // namespace engine

@@ -134,7 +134,7 @@ void GLRenderer::handleContextLost() {
 void GLRenderer::beginFrame(const Size& framePixels, const Size& designSize) {
     flush();
     targets_.resize(1);
-    targets_[0] = Target{0, framePixels, designSize, {}};
+    targets_[0] = Target{0, framePixels, designSize, {}, Rect(Vec2(), designSize)};
     drawCalls_ = 0;
     quads_ = 0;
     glDisable(GL_DEPTH_TEST);
@@ -186,6 +186,7 @@ void GLRenderer::pushClipRect(const Rect& designRect) {
     r.size.width = std::max(0.0f, r.size.width);
     r.size.height = std::max(0.0f, r.size.height);
     t.clips.push_back(r);
+    t.visible = r;
     applyScissor();
 }
 
@@ -197,13 +198,15 @@ void GLRenderer::popClipRect() {
         return;
     }
     t.clips.pop_back();
+    t.visible = t.clips.empty() ? Rect(Vec2(), t.design) : t.clips.back();
     applyScissor();
 }
 
 void GLRenderer::pushRenderTarget(uint32_t framebuffer, const Size& pixels, const Size& design) {
     flush();
     const bool noDesign = design.width <= 0 || design.height <= 0;
-    targets_.push_back(Target{framebuffer, pixels, noDesign ? pixels : design, {}});
+    const Size space = noDesign ? pixels : design;
+    targets_.push_back(Target{framebuffer, pixels, space, {}, Rect(Vec2(), space)});
     applyTarget();
 }
 
@@ -222,6 +225,7 @@ void GLRenderer::endFrame() {
     while (targets_.size() > 1)
         popRenderTarget();
     targets_[0].clips.clear();
+    targets_[0].visible = Rect(Vec2(), targets_[0].design);
     glDisable(GL_SCISSOR_TEST);
     lastDrawCalls_ = drawCalls_;
     lastQuads_ = quads_;
@@ -290,18 +294,33 @@ void GLRenderer::drawQuads(const QuadCommand& command) {
     const uint32_t texture = bindableTexture(command.texture);
     if (texture == 0)
         return;
-    prepareBatch(Kind::Quads, texture, command.program, command.blend);
+    // Quads wholly outside what the target shows are left out, so they neither cost a draw nor
+    // break a batch.
+    const Rect& view = targets_.back().visible;
+    const float x0 = view.getMinX(), y0 = view.getMinY(), x1 = view.getMaxX(), y1 = view.getMaxY();
+    bool prepared = false;
     for (size_t i = 0; i < command.quadCount; ++i) {
+        const Quad& q = command.quads[i];
+        const float minX = std::min(std::min(q.bl.position.x, q.br.position.x),
+                                    std::min(q.tl.position.x, q.tr.position.x));
+        const float maxX = std::max(std::max(q.bl.position.x, q.br.position.x),
+                                    std::max(q.tl.position.x, q.tr.position.x));
+        const float minY = std::min(std::min(q.bl.position.y, q.br.position.y),
+                                    std::min(q.tl.position.y, q.tr.position.y));
+        const float maxY = std::max(std::max(q.bl.position.y, q.br.position.y),
+                                    std::max(q.tl.position.y, q.tr.position.y));
+        if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1)
+            continue;
+        if (!prepared) {
+            prepareBatch(Kind::Quads, texture, command.program, command.blend);
+            prepared = true;
+        }
         if (batchItems_ == kMaxQuadsPerBatch)
             flush();
-        const Quad& q = command.quads[i];
-        vertices_.push_back(q.bl);
-        vertices_.push_back(q.br);
-        vertices_.push_back(q.tl);
-        vertices_.push_back(q.tr);
+        vertices_.insert(vertices_.end(), &q.bl, &q.bl + 4);
         ++batchItems_;
+        ++quads_;
     }
-    quads_ += command.quadCount;
 }
 
 void GLRenderer::drawTriangles(const TriangleCommand& command) {

@@ -1,6 +1,8 @@
 // Texture bookkeeping on the CPU side; the GL renderer does the uploads.
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
@@ -85,7 +87,64 @@ bool Texture2D::initWithPremultipliedData(std::vector<uint8_t> pixels, int width
     height_ = height;
     format_ = PixelFormat::RGBA8888;
     pixels_ = std::move(pixels);
+    findCoverage();
     return true;
+}
+
+void Texture2D::findCoverage() {
+    const uint8_t* px = pixels_.data();
+    const size_t w = size_t(width_), h = size_t(height_);
+    opaque_ = true;
+    for (size_t i = 0, n = w * h; i < n && opaque_; ++i)
+        opaque_ = px[i * 4 + 3] == 255;
+    coverageColumns_ = coverageRows_ = 0;
+    emptyCells_.clear();
+    constexpr size_t kLarge = 256;
+    if (opaque_ || w < kLarge || h < kLarge)
+        return;
+    const size_t cell = kCoverageCell;
+    const size_t cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
+    // A row of the image marks the cells it touches, one texel past each cell's edges; a cell no
+    // row marked is empty.
+    std::vector<uint8_t> used(cols * rows, 0);
+    std::vector<uint8_t> rowColumns(cols);
+    for (size_t y = 0; y < h; ++y) {
+        const uint8_t* line = px + y * w * 4;
+        std::fill(rowColumns.begin(), rowColumns.end(), 0);
+        for (size_t x = 0; x < w; ++x) {
+            uint32_t word;
+            std::memcpy(&word, line + x * 4, 4);
+            if (word == 0)
+                continue;
+            rowColumns[x / cell] = 1;
+            if (x % cell == 0 && x > 0)
+                rowColumns[x / cell - 1] = 1;
+            if (x % cell == cell - 1 && x / cell + 1 < cols)
+                rowColumns[x / cell + 1] = 1;
+        }
+        const size_t r = y / cell;
+        for (size_t c = 0; c < cols; ++c) {
+            if (!rowColumns[c])
+                continue;
+            used[r * cols + c] = 1;
+            if (y % cell == 0 && r > 0)
+                used[(r - 1) * cols + c] = 1;
+            if (y % cell == cell - 1 && r + 1 < rows)
+                used[(r + 1) * cols + c] = 1;
+        }
+    }
+    bool anyEmpty = false;
+    emptyCells_.resize(cols * rows);
+    for (size_t i = 0; i < used.size(); ++i) {
+        emptyCells_[i] = used[i] ? 0 : 1;
+        anyEmpty = anyEmpty || !used[i];
+    }
+    if (!anyEmpty) {
+        emptyCells_.clear();
+        return;
+    }
+    coverageColumns_ = int(cols);
+    coverageRows_ = int(rows);
 }
 
 bool Texture2D::initEmpty(int width, int height, PixelFormat format) {
@@ -113,6 +172,7 @@ void Texture2D::replacePixelData(std::vector<uint8_t> pixels) {
     }
     pixels_ = std::move(pixels);
     name_ = 0;
+    findCoverage();
 }
 
 void Texture2D::markAllTexturesLost() {

@@ -2,9 +2,14 @@
 // the origin at the texture's top-left), flipped on either axis, tinted by its displayed colour
 // and opacity, with its own blend function and shader program. A sprite without a texture draws
 // nothing. Frame animations play on it through FrameDisplay.
+//
+// Nothing that cannot be seen is sent: not a sprite at opacity 0 (with the default program and a
+// blend that keeps the frame), not the empty parts of a large picture; an opaque picture drawn
+// fully opaque goes without blending.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/FrameDisplay.h"
 #include "engine/render/Renderer.h"
@@ -62,6 +67,8 @@ public:
     Quad makeQuad(const AffineTransform& toWorld) const;
 
 private:
+    void makeCoveredQuads(const AffineTransform& toWorld, const Color4B& color);
+
     Texture2D* texture_ = nullptr;      // retained
     ShaderProgram* program_ = nullptr;  // retained
     Rect textureRect_;
@@ -69,6 +76,7 @@ private:
     bool flippedX_ = false;
     bool flippedY_ = false;
     Quad quad_;
+    std::vector<Quad> tiles_;  // a large picture with empty parts: the parts that hold something
 };
 
 }  // namespace engine

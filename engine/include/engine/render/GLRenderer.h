@@ -1,6 +1,7 @@
 // The OpenGL ES 2.0 renderer. Quads that follow one another in tree order and share texture,
 // program, blend function and clip rectangle are collected into one vertex stream and go out in
-// one draw call; anything that differs starts a new batch. Textures are uploaded from their
+// one draw call; anything that differs starts a new batch. Quads wholly outside the target (or its
+// clip) are dropped before batching. Textures are uploaded from their
 // premultiplied pixels the first time they are drawn. It also renders into textures (render
 // targets), reads the frame back to an image, and rebuilds its GL objects after a context loss.
 //
@@ -69,7 +70,8 @@ public:
     // The GL name of `texture`, uploading it first when needed; the white 1x1 texture for null.
     uint32_t bindableTexture(Texture2D* texture);
     // Smooth (linear, the default) or aliased (nearest-texel) sampling of `texture` from now on;
-    // uploads it first when needed. The choice stays with the texture and holds after a context loss.
+    // uploads it first when needed. The choice stays with the texture and holds after a context
+    // loss.
     void setTextureSmooth(Texture2D* texture, bool smooth);
     // Seconds given to the u_time uniform.
     void setTime(float seconds) { time_ = seconds; }
@@ -81,6 +83,7 @@ private:
         Size pixels;
         Size design;
         std::vector<Rect> clips;  // design rectangles, already intersected
+        Rect visible;             // what can be seen: the innermost clip, else the whole design
     };
 
     bool start(bool forgetEarlierObjects);

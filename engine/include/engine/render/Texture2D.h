@@ -59,6 +59,19 @@ public:
     bool isSmooth() const { return smooth_; }
     void setSmooth(bool smooth) { smooth_ = smooth; }
 
+    // What the pixels cover, found when they are set and kept after they are released: whether
+    // every pixel is fully opaque (such a picture needs no blending), and, for large pictures,
+    // which cells of kCoverageCell x kCoverageCell pixels hold nothing at all (neither they nor
+    // the texel around them, which filtering reaches), so a drawer can leave those out.
+    static constexpr int kCoverageCell = 32;
+    bool isOpaque() const { return opaque_; }
+    int getCoverageColumns() const { return coverageColumns_; }  // 0: no cells kept
+    int getCoverageRows() const { return coverageRows_; }
+    // Column 0 is the left, row 0 the top row of the image.
+    bool isCellEmpty(int column, int row) const {
+        return emptyCells_[size_t(row) * size_t(coverageColumns_) + size_t(column)] != 0;
+    }
+
     // The file this texture was decoded from, for reloading ("" when made from memory).
     const std::string& getSourcePath() const { return sourcePath_; }
     void setSourcePath(const std::string& path) { sourcePath_ = path; }
@@ -74,12 +87,18 @@ public:
     ~Texture2D() override;
 
 private:
+    void findCoverage();
+
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
     uint32_t name_ = 0;
     bool keepsPixelData_ = false;
     bool smooth_ = true;
+    bool opaque_ = false;
+    int coverageColumns_ = 0;
+    int coverageRows_ = 0;
+    std::vector<uint8_t> emptyCells_;
     std::vector<uint8_t> pixels_;
     std::string sourcePath_;
 };
