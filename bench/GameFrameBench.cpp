@@ -2,6 +2,8 @@
 //
 //   bench_game_frames draws     draw calls of every stage of every level (the most of each
 //                               stage), counted exactly by the renderer
+//   bench_game_frames explain L S   the draw commands of level L stage S (1-4) in order, one
+//                               line each, marked where a new draw call starts
 //   bench_game_frames frame     a level frame against a bare GL ES 2.0 program drawing the same
 //                               pictures (recorded from the engine's own frame), frames of the
 //                               two interleaved, warm-up excluded: the ratio of their medians
@@ -12,6 +14,7 @@
 //                               thread with the frame finished
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -66,7 +70,22 @@ public:
     }
     void clear(const engine::Color4F& color) override { gl_.clear(color); }
     void drawQuads(const engine::QuadCommand& command) override {
+        const size_t before = gl_.currentDrawCalls();
         gl_.drawQuads(command);
+        if (explaining) {
+            int status = 0;
+            char* name = command.node ? abi::__cxa_demangle(typeid(*command.node).name(), nullptr,
+                                                            nullptr, &status)
+                                      : nullptr;
+            const engine::Texture2D* t = command.texture;
+            std::printf("%s %-28s %3zu quads  texture %p %s %dx%d  blend %x/%x%s\n",
+                        gl_.currentDrawCalls() != before ? "|" : " ", name ? name : "?",
+                        command.quadCount, static_cast<const void*>(t),
+                        t ? t->getSourcePath().c_str() : "-", t ? t->getPixelsWide() : 0,
+                        t ? t->getPixelsHigh() : 0, command.blend.src, command.blend.dst,
+                        command.program ? " (own program)" : "");
+            std::free(name);
+        }
         if (!recording || !command.quads || command.quadCount == 0)
             return;
         bench::ReplayQuads q;
@@ -95,6 +114,7 @@ public:
     size_t quadCount() const override { return gl_.quadCount(); }
 
     bool recording = false;
+    bool explaining = false;  // print each command; "|" where the one before it was flushed
     std::vector<bench::ReplayQuads> frame;
 
 private:
@@ -172,6 +192,40 @@ int draws(engine::GLRenderer& gl) {
         engine::TextureCache::getInstance()->removeAllTextures();
     }
     std::printf("draws most %zu level %d stage %d\n", most, mostLevel, mostStage);
+    return 0;
+}
+
+int explain(engine::GLRenderer& gl, int level, int stage) {
+    RecordingRenderer recorder(gl);
+    testing_support::TestDirector harness({150, 256}, &recorder);
+    // The busiest of the first second's frames, after the stages before it, as the draws
+    // figure counts them.
+    for (int before = 0; before < stage - 1; ++before) {
+        harness.run(GameScene::scene(mapIndexOf(level), level, before));
+        harness.step(60);
+    }
+    harness.run(GameScene::scene(mapIndexOf(level), level, stage - 1));
+    int busiest = 0;
+    size_t most = 0;
+    for (int f = 0; f < 60; ++f) {
+        harness.step();
+        if (gl.drawCallCount() > most) {
+            most = gl.drawCallCount();
+            busiest = f;
+        }
+    }
+    for (int before = 0; before < stage - 1; ++before) {
+        harness.run(GameScene::scene(mapIndexOf(level), level, before));
+        harness.step(60);
+    }
+    harness.run(GameScene::scene(mapIndexOf(level), level, stage - 1));
+    for (int f = 0; f < busiest; ++f)
+        harness.step();
+    recorder.explaining = true;
+    harness.step();
+    recorder.explaining = false;
+    std::printf("explain level %d stage %d frame %d: %zu draw calls\n", level, stage, busiest + 1,
+                gl.drawCallCount());
     return 0;
 }
 
@@ -290,8 +344,9 @@ int load(engine::GLRenderer& gl) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "draws" && mode != "frame" && mode != "load") {
-        std::fprintf(stderr, "usage: bench_game_frames draws | frame | load\n");
+    if (mode != "draws" && mode != "frame" && mode != "load" && !(mode == "explain" && argc == 4)) {
+        std::fprintf(stderr,
+                     "usage: bench_game_frames draws | explain LEVEL STAGE | frame | load\n");
         return 2;
     }
     Context context;
@@ -304,7 +359,10 @@ int main(int argc, char** argv) {
     {
         engine::GLRenderer gl;
         if (gl.init())
-            result = mode == "draws" ? draws(gl) : mode == "frame" ? frame(gl) : load(gl);
+            result = mode == "draws"     ? draws(gl)
+                     : mode == "explain" ? explain(gl, std::atoi(argv[2]), std::atoi(argv[3]))
+                     : mode == "frame"   ? frame(gl)
+                                         : load(gl);
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::Director::reset();
     }

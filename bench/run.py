@@ -215,19 +215,23 @@ def tour(build):
     row(2, "draw calls: map", m, "<= 30", m <= 30)
     p = marked["picker"]["draws"]
     row(2, "draw calls: stage picker over the map", p, "<= 45", p <= 45)
-    worst, limit = 0, 0
+    # A transition's first frame draws both scenes (the outgoing one into the tiles' picture) and
+    # the tiles; every later frame only the incoming scene and the tiles.
+    worst, limit, first, first_limit = 0, 0, 0, 0
     segs = segments(frames)
     for i, (scene, fs) in enumerate(segs):
         if scene != "transition" or i == 0 or i + 1 >= len(segs):
             continue
-        most = max(f["draws"] for f in fs)
-        # Each side as drawn alone: the frame before the change and the first after it.
-        # plus the one draw of the outgoing picture's tiles.
-        bound = segs[i - 1][1][-1]["draws"] + segs[i + 1][1][0]["draws"] + 1
-        if most - bound > worst - limit or worst == 0:
-            worst, limit = most, bound
-    row(2, "draw calls: worst transition frame (its two scenes alone + tiles)",
-        f"{worst} ({limit})", "<= sum", worst <= limit)
+        out_draws, in_draws = segs[i - 1][1][-1]["draws"], segs[i + 1][1][0]["draws"]
+        if fs[0]["draws"] - (in_draws + out_draws + 1) >= first - first_limit:
+            first, first_limit = fs[0]["draws"], in_draws + out_draws + 1
+        for f in fs[1:]:
+            if f["draws"] - (in_draws + 1) >= worst - limit:
+                worst, limit = f["draws"], in_draws + 1
+    row(2, "draw calls: transition's first frame (both scenes + tiles)", f"{first} ({first_limit})",
+        "<= sum", first <= first_limit)
+    row(2, "draw calls: transition's later frames (incoming scene + tiles)", f"{worst} ({limit})",
+        "<= sum", worst <= limit)
     # The logo hands over to the title menu with a transition: when it starts, in game time.
     start = next(f["n"] for f in frames if f["scene"] == "transition")
     # Frame n is drawn at n / 60 s of game time.

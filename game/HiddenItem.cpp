@@ -9,6 +9,8 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 #include "game/LevelData.h"
 
 using engine::Vec2;
@@ -48,7 +50,22 @@ bool HiddenItem::init(HiddenItemListener* view, const std::string& imagePath,
 }
 
 engine::Texture2D* HiddenItem::getTexture() const {
+    if (picture_)
+        return picture_;
     return sprite_ ? sprite_->getTexture() : nullptr;
+}
+
+void HiddenItem::drawFrom(engine::Texture2D* shared, const engine::Rect& frame) {
+    if (!sprite_ || !shared || frame.size != sprite_->getTextureRect().size)
+        return;
+    if (!picture_)
+        engine::assignRetained(picture_, sprite_->getTexture());
+    sprite_->setTexture(shared);
+    sprite_->setTextureRect(frame);
+}
+
+HiddenItem::~HiddenItem() {
+    engine::safeRelease(picture_);
 }
 
 void HiddenItem::onEnter() {
@@ -124,6 +141,16 @@ std::vector<HiddenItem*> placeHiddenItems(HiddenItemListener* view, int levelNum
         item->setTag(record.id);
         (record.layer != 0 ? foreground : background)->addChild(item);
         items.push_back(item);
+    }
+    // One texture for all of them: the level's items then draw in a call or two, not fifty.
+    std::vector<engine::Texture2D*> pictures;
+    for (HiddenItem* item : items)
+        pictures.push_back(item->getTexture());
+    if (engine::TextureAtlas* atlas = engine::TextureAtlas::create(pictures)) {
+        engine::Rect frame;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (atlas->getFrame(i, frame))
+                items[i]->drawFrom(atlas->getTexture(), frame);
     }
     return items;
 }

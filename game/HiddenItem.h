@@ -39,9 +39,13 @@ public:
                               const std::string& text, float x, float y);
     bool init(HiddenItemListener* view, const std::string& imagePath, const std::string& text,
               float x, float y);
+    ~HiddenItem() override;
 
     const std::string& getText() const { return text_; }
+    // The item's own picture (the one its file decodes to), wherever the item draws it from.
     engine::Texture2D* getTexture() const;
+    // Draws the picture from `frame` of a texture it shares with other items.
+    void drawFrom(engine::Texture2D* shared, const engine::Rect& frame);
     engine::Sprite* getSprite() const { return sprite_; }
     int getArea() const { return area_; }
     bool isMoved() const { return moved_; }
@@ -65,8 +69,9 @@ public:
 private:
     void unregisterTouch();
 
-    HiddenItemListener* view_ = nullptr;  // not owned: the picture owns the item
-    engine::Sprite* sprite_ = nullptr;    // the only child
+    HiddenItemListener* view_ = nullptr;    // not owned: the picture owns the item
+    engine::Sprite* sprite_ = nullptr;      // the only child
+    engine::Texture2D* picture_ = nullptr;  // retained while the sprite draws from a shared one
     std::string text_;
     int area_ = 0;
     bool moved_ = false;
@@ -76,7 +81,8 @@ private:
 
 // Creates the items of a level from its item table, in table order: each gets its description
 // (or "???"), its id as tag, and is added to `foreground` when its layer is non-zero, else to
-// `background`. Records whose image is missing are skipped (logged).
+// `background`. Records whose image is missing are skipped (logged). The items draw their
+// pictures from one texture that holds them all.
 std::vector<HiddenItem*> placeHiddenItems(HiddenItemListener* view, int levelNumber,
                                           const std::vector<std::string>& texts,
                                           engine::Node* background, engine::Node* foreground);

@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
@@ -23,6 +24,7 @@
 #include "game/GameInfo.h"
 #include "game/GameScene.h"
 #include "game/GameView.h"
+#include "game/HiddenItem.h"
 #include "support/TestDirector.h"
 
 namespace {
@@ -175,6 +177,37 @@ TEST_F(PlayRenderTest, EachStageLooksAsAPlayerExpects) {
     EXPECT_NEAR(picture[1], picture[0], picture[0] * 0.3) << "the picture itself is not darkened";
     EXPECT_LT(picture[3], picture[0] * 0.5) << "the flashlight stage is dark";
     EXPECT_GT(litSpot, darkCorner * 2 + 30) << "except under the light";
+}
+
+TEST_F(PlayRenderTest, TheItemsDrawFromOneTextureAndEveryStageInFewCalls) {
+    testing_support::TestDirector harness({kWidth, kHeight}, &renderer);
+    for (int stage = 0; stage < 4; ++stage) {
+        SCOPED_TRACE(stage);
+        engine::Scene* scene = GameScene::scene(0, 1, stage);
+        harness.run(scene);
+        size_t most = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            harness.step();
+            most = std::max(most, renderer.drawCallCount());
+        }
+        // Picture, items under the foreground, foreground, items over it, the panel.
+        EXPECT_LE(most, 20u);
+        auto* game = dynamic_cast<GameScene*>(scene->getChildren().front());
+        ASSERT_NE(game, nullptr);
+        std::vector<HiddenItem*> items;
+        for (engine::Node* layer : {static_cast<engine::Node*>(game->getView()->getBackground()),
+                                    static_cast<engine::Node*>(game->getView()->getForeground())})
+            for (engine::Node* child : layer->getChildren())
+                if (auto* item = dynamic_cast<HiddenItem*>(child))
+                    items.push_back(item);
+        ASSERT_EQ(items.size(), 50u);
+        for (HiddenItem* item : items) {
+            EXPECT_EQ(item->getSprite()->getTexture(), items[0]->getSprite()->getTexture());
+            // The panel shows an item's own picture, whole.
+            EXPECT_NE(item->getTexture(), item->getSprite()->getTexture());
+            EXPECT_EQ(item->getTexture()->getContentSize(), item->getSprite()->getContentSize());
+        }
+    }
 }
 
 }  // namespace
