@@ -69,8 +69,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    Director::getInstance()->pause();
+    Director* director = Director::getInstance();
+    director->pause();
     AudioEngine::getInstance()->pauseBackgroundMusic();
+    // The window minimised or the phone's activity paused: a run in progress stops here.
+    director->getNotificationCenter()->postNotification(kComeToBackground);
 }
 
 void AppDelegate::applicationWillEnterForeground() {

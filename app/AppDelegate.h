@@ -8,6 +8,7 @@ public:
     static constexpr float kDesignWidth = 600;
     static constexpr float kDesignHeight = 1024;
     static constexpr const char* kComeToForeground = "event_come_to_foreground";
+    static constexpr const char* kComeToBackground = "event_come_to_background";
 
     // Null until the first surface.
     static AppDelegate* getInstance();

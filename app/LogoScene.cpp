@@ -90,8 +90,8 @@ void BaseLogoScene::onOrientationChange(Ref*) {
 void BaseLogoScene::loadTextures() {
     std::shared_ptr<bool> token = alive;
     for (const std::string& image : preloadImages) {
-        // The cache reports only pictures it could load; a missing one must not keep the
-        // logo up for ever.
+        // A missing preload counts at once; one that cannot be decoded is reported by the cache
+        // with nothing. Neither keeps the logo up.
         if (!FileUtils::getInstance()->isFileExist(image)) {
             ENGINE_LOG_ERROR("logo preload %s is missing", image.c_str());
             loadImageCallBack(nullptr);

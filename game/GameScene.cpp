@@ -205,18 +205,11 @@ void GameScene::onEnterTransitionDidFinish() {
 
 void GameScene::leaveUnplayable() {
     unplayable = false;
-    MapScene* map = MapScene::create(-1);
-    if (!map) {
-        backAction();
-        return;
-    }
     char text[64];
     std::snprintf(text, sizeof text, "Level %d could not be loaded", mapIndex + 1);
-    map->showMessage(text, kTransitionSeconds);
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(map);
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFadeTR::create(kTransitionSeconds, scene));
+    if (engine::Scene* map = MapScene::sceneWithMessage(text, kTransitionSeconds))
+        engine::Director::getInstance()->replaceScene(
+            engine::TransitionFadeTR::create(kTransitionSeconds, map));
 }
 
 bool GameScene::buildStage() {

@@ -227,8 +227,14 @@ void GameView::tapEnded(engine::Touch* touch) {
             found(item);
         return;
     }
-    if (dragDistance < kDragDistance)
-        wrongTap(convertToNodeSpace(touch->getLocation()));
+    if (dragDistance >= kDragDistance)
+        return;
+    // A second tap on an object just found is a tap on a right object, not a wrong one.
+    for (const HiddenItem* item : items) {
+        if (item->isVanishing() && item->coversAtRest(touch->getLocation()))
+            return;
+    }
+    wrongTap(convertToNodeSpace(touch->getLocation()));
 }
 
 void GameView::found(HiddenItem* item) {

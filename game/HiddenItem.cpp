@@ -123,6 +123,22 @@ void HiddenItem::animateHide() {
     runAction(engine::FadeOut::create(0.5f));
 }
 
+bool HiddenItem::isVanishing() const {
+    return found_ && getNumberOfRunningActions() > 0;
+}
+
+bool HiddenItem::coversAtRest(const Vec2& worldPoint) const {
+    const engine::Node* parent = getParent();
+    if (!parent)
+        return false;
+    const Vec2 at = parent->convertToNodeSpace(worldPoint);
+    const engine::Size size = getContentSize();
+    const Vec2 position = getPosition();
+    return engine::Rect(position.x - size.width / 2, position.y - size.height / 2, size.width,
+                        size.height)
+        .containsPoint(at);
+}
+
 void HiddenItem::hide() {
     if (sprite_)
         sprite_->setOpacity(0);

@@ -57,6 +57,10 @@ public:
     void animateHide();
     // Fully transparent at once, without animation.
     void hide();
+    // Found and still running its found animation.
+    bool isVanishing() const;
+    // Whether `worldPoint` lies in the touch area the item had before its found animation.
+    bool coversAtRest(const engine::Vec2& worldPoint) const;
     bool isBetween(int low, int high) const { return low <= area_ && area_ <= high; }
 
     void onEnter() override;

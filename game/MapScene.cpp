@@ -23,6 +23,16 @@ Scene* MapScene::scene(int index) {
     return scene;
 }
 
+Scene* MapScene::sceneWithMessage(const std::string& message, float delay) {
+    MapScene* layer = create(-1);
+    if (!layer)
+        return nullptr;
+    layer->showMessage(message, delay);
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
 MapScene* MapScene::create(int index) {
     return createWith<MapScene>([&](MapScene* s) { return s->init(index); });
 }

@@ -17,6 +17,9 @@ class MapScene : public engine::Layer, public tw::DialogListener {
 public:
     // `index` -1 for a plain entry, otherwise the map index (1..29) of the place just reached.
     static engine::Scene* scene(int index);
+    // A plain entry that shows `message` once the map is in (after `delay` seconds): why the
+    // player was sent back here.
+    static engine::Scene* sceneWithMessage(const std::string& message, float delay);
     static MapScene* create(int index);
     ~MapScene() override;
 

@@ -312,8 +312,8 @@ void SelectModeDialog::startLoads() {
     }
     std::shared_ptr<bool> token = alive;
     for (const std::string& file : files) {
-        // The cache never reports a picture it cannot read; a missing one must not hold the
-        // level back for ever, so it counts as done at once.
+        // A missing picture counts as done at once; one that cannot be decoded is reported by
+        // the cache with nothing. Neither holds the level back.
         if (!FileUtils::getInstance()->isFileExist(file)) {
             ENGINE_LOG_ERROR("level picture %s is missing", file.c_str());
             loaderCallback(nullptr);

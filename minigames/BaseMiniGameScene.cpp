@@ -67,9 +67,13 @@ void BaseMiniGameScene::onExitTransitionDidStart() {
 }
 
 void BaseMiniGameScene::onBackKey() {
+    leaveForMap();
+}
+
+void BaseMiniGameScene::leaveForMap(const std::string& message) {
     if (UserDefaults::getInstance()->getBoolForKey("KEY_MUSIC", true))
         AudioEngine::getInstance()->resumeBackgroundMusic();
-    Scene* map = MapScene::scene(-1);
+    Scene* map = message.empty() ? MapScene::scene(-1) : MapScene::sceneWithMessage(message, 0.5f);
     if (map)
         Director::getInstance()->replaceScene(TransitionFadeTR::create(0.5f, map));
 }

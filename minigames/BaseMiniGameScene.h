@@ -3,6 +3,8 @@
 // leaves, the main game's music is paused, and Back returns to the map.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 #include "ui/DialogListener.h"
 
@@ -26,6 +28,10 @@ public:
     void onBackKey() override;
 
     bool isScaleOnTransition() const { return scaleOnTransition; }
+
+protected:
+    // Back to the map, where `message` (if any) says why the mini-game could not be played.
+    void leaveForMap(const std::string& message = {});
 
 private:
     using engine::Layer::init;

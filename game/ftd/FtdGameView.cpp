@@ -168,7 +168,8 @@ bool FtdGameView::admitTouch(engine::Touch* touch) {
         }
     }
     const float y = touch->getLocation().y;
-    const bool otherHalf = floor == kBottomFloor ? y > kHalfLine : y < kHalfLine;
+    // The line itself belongs to the top half, where the top copy's clip begins.
+    const bool otherHalf = floor == kBottomFloor ? y >= kHalfLine : y < kHalfLine;
     setUntachable(otherHalf);
     return !otherHalf;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
@@ -132,11 +133,16 @@ void GameScene::restartLevel() {
 void GameScene::loaderCallback(Texture2D*) {
     if (++loadedCount != kLoads)
         return;
-    if (Texture2D* picture = TextureCache::getInstance()->getTextureForKey(levelPicture())) {
-        preview->setTexture(picture);
-        preview->setTextureRect(Rect(0, 0, static_cast<float>(picture->getPixelsWide()),
-                                     static_cast<float>(picture->getPixelsHigh())));
+    Texture2D* picture = TextureCache::getInstance()->getTextureForKey(levelPicture());
+    if (!picture) {
+        // Pieces cut from nothing would make an empty puzzle.
+        ENGINE_LOG_ERROR("jigsaw: %s cannot be loaded; back to the map", levelPicture().c_str());
+        leaveForMap("The jigsaw's picture could not be loaded");
+        return;
     }
+    preview->setTexture(picture);
+    preview->setTextureRect(Rect(0, 0, static_cast<float>(picture->getPixelsWide()),
+                                 static_cast<float>(picture->getPixelsHigh())));
     preview->setScaleX(1.0f);
     preview->setScaleY(kPreviewScaleY);
     preview->runAction(Sequence::create({DelayTime::create(2.0f), ScaleTo::create(0.2f, 0)}));

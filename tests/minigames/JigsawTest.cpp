@@ -1,13 +1,18 @@
 // The jigsaw on real pieces cut from a generated level picture: the edge codes, snapping within
 // the tolerance, groups moving as one, the drag limits, "Puzzle solved!" and the picture toggle.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "MiniGameTestSupport.h"
+#include "game/MapScene.h"
 #include "minigames/jigsaw/Board.h"
 #include "minigames/jigsaw/GameScene.h"
 #include "minigames/jigsaw/Puzzle.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/Toast.h"
 
 using namespace jigsaw;
 using engine::Vec2;
@@ -217,4 +222,32 @@ TEST_F(MiniGameTest, JigsawLeftWhileLoadingIsNotCalledAfterItIsGone) {
               nullptr)
         << "pictures that came in after leaving are not kept";
     board->release();
+}
+
+// Without the level pictures the jigsaw would cut its pieces from nothing: it goes back to the map
+// and says so.
+TEST_F(MiniGameTest, JigsawWithoutItsPictureLeavesForTheMapWithAMessage) {
+    namespace fs = std::filesystem;
+    const fs::path real = engine::FileUtils::getInstance()->getAssetRoot();
+    const fs::path root =
+        fs::path(testing::TempDir()) / ("jigsaw-no-levels-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const fs::directory_entry& entry : fs::directory_iterator(real)) {
+        if (entry.path().filename() != "levels")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    }
+    engine::FileUtils::getInstance()->setAssetRoot(root.string() + "/");
+    ASSERT_NE(show<GameScene>(GameScene::scene()), nullptr);
+    MapScene* map = nullptr;
+    for (int frame = 0; frame < 300 && !map; ++frame) {
+        engine::TextureCache::getInstance()->waitForPendingLoads();
+        td->step();
+        map = runningLayer<MapScene>();
+    }
+    ASSERT_NE(map, nullptr) << "a jigsaw cut from a missing picture";
+    td->stepSeconds(0.6);
+    EXPECT_TRUE(map->getToast()->isVisible());
+    EXPECT_EQ(map->getToast()->getLabel()->getString(), "The jigsaw's picture could not be loaded");
+    fs::remove_all(root);
 }

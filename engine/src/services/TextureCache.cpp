@@ -98,8 +98,14 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
 void TextureCache::addImageAsync(const std::string& path,
                                  std::function<void(Texture2D*)> callback) {
     const std::string key = keyFor(path);
-    if (key.empty())
+    if (key.empty()) {
+        ENGINE_LOG_ERROR("TextureCache: no picture '%s'", path.c_str());
+        MainThreadQueue::instance().post([callback = std::move(callback)] {
+            if (callback)
+                callback(nullptr);
+        });
         return;
+    }
     if (auto it = textures_.find(key); it != textures_.end()) {
         Texture2D* texture = it->second;
         texture->retain();  // survives a removal before the drain
@@ -142,7 +148,11 @@ void TextureCache::loaderMain() {
                         decoded->height);
             });
         } else {
-            ENGINE_LOG_ERROR("TextureCache: cannot load '%s' (no completion)", request.key.c_str());
+            ENGINE_LOG_ERROR("TextureCache: cannot decode '%s'", request.key.c_str());
+            MainThreadQueue::instance().post([callback = std::move(request.callback)] {
+                if (callback)
+                    callback(nullptr);
+            });
         }
 
         lock.lock();

@@ -176,6 +176,23 @@ TEST_F(ShellTest, ForegroundResumesMusicUnlessOffOrAMiniGameIsOnTop) {
     }
 }
 
+TEST_F(ShellTest, GoingToTheBackgroundPostsItsEventOnceAndComingBackDoesNot) {
+    // The desktop host's minimise and the phone host's pause both come in here; a mini-game
+    // that must stop a run (ice cube jump) listens for the event.
+    ironmeadowSurfaceCreated(600, 1024);
+    std::vector<std::string> heard;
+    engine::NotificationCenter* centre = td->director()->getNotificationCenter();
+    for (const char* name : {AppDelegate::kComeToBackground, AppDelegate::kComeToForeground})
+        centre->addObserver(
+            this, [&heard, name](engine::Ref*) { heard.push_back(name); }, name);
+    ironmeadowEnteredBackground();
+    EXPECT_EQ(heard, std::vector<std::string>{"event_come_to_background"});
+    ironmeadowEnteringForeground();
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"event_come_to_background", "event_come_to_foreground"}));
+    centre->removeAllObservers(this);
+}
+
 TEST_F(ShellTest, OrientationFollowsTheFrame) {
     struct Probe : OrientationDelegate {
         void onOrientationChanged(int orientation) override { seen.push_back(orientation); }

@@ -86,7 +86,7 @@ TEST_F(TextureCacheTest, AsyncLoadsDeliverOncePerImageOnTheMainThread) {
         std::snprintf(name, sizeof name, "levels/3/%02d.png", i);
         paths.push_back(writePng(name, i));
     }
-    // One file that is damaged and one that does not exist: neither may report.
+    // One file that is damaged and one that does not exist: each reports once, with nothing.
     testfiles::writeFile(root_.file("levels/3/damaged.png"), "\x89PNG\r\n\x1a\nnothing");
     const auto mainThread = std::this_thread::get_id();
     std::map<std::string, int> calls;
@@ -107,7 +107,7 @@ TEST_F(TextureCacheTest, AsyncLoadsDeliverOncePerImageOnTheMainThread) {
     EXPECT_TRUE(calls.empty()) << "a completion ran off the main thread's drain";
     engine::MainThreadQueue::instance().drain();
 
-    EXPECT_EQ(calls.size(), 52u);
+    EXPECT_EQ(calls.size(), 54u);
     for (size_t i = 0; i < paths.size(); ++i) {
         SCOPED_TRACE(paths[i]);
         EXPECT_EQ(calls[paths[i]], 1);
@@ -119,13 +119,15 @@ TEST_F(TextureCacheTest, AsyncLoadsDeliverOncePerImageOnTheMainThread) {
         EXPECT_EQ(texture->pixelData()[0], uint8_t(index * 4));
         EXPECT_EQ(texture->pixelData()[1], uint8_t(255 - index));
     }
-    EXPECT_EQ(calls.count("levels/3/missing.png"), 0u);
-    EXPECT_EQ(calls.count("levels/3/damaged.png"), 0u);
+    for (const char* bad : {"levels/3/missing.png", "levels/3/damaged.png"}) {
+        EXPECT_EQ(calls[bad], 1) << bad;
+        EXPECT_EQ(delivered[bad], nullptr) << bad;
+    }
     EXPECT_EQ(cache_->getTextureCount(), 52u);
 
     // Nothing more is delivered later.
     engine::MainThreadQueue::instance().drain();
-    EXPECT_EQ(calls.size(), 52u);
+    EXPECT_EQ(calls.size(), 54u);
     for (const auto& [path, count] : calls)
         EXPECT_EQ(count, 1) << path;
 }

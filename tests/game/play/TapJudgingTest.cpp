@@ -59,6 +59,30 @@ TEST_F(TapJudgingTest, AFindCountsDownAndRefillsTheSlotWhichIsSearchableOnlyOnce
     EXPECT_EQ(found->getOpacity(), 0) << "the found animation fades the object out";
 }
 
+TEST_F(TapJudgingTest, ASecondTapOnAnObjectJustFoundCountsForNothing) {
+    start(0, 2);  // the grid level: no other object covers an object's centre
+    const int slot = tappableSlot();
+    ASSERT_GE(slot, 0);
+    const Vec2 at = centre(item(game->slotTag(slot)));
+    harness.tap(at);
+    ASSERT_EQ(played("goodtouch.mp3"), 1u);
+    // While it swells and shrinks away the tap is on a right object: no puff, no count.
+    for (int frames : {6, 24}) {
+        SCOPED_TRACE(frames);
+        harness.step(frames);
+        harness.tap(at);
+        harness.step();
+        EXPECT_EQ(played("failtouch.mp3"), 0u);
+        EXPECT_EQ(game->getView()->getWrongTaps(), GameView::kNoSeries);
+        EXPECT_EQ(game->getItemsLeft(), 14);
+    }
+    // Once it has gone, the spot is empty picture.
+    harness.stepSeconds(1.0);
+    harness.tap(at);
+    harness.step();
+    EXPECT_EQ(played("failtouch.mp3"), 1u);
+}
+
 TEST_F(TapJudgingTest, ShortTouchesOnEmptyPictureAreWrongTapsLongerOnesAreDrags) {
     const Vec2 at = empty();
     struct Case {

@@ -164,6 +164,24 @@ TEST_F(FtdTest, FiveQuickWrongTapsLockBothCopies) {
     EXPECT_FALSE(top->isLocked());
 }
 
+TEST_F(FtdTest, ATapOnTheLineBetweenTheHalvesIsJudgedByOneCopy) {
+    // The top copy's half begins at y = 512; a tap there is its own, not both copies'.
+    struct Case {
+        float y;
+        bool top;
+    } cases[] = {{511.5f, false}, {512.0f, true}, {512.5f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        start(0);
+        audio.clear();
+        harness.tap({30, c.y});
+        harness.step();
+        EXPECT_EQ(played("failtouch.mp3"), 1u);
+        EXPECT_EQ(top->getWrongTaps(), c.top ? 1 : GameView::kNoSeries);
+        EXPECT_EQ(bottom->getWrongTaps(), c.top ? GameView::kNoSeries : 1);
+    }
+}
+
 TEST_F(FtdTest, AHintScrollsBothCopiesToTheSameDifference) {
     start(0);
     harness.stepSeconds(45);

@@ -1,6 +1,7 @@
 // Every texture the game loads by path, shared and kept until removed. Asynchronous loads decode
 // on one loader thread and hand the texture over on the main thread, through MainThreadQueue,
-// during the next frame: once per image that loaded, never for one that did not.
+// during the next frame: once per request, with null for an image that is missing or cannot be
+// decoded, so that nobody waits for ever.
 #pragma once
 
 #include <condition_variable>
@@ -28,8 +29,9 @@ public:
     // Makes a texture of an already decoded image under `key` (a URL, say). The texture keeps its
     // pixels so that it can be restored after a context loss.
     Texture2D* addImage(const Image* image, const std::string& key);
-    // `callback` runs on the main thread with the cached texture. An image already in the cache
-    // is handed over at the next drain too, never from inside this call.
+    // `callback` runs on the main thread with the cached texture, or with null (logged) when the
+    // image cannot be had. An image already in the cache is handed over at the next drain too,
+    // never from inside this call.
     void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback);
 
     // `key` is the path given to addImage (asset-relative or full) or the key of an image.
