@@ -206,8 +206,14 @@ TEST_F(MiniGamePixelTest, JigsawKnobsOfASolvedPuzzleShowThePicture) {
                 const Vec2 point = j.edge + j.outward * (j.mine == '1' ? kIntoKnob : -kIntoKnob);
                 const Vec2 world = board->convertToWorldSpace(point);
                 const Color4B shown = at(solved, world);
-                showingPicture +=
-                    distance(shown, pictureAt(point)) < distance(shown, at(table, world));
+                // The squeezed picture is resampled on screen: near an edge in the picture the
+                // knob shows a colour from a pixel or two away.
+                int nearest = 1 << 30;
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx)
+                        nearest =
+                            std::min(nearest, distance(shown, pictureAt(point + Vec2(dx, dy))));
+                showingPicture += nearest < distance(shown, at(table, world));
             }
         }
     }

@@ -17,11 +17,12 @@
 #include "levels/ItemPicker.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelChecker.h"
+#include "levels/SceneTable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kLevel = 7;
+constexpr int kLevel = 3;  // a level whose scene has its own painter: every rule applies
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -82,6 +83,7 @@ protected:
         delete fixture_;
         delete built_;
     }
+    static contentgen::FairnessLimits limits() { return contentgen::fairnessLimitsFor(kLevel); }
     // A private copy of the fixture to break.
     fs::path copyFixture(const std::string& name) {
         fs::path dir = fixture_->string() + "-" + name;
@@ -106,7 +108,8 @@ contentgen::BuiltLevel* LevelCheckerTest::built_ = nullptr;
 
 TEST_F(LevelCheckerTest, TheGeneratedLevelHasNoFinding) {
     ASSERT_EQ(built_->items.size(), 50u);
-    contentgen::LevelReport report = contentgen::checkLevel(*fixture_, kLevel, built_->decoyNames);
+    contentgen::LevelReport report =
+        contentgen::checkLevel(*fixture_, kLevel, built_->facts, limits());
     EXPECT_TRUE(report.findings.empty()) << report.findings.front();
     EXPECT_EQ(report.words.kinds, 50);
     EXPECT_LE(report.words.widestName, contentgen::kTextSlotWidth);
@@ -117,6 +120,11 @@ TEST_F(LevelCheckerTest, TheGeneratedLevelHasNoFinding) {
     EXPECT_LE(report.closestSilhouette, 0.85);
     EXPECT_GT(report.layer0, 0);
     EXPECT_GT(report.layer1, 0);
+    EXPECT_EQ(report.onSupport, 50);
+    EXPECT_GE(report.cellMin, 2);
+    EXPECT_LE(report.cellMax, 15);
+    EXPECT_LE(report.worstInterface, 0.10);
+    EXPECT_LE(report.flat, 0.15);
 }
 
 TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
@@ -125,7 +133,24 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
         const char* name;
         std::function<void(const fs::path&)> plant;
         const char* expected;  // part of the finding
+        std::function<void(contentgen::LevelFacts&)> alter = nullptr;
     };
+    // Moves item `index` of the table so that its top-left corner is at (x, y).
+    auto move = [&](const fs::path& root, size_t index, int x, int y) {
+        auto table = lines(readText(root / ("maps/" + n + ".dat")));
+        Record r = parseRecord(table[index]);
+        table[index] = std::to_string(r.id) + " " + std::to_string(x) + " " + std::to_string(y) +
+                       " 1.0 " + std::to_string(r.layer);
+        writeText(root / ("maps/" + n + ".dat"), join(table));
+    };
+    // An item resting on a support without depth (a shelf edge, a hook rail).
+    size_t onEdge = 0;
+    for (size_t i = 0; i < built_->facts.resting.size(); ++i) {
+        const int support = built_->facts.resting[i].support;
+        if (built_->facts.supports[static_cast<size_t>(support)].depth == 0) {
+            onEdge = i;
+        }
+    }
     const Fault faults[] = {
         {"stacked",
          [&](const fs::path& root) {
@@ -250,6 +275,50 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
              writeText(root / ("texts/" + n + ".txt"), join(texts));
          },
          "'Oncoming taxi' is not in the reviewed name table (#4)"},
+        {"floating",
+         [&](const fs::path& root) {
+             const auto& item = built_->items[onEdge];
+             move(root, onEdge, item.x, item.y - 40);
+         },
+         "floats: no support under it"},
+        {"wrong-kind-of-support", [](const fs::path&) {}, "kind of support that does not suit it",
+         [](contentgen::LevelFacts& facts) { facts.resting[4].suits = 0; }},
+        {"no-support", [](const fs::path&) {}, "rests on no support (#8)",
+         [](contentgen::LevelFacts& facts) { facts.resting[7].support = -1; }},
+        {"under-the-clock", [&](const fs::path& root) { move(root, 0, 270, 4); },
+         "under the clock (#1)"},
+        {"under-the-hint-button",
+         [&](const fs::path& root) {
+             // As low as the item table lets an item lie.
+             const auto& item = built_->items[1];
+             move(root, 1, 600 - item.w, static_cast<int>(934 - 0.55 * item.h));
+         },
+         "under the hint button (#2)"},
+        {"all-in-the-lower-half",
+         [&](const fs::path& root) {
+             for (size_t i = 0; i < built_->items.size(); ++i) {
+                 const auto& item = built_->items[i];
+                 move(root, i, item.x, std::max(item.y, 640));
+             }
+         },
+         "objects per grid cell range from 0"},
+        {"flat-background",
+         [&](const fs::path& root) {
+             // A plain sky gradient over the top half of the picture.
+             const std::string file = (root / ("levels/" + n + "/background.jpg")).string();
+             cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 1024);
+             cairo_t* cr = cairo_create(s);
+             cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 1024);
+             cairo_pattern_add_color_stop_rgb(p, 0, 0.3, 0.5, 0.9);
+             cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.9, 1.0);
+             cairo_set_source(cr, p);
+             cairo_paint(cr);
+             cairo_pattern_destroy(p);
+             cairo_destroy(cr);
+             ASSERT_TRUE(contentgen::writeJpegFile(s, file));
+             cairo_surface_destroy(s);
+         },
+         "of the picture is flat and empty"},
         {"wrong-background-size",
          [&](const fs::path& root) {
              cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 1000);
@@ -262,7 +331,11 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
         SCOPED_TRACE(fault.name);
         const fs::path root = copyFixture(fault.name);
         fault.plant(root);
-        contentgen::LevelReport report = contentgen::checkLevel(root, kLevel, built_->decoyNames);
+        contentgen::LevelFacts facts = built_->facts;
+        if (fault.alter) {
+            fault.alter(facts);
+        }
+        contentgen::LevelReport report = contentgen::checkLevel(root, kLevel, facts, limits());
         bool reported = false;
         for (const std::string& f : report.findings) {
             reported = reported || f.find(fault.expected) != std::string::npos;
@@ -273,12 +346,46 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
 }
 
 TEST_F(LevelCheckerTest, ADecoyThatRepeatsAnItemIsReported) {
-    std::vector<std::string> decoys = built_->decoyNames;
-    decoys.push_back(built_->items[12].description);
-    contentgen::LevelReport report = contentgen::checkLevel(*fixture_, kLevel, decoys);
+    contentgen::LevelFacts facts = built_->facts;
+    facts.decoyNames.push_back(built_->items[12].description);
+    contentgen::LevelReport report = contentgen::checkLevel(*fixture_, kLevel, facts, limits());
     ASSERT_EQ(report.findings.size(), 1u);
     EXPECT_NE(report.findings[0].find("decoy repeats the item '" + built_->items[12].description),
               std::string::npos);
+}
+
+TEST_F(LevelCheckerTest, AScenePaintedTwiceIsReportedAsAlikeAndAnotherSceneIsNot) {
+    // Level 3's painter once more with another seed, standing in as level 4, and level 7's
+    // scene beside them.
+    const fs::path root = copyFixture("alike");
+    {
+        contentgen::Context ctx(root / "other", 6);
+        ctx.setLevels({3, 7});
+        contentgen::EmojiFont font;
+        contentgen::EmojiCatalogue catalogue;
+        ASSERT_TRUE(font.open());
+        ASSERT_TRUE(catalogue.load());
+        contentgen::ItemPicker picker(font, catalogue);
+        contentgen::buildLevel(ctx, font, picker, 3);
+        contentgen::buildLevel(ctx, font, picker, 7);
+    }
+    fs::create_directories(root / "levels/4");
+    fs::create_directories(root / "levels/7");
+    fs::copy_file(root / "other/levels/3/background.jpg", root / "levels/4/background.jpg");
+    fs::copy_file(root / "other/levels/7/background.jpg", root / "levels/7/background.jpg");
+    std::vector<contentgen::LevelReport> reports(3);
+    reports[0].level = 3;
+    reports[1].level = 4;
+    reports[2].level = 7;
+    contentgen::checkDistinctScenes(root, reports);
+    EXPECT_TRUE(reports[0].findings.empty());
+    ASSERT_EQ(reports[1].findings.size(), 1u);
+    EXPECT_NE(reports[1].findings[0].find("alike level 3's"), std::string::npos)
+        << reports[1].findings[0];
+    EXPECT_EQ(reports[1].similarTo, 3);
+    EXPECT_GT(reports[1].similarity, 0.8);
+    EXPECT_TRUE(reports[2].findings.empty()) << reports[2].findings.front();
+    EXPECT_LT(reports[2].similarity, 0.8);
 }
 
 }  // namespace

@@ -21,5 +21,7 @@ struct RgbaImage {
 RgbaImage readPng(const std::filesystem::path& file);
 // Width and height of a JPEG file; false when it cannot be read.
 bool readJpegSize(const std::filesystem::path& file, int* width, int* height);
+// A JPEG file decoded to RGBA (alpha 255); invalid image when it cannot be read.
+RgbaImage readJpeg(const std::filesystem::path& file);
 
 }  // namespace contentgen

@@ -1,5 +1,5 @@
-// Builds one level: picks its objects, paints its scene with decoys, places the 50 hidden
-// objects where they stand plausibly and fairly, writes the level's files and checks them.
+// Builds one level: picks its objects, has its scene painted, places the 50 hidden objects and
+// the clutter on the scene's supports, writes the level's files and checks them.
 #pragma once
 
 #include <string>
@@ -22,7 +22,9 @@ struct PlacedItem {
 
 struct BuiltLevel {
     int level = 0;
+    std::string scene;  // the scene's name
     LevelReport report;
+    LevelFacts facts;
     Canvas composite{600, 1024};  // what the player sees: background, items and foreground
     std::vector<PlacedItem> items;
     std::vector<std::string> decoyNames;

@@ -12,6 +12,8 @@
 
 #include "common/ImageReader.h"
 #include "common/TextFiles.h"
+#include "levels/InterfaceLayout.h"
+#include "levels/SceneMeasures.h"
 
 namespace contentgen {
 
@@ -107,26 +109,110 @@ void checkTextsFormat(const std::string& texts, std::vector<std::string>* findin
     }
 }
 
-LevelReport checkLevel(const std::filesystem::path& root, int level,
-                       const std::vector<std::string>& decoyNames, const FairnessLimits& limits) {
+namespace {
+
+// Spread over the grid, the interface and the supports, on each item's visible box.
+void checkPlacement(const std::vector<Item>& items, const LevelFacts& facts,
+                    const FairnessLimits& limits, LevelReport& report) {
+    int cells[kSpreadCols * kSpreadRows] = {0};
+    int onSupport = 0;
+    for (const Item& item : items) {
+        if (!item.image.valid() || item.visibleCount == 0) {
+            continue;
+        }
+        const Record& r = item.rec;
+        const std::string tag = " (#" + std::to_string(r.id) + ")";
+        const double left = r.x + item.bx0, top = r.y + item.by0;
+        const double right = r.x + item.bx1, bottom = r.y + item.by1;
+        const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+        const int col =
+            std::clamp(static_cast<int>(cx / (600.0 / kSpreadCols)), 0, kSpreadCols - 1);
+        const int row =
+            std::clamp(static_cast<int>(cy / (kPlayableBottom / kSpreadRows)), 0, kSpreadRows - 1);
+        ++cells[row * kSpreadCols + col];
+        for (const InterfaceRect& rect : kInterfaceRects) {
+            int under = 0;
+            for (int y = item.by0; y < item.by1; ++y) {
+                for (int x = item.bx0; x < item.bx1; ++x) {
+                    const double px = r.x + x, py = r.y + y;
+                    under += px >= rect.x0 && px < rect.x1 && py >= rect.y0 && py < rect.y1 &&
+                             item.image.alpha(x, y) >= kVisibleAlpha;
+                }
+            }
+            const double share = static_cast<double>(under) / item.visibleCount;
+            report.worstInterface = std::max(report.worstInterface, share);
+            if (share > limits.maxInterface) {
+                report.findings.push_back(format("%.0f%% under the ", share * 100) + rect.name +
+                                          tag);
+            }
+        }
+        if (facts.supports.empty()) {
+            continue;
+        }
+        const LevelFacts::Resting* rest = nullptr;
+        for (const LevelFacts::Resting& candidate : facts.resting) {
+            if (candidate.id == r.id) {
+                rest = &candidate;
+            }
+        }
+        if (!rest || rest->support < 0 ||
+            rest->support >= static_cast<int>(facts.supports.size())) {
+            report.findings.push_back("rests on no support" + tag);
+            continue;
+        }
+        const Support& s = facts.supports[static_cast<size_t>(rest->support)];
+        if (!suits(rest->suits, s.kind)) {
+            report.findings.push_back("rests on a kind of support that does not suit it" + tag);
+        } else if (!s.holds(left, top, right, bottom)) {
+            report.findings.push_back(
+                format("floats: no support under it at (%.0f, %.0f)", cx, bottom) + tag);
+        } else {
+            ++onSupport;
+        }
+    }
+    if (!facts.supports.empty()) {
+        report.onSupport = onSupport;
+    }
+    report.cellMin = *std::min_element(std::begin(cells), std::end(cells));
+    report.cellMax = *std::max_element(std::begin(cells), std::end(cells));
+    if (report.cellMin < limits.minPerCell || report.cellMax > limits.maxPerCell) {
+        report.findings.push_back(
+            format("objects per grid cell range from %.0f to %.0f", report.cellMin,
+                   report.cellMax) +
+            format(" (the rule: %.0f to %.0f)", limits.minPerCell, limits.maxPerCell));
+    }
+}
+
+}  // namespace
+
+LevelReport checkLevel(const std::filesystem::path& root, int level, const LevelFacts& facts,
+                       const FairnessLimits& limits) {
     LevelReport report;
     report.level = level;
+    const std::vector<std::string>& decoyNames = facts.decoyNames;
     report.decoys = static_cast<int>(decoyNames.size());
     auto& findings = report.findings;
     const std::string n = std::to_string(level);
 
     // Pictures.
-    int bw = 0, bh = 0;
-    if (!readJpegSize(root / ("levels/" + n + "/background.jpg"), &bw, &bh)) {
+    const RgbaImage bg = readJpeg(root / ("levels/" + n + "/background.jpg"));
+    if (!bg.valid()) {
         findings.push_back("background.jpg missing or unreadable");
-    } else if (bw != 600 || bh != 1024) {
-        findings.push_back(format("background is %.0fx%.0f", bw, bh));
+    } else if (bg.width != 600 || bg.height != 1024) {
+        findings.push_back(format("background is %.0fx%.0f", bg.width, bg.height));
     }
     RgbaImage fg = readPng(root / ("levels/" + n + "/foreground.png"));
     if (!fg.valid()) {
         findings.push_back("foreground.png missing or unreadable");
     } else if (fg.width != 600 || fg.height != 1024) {
         findings.push_back(format("foreground is %.0fx%.0f", fg.width, fg.height));
+    }
+    if (bg.valid()) {
+        report.flat = flatShare(bg, fg);
+        if (report.flat > limits.maxFlat) {
+            findings.push_back(
+                format("%.0f%% of the picture is flat and empty", report.flat * 100));
+        }
     }
 
     // Descriptions.
@@ -256,6 +342,7 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
     if (report.smallestSide > 1e8) {
         report.smallestSide = 0;
     }
+    checkPlacement(items, facts, limits, report);
 
     // Pairs: overlap of visible pixels and silhouettes.
     std::vector<std::vector<uint8_t>> silhouettes(items.size());
@@ -336,6 +423,35 @@ LevelReport checkLevel(const std::filesystem::path& root, int level,
         }
     }
     return report;
+}
+
+void checkDistinctScenes(const std::filesystem::path& root, std::vector<LevelReport>& reports,
+                         const std::function<FairnessLimits(int level)>& limitsFor) {
+    std::vector<SceneThumb> thumbs;
+    for (const LevelReport& r : reports) {
+        thumbs.push_back(
+            sceneThumb(readJpeg(root / ("levels/" + std::to_string(r.level) + "/background.jpg"))));
+    }
+    for (size_t i = 0; i < reports.size(); ++i) {
+        reports[i].similarity = -1;
+        for (size_t j = 0; j < reports.size(); ++j) {
+            if (i == j) {
+                continue;
+            }
+            const double s = sceneSimilarity(thumbs[i], thumbs[j]);
+            if (s > reports[i].similarity) {
+                reports[i].similarity = s;
+                reports[i].similarTo = reports[j].level;
+            }
+            const double limit = std::min(limitsFor(reports[i].level).maxSimilarity,
+                                          limitsFor(reports[j].level).maxSimilarity);
+            if (j < i && s > limit) {
+                reports[i].findings.push_back(
+                    format("the scene is %.0f%% alike level %.0f's", s * 100, reports[j].level));
+            }
+        }
+        reports[i].similarity = std::max(0.0, reports[i].similarity);
+    }
 }
 
 }  // namespace contentgen

@@ -13,6 +13,7 @@
 #include "common/Parallel.h"
 #include "levels/ItemPicker.h"
 #include "levels/LevelBuilder.h"
+#include "levels/SceneTable.h"
 
 namespace contentgen {
 
@@ -32,58 +33,82 @@ void writeIcon(Context& ctx, const BuiltLevel& level) {
     savePng(ctx, "map/icons/level_" + std::to_string(level.level) + ".png", icon.surface());
 }
 
+void label(cairo_t* cr, double x, double y, double size, const std::string& text) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
 void writeContactSheets(const Context& ctx, const std::vector<std::unique_ptr<BuiltLevel>>& built) {
     const auto& dir = *ctx.contactSheetDir();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    // All pictures small, six across.
-    const int tw = 150, th = 256, cols = 6;
+    // All pictures small, six across, each with its level number and scene name.
+    const int tw = 150, th = 256, cols = 6, caption = 30;
     const int rows = static_cast<int>((built.size() + cols - 1) / cols);
-    Canvas sheet(cols * tw + (cols + 1) * 6, rows * (th + 18) + 6);
+    Canvas sheet(cols * tw + (cols + 1) * 6, rows * (th + caption) + 6);
     cairo_t* cr = sheet.cr();
     cairo_set_source_rgb(cr, 0.12, 0.12, 0.12);
     cairo_paint(cr);
     for (size_t i = 0; i < built.size(); ++i) {
+        const BuiltLevel& b = *built[i];
         const int x = 6 + static_cast<int>(i % cols) * (tw + 6);
-        const int y = 6 + static_cast<int>(i / cols) * (th + 18);
+        const int y = 6 + static_cast<int>(i / cols) * (th + caption);
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, tw / 600.0, th / 1024.0);
-        cairo_set_source_surface(cr, built[i]->composite.surface(), 0, 0);
+        cairo_set_source_surface(cr, b.composite.surface(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_paint(cr);
         cairo_restore(cr);
-        cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, 11);
-        cairo_move_to(cr, x + 2, y + th + 13);
-        std::string label = std::to_string(built[i]->level) + "  " +
-                            std::to_string(built[i]->report.findings.size()) + " findings";
-        cairo_show_text(cr, label.c_str());
+        cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
+        label(cr, x + 2, y + th + 12, 11, std::to_string(b.level) + "  " + b.scene);
+        cairo_set_source_rgb(cr, b.report.findings.empty() ? 0.6 : 1.0,
+                             b.report.findings.empty() ? 0.75 : 0.4, 0.6);
+        label(cr, x + 2, y + th + 25, 9, std::to_string(b.report.findings.size()) + " findings");
     }
     writePngFile(sheet.surface(), dir / "levels.png");
 
-    // The first level made, full size, with every item outlined and numbered.
-    const BuiltLevel& one = *built.front();
-    Canvas detail(600, 1024);
-    cr = detail.cr();
-    cairo_set_source_surface(cr, one.composite.surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_set_line_width(cr, 2);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 12);
-    for (const PlacedItem& item : one.items) {
-        if (item.layer == 0) {
-            cairo_set_source_rgb(cr, 1, 0.2, 0.2);
-        } else {
-            cairo_set_source_rgb(cr, 0.2, 1, 0.3);
+    // Every level full size as the player sees it, and again with its objects outlined (red
+    // under the foreground, green over it) and its supports drawn.
+    for (const auto& one : built) {
+        const std::string n = std::to_string(one->level);
+        writePngFile(one->composite.surface(), dir / ("level-" + n + ".png"));
+        Canvas detail(600, 1024);
+        cr = detail.cr();
+        cairo_set_source_surface(cr, one->composite.surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_set_line_width(cr, 2);
+        for (const Support& s : one->facts.supports) {
+            cairo_set_source_rgba(cr, 1, 0.9, 0.1, 0.8);
+            for (size_t k = 0; k < s.line.size(); ++k) {
+                (k == 0 ? cairo_move_to : cairo_line_to)(cr, s.line[k].x, s.line[k].y);
+            }
+            cairo_stroke(cr);
+            if (s.depth > 0) {
+                cairo_set_source_rgba(cr, 1, 0.9, 0.1, 0.35);
+                for (size_t k = 0; k < s.line.size(); ++k) {
+                    (k == 0 ? cairo_move_to : cairo_line_to)(cr, s.line[k].x,
+                                                             s.line[k].y + s.depth);
+                }
+                cairo_stroke(cr);
+            }
         }
-        cairo_rectangle(cr, item.x + 0.5, item.y + 0.5, item.w - 1, item.h - 1);
-        cairo_stroke(cr);
-        cairo_move_to(cr, item.x + 2, item.y + 12);
-        cairo_show_text(cr, std::to_string(item.id).c_str());
+        for (const PlacedItem& item : one->items) {
+            if (item.layer == 0) {
+                cairo_set_source_rgb(cr, 1, 0.2, 0.2);
+            } else {
+                cairo_set_source_rgb(cr, 0.2, 1, 0.3);
+            }
+            cairo_rectangle(cr, item.x + 0.5, item.y + 0.5, item.w - 1, item.h - 1);
+            cairo_stroke(cr);
+            label(cr, item.x + 2, item.y + 12, 11, std::to_string(item.id));
+        }
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        label(cr, 8, 20, 15, n + "  " + one->scene);
+        writePngFile(detail.surface(), dir / ("level-" + n + "-items.png"));
     }
-    writePngFile(detail.surface(), dir / ("level-" + std::to_string(one.level) + "-items.png"));
 }
 
 }  // namespace
@@ -113,6 +138,10 @@ std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
         writeIcon(ctx, *b);
         reports.push_back(b->report);
     }
+    checkDistinctScenes(ctx.outRoot(), reports, fairnessLimitsFor);
+    for (size_t i = 0; i < built.size(); ++i) {
+        built[i]->report = reports[i];
+    }
     if (ctx.contactSheetDir() && !built.empty()) {
         writeContactSheets(ctx, built);
     }
@@ -122,18 +151,28 @@ std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
 
 int printFairnessSummary(const std::vector<LevelReport>& reports) {
     std::printf(
-        "\nFairness summary (rules: side >= 36 px, layer-0 uncovered >= 70%%, "
-        "overlap <= 10%%, silhouettes <= 85%%)\n");
-    std::printf(
-        "level  items  decoys  layer0/1  partly-behind  smallest  least-uncovered  max-overlap  "
-        "max-silhouette  findings\n");
+        "\nLevel summary (rules: shortest visible side >= 36 px, least visible share >= 70%%, "
+        "overlap <= 10%%, silhouettes <= 85%%,\n"
+        "  2 to 15 objects per cell of a 2 x 3 grid, every object on a support that suits it, "
+        "<= 10%% of an object under the interface,\n"
+        "  <= 15%% of the picture flat, scenes alike <= 80%%)\n");
+    std::printf("%5s  %-28s %-30s %5s %7s %7s %5s %6s %6s %6s %7s %6s %7s %6s", "level", "scene",
+                "ambient effect", "cells", "support", "visible", "side", "under", "flat", "alike",
+                "layer01", "tucked", "overlap", "decoys");
+    std::printf(" findings\n");
     int total = 0;
     for (const LevelReport& r : reports) {
+        const std::string layers = std::to_string(r.layer0) + "/" + std::to_string(r.layer1);
+        const std::string support =
+            r.onSupport < 0 ? "-" : std::to_string(r.onSupport) + "/" + std::to_string(r.items);
         std::printf(
-            "%5d  %5d  %6d  %3d/%-3d   %13d  %5.0f px  %14.0f%%  %10.1f%%  %13.0f%%  %8zu\n",
-            r.level, r.items, r.decoys, r.layer0, r.layer1, r.partlyHidden, r.smallestSide,
-            r.leastVisible * 100, r.largestOverlap * 100, r.closestSilhouette * 100,
-            r.findings.size());
+            "%5d  %-28.28s %-30.30s %2d-%-2d %7s %6.0f%% %3.0fpx %5.1f%% %5.1f%% %3.0f%%/%-2d "
+            "%7s %6d %6.1f%% %6d",
+            r.level, r.scene.c_str(), r.effect.c_str(), r.cellMin, r.cellMax, support.c_str(),
+            r.leastVisible * 100, r.smallestSide, r.worstInterface * 100, r.flat * 100,
+            r.similarity * 100, r.similarTo, layers.c_str(), r.partlyHidden, r.largestOverlap * 100,
+            r.decoys);
+        std::printf(" %8zu\n", r.findings.size());
         for (const std::string& f : r.findings) {
             std::printf("       level %d: %s\n", r.level, f.c_str());
         }

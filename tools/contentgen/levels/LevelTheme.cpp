@@ -1,6 +1,9 @@
 // The level-to-scene table.
 #include "levels/LevelTheme.h"
 
+#include "levels/AmbientEffects.h"
+#include "levels/SceneTable.h"
+
 namespace contentgen {
 
 namespace {
@@ -225,6 +228,16 @@ LevelTheme themeForLevel(int level) {
             break;
     }
     addEffectBoxes(t);
+    // The scene table decides the name, the families and the supports; the boxes kept clear are
+    // those of the game's effect placement.
+    const SceneEntry& scene = sceneForLevel(level);
+    t.title = scene.name;
+    t.preferred = scene.families;
+    t.offers = scene.offers;
+    t.keepClear.clear();
+    for (const ClearBox& b : effectClearBoxes(level)) {
+        t.keepClear.push_back({b.x0, b.y0, b.x1, b.y1});
+    }
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Canvas.h"
+#include "levels/SupportKind.h"
 
 namespace contentgen {
 
@@ -36,6 +37,9 @@ struct LevelTheme {
     Colour light{1, 1, 1, 1};
     // Emoji subgroups the hidden objects are drawn from first.
     std::vector<std::string> preferred;
+    // The kinds of support the level's scene offers: an object that suits none is not picked
+    // (0: every kind).
+    SupportMask offers = 0;
     // Where the level's animated creature or light sits (picture pixels, y from the top):
     // no hidden object goes there, so the animation never hides one.
     struct Box {

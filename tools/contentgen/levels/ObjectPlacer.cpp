@@ -1,0 +1,617 @@
+// Placement works on pixel masks: each object's visible pixels are marked in a picture-sized
+// map, so the overlap and foreground-cover rules are judged on what shows, not on boxes.
+#include "levels/ObjectPlacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "levels/InterfaceLayout.h"
+#include "levels/LevelChecker.h"
+#include "levels/paint/Shade.h"
+
+namespace contentgen {
+
+namespace {
+
+constexpr int kW = 600, kH = 1024;
+constexpr int kCells = kSpreadCols * kSpreadRows;
+
+constexpr SupportMask kStanding = supportBit(SupportKind::Shelf) | supportBit(SupportKind::Table) |
+                                  supportBit(SupportKind::Floor) | supportBit(SupportKind::Ground) |
+                                  supportBit(SupportKind::Sill);
+
+double leanFor(SupportKind kind, Rng& rng) {
+    switch (anchorOf(kind)) {
+        case Anchor::Base:
+            return rng.range(-8, 8);
+        case Anchor::Top:
+            return rng.range(-4, 4);
+        case Anchor::Centre:
+            return kind == SupportKind::Sky ? rng.range(-14, 14) : rng.range(-6, 6);
+        case Anchor::Float:
+            return rng.range(-10, 10);
+    }
+    return 0;
+}
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+// Direct reads of a canvas's alpha (the canvas is flushed and not drawn into meanwhile).
+class AlphaView {
+public:
+    explicit AlphaView(const Canvas& c)
+        : data_(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(c.surface()))),
+          stride_(cairo_image_surface_get_stride(c.surface()) / 4),
+          w_(c.width()),
+          h_(c.height()) {}
+    uint8_t at(int x, int y) const {
+        return static_cast<uint8_t>(data_[static_cast<size_t>(y) * stride_ + x] >> 24);
+    }
+    bool visible(int x, int y) const { return at(x, y) >= kVisibleAlpha; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+private:
+    const uint32_t* data_;
+    int stride_, w_, h_;
+};
+
+Box visibleBox(const Canvas& c) {
+    c.flush();
+    const AlphaView v(c);
+    Box b{c.width(), c.height(), -1, -1};
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            if (v.visible(x, y)) {
+                b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x + 1), b.y1 = std::max(b.y1, y + 1);
+            }
+        }
+    }
+    return b;
+}
+
+double interfaceShare(const Canvas& image, int ox, int oy, int visible) {
+    const AlphaView v(image);
+    double worst = 0;
+    for (const InterfaceRect& r : kInterfaceRects) {
+        int under = 0;
+        const int x0 = std::max(0, static_cast<int>(r.x0) - ox);
+        const int x1 = std::min(image.width(), static_cast<int>(r.x1) - ox);
+        const int y0 = std::max(0, static_cast<int>(r.y0) - oy);
+        const int y1 = std::min(image.height(), static_cast<int>(r.y1) - oy);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                under += v.visible(x, y);
+            }
+        }
+        worst = std::max(worst, static_cast<double>(under) / std::max(1, visible));
+    }
+    return worst;
+}
+
+}  // namespace
+
+SupportMask objectSupports(const PickedEmoji& pick, SupportMask also) {
+    // Until every object has a reviewed entry: all things stand; what flies may fly, what
+    // swims may float, clothes hang.
+    SupportMask mask = kStanding;
+    const std::string& g = pick.subgroup;
+    if (g == "animal-bird" || g == "transport-air") {
+        mask |= supportBit(SupportKind::Sky) | supportBit(SupportKind::Branch);
+    }
+    if (g == "animal-marine" || g == "transport-water") {
+        mask |= supportBit(SupportKind::Water);
+    }
+    if (g == "clothing" || g == "musical-instrument") {
+        mask |= supportBit(SupportKind::Hook);
+    }
+    if (g == "time" || g == "arts & crafts") {
+        mask |= supportBit(SupportKind::Wall);
+    }
+    if (g == "food-fruit" || g == "animal-bug") {
+        mask |= supportBit(SupportKind::Branch);
+    }
+    return mask | also;
+}
+
+void gradeObject(Canvas& image, const SceneLight& light, double cx, double cy) {
+    Colour m = light.map.at(cx, cy);
+    // Never darker than about three quarters, so that nothing hides in the shade.
+    const double lum = 0.3 * m.r + 0.59 * m.g + 0.11 * m.b;
+    if (lum < 0.74) {
+        const double k = 0.74 / std::max(0.05, lum);
+        m = {m.r * k, m.g * k, m.b * k, 1};
+    }
+    const double reach = light.reach, tint = light.tint;
+    double f[3];
+    const double lc[3] = {light.colour.r, light.colour.g, light.colour.b};
+    const double mm[3] = {m.r, m.g, m.b};
+    for (int k = 0; k < 3; ++k) {
+        const double lit = 1 + (std::min(1.15, mm[k]) - 1) * reach;
+        f[k] = lit * (1 - tint + tint * lc[k]);
+    }
+    image.flush();
+    for (int y = 0; y < image.height(); ++y) {
+        uint32_t* row = image.row(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            if (a == 0) {
+                continue;
+            }
+            uint32_t out = p & 0xFF000000u;
+            for (int k = 0; k < 3; ++k) {
+                const int shift = 16 - 8 * k;
+                const double v = ((p >> shift) & 0xFFu) * f[k];
+                out |= static_cast<uint32_t>(std::clamp(v, 0.0, static_cast<double>(a))) << shift;
+            }
+            row[x] = out;
+        }
+    }
+    image.markDirty();
+}
+
+ObjectPlacer::ObjectPlacer(PaintedScene& scene, EmojiFont& font, std::vector<ClearBox> keepClear,
+                           PlacementRules rules)
+    : scene_(scene), font_(font), keepClear_(std::move(keepClear)), rules_(rules) {}
+
+int ObjectPlacer::cellOf(double x, double y) const {
+    const int col =
+        std::clamp(static_cast<int>(x / (kW / double(kSpreadCols))), 0, kSpreadCols - 1);
+    const int row =
+        std::clamp(static_cast<int>(y / (kPlayableBottom / kSpreadRows)), 0, kSpreadRows - 1);
+    return row * kSpreadCols + col;
+}
+
+// Renders the object for a resting point and puts it there; false when it cannot be drawn or
+// leaves the picture.
+bool ObjectPlacer::trySpot(const PickedEmoji& pick, int supportIndex, double baseX, double baseY,
+                           double size, double lean, PlacedObject* out) const {
+    const Support& s = scene_.supports[static_cast<size_t>(supportIndex)];
+    Canvas image = font_.render(pick.codepoint, size, lean);
+    if (!image.valid()) {
+        return false;
+    }
+    const int shortSide = std::min(image.width(), image.height());
+    if (shortSide < rules_.minSide) {
+        image = font_.render(pick.codepoint, size * rules_.minSide / shortSide + 1, lean);
+        if (!image.valid()) {
+            return false;
+        }
+    }
+    image.flush();
+    const Box b = visibleBox(image);
+    if (b.x1 <= b.x0) {
+        return false;
+    }
+    const double cxImage = (b.x0 + b.x1) / 2.0;
+    double top = 0;
+    switch (anchorOf(s.kind)) {
+        case Anchor::Base:
+            top = baseY - b.y1;
+            break;
+        case Anchor::Top:
+            top = baseY - b.y0;
+            break;
+        case Anchor::Centre:
+            top = baseY - (b.y0 + b.y1) / 2.0;
+            break;
+        case Anchor::Float:
+            top = baseY - b.y1 + (b.y1 - b.y0) * 0.12;
+            break;
+    }
+    out->x = static_cast<int>(std::lround(baseX - cxImage));
+    out->y = static_cast<int>(std::lround(top));
+    if (out->x < 2 || out->y < 2 || out->x + image.width() > kW - 2 ||
+        out->y + image.height() > static_cast<int>(kPlayableBottom) - 2) {
+        return false;
+    }
+    out->pick = pick;
+    out->support = supportIndex;
+    out->baseX = baseX;
+    out->baseY = baseY;
+    out->image = std::move(image);
+    return true;
+}
+
+namespace {
+
+bool supportReaches(const Support& s, int cell) {
+    const double cellW = kW / double(kSpreadCols), cellH = kPlayableBottom / kSpreadRows;
+    const double tx0 = (cell % kSpreadCols) * cellW, ty0 = (cell / kSpreadCols) * cellH;
+    const double tx1 = tx0 + cellW, ty1 = ty0 + cellH;
+    if (s.x1() <= tx0 || s.x0() >= tx1) {
+        return false;
+    }
+    // Where object centres on it can lie, roughly.
+    double top = 1e9, bottom = -1e9;
+    for (const Pt& p : s.line) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y + s.depth);
+    }
+    switch (anchorOf(s.kind)) {
+        case Anchor::Base:
+        case Anchor::Float:
+            top -= s.sizeNear * 0.6, bottom -= s.sizeFar * 0.3;
+            break;
+        case Anchor::Top:
+            top += s.sizeFar * 0.3, bottom += s.sizeNear * 0.6;
+            break;
+        case Anchor::Centre:
+            break;
+    }
+    return bottom > ty0 && top < ty1;
+}
+
+}  // namespace
+
+std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji>& picks, int count,
+                                                   Rng& rng) {
+    std::vector<PlacedObject> placed;
+    std::vector<int16_t> owner(static_cast<size_t>(kW) * kH, -1);
+    int cells[kCells] = {0};
+    const Canvas& fg = scene_.foreground;
+    fg.flush();
+    const AlphaView fgView(fg);
+    const double cellW = kW / double(kSpreadCols), cellH = kPlayableBottom / kSpreadRows;
+    for (const PickedEmoji& pick : picks) {
+        if (static_cast<int>(placed.size()) >= count) {
+            break;
+        }
+        const SupportMask mask = objectSupports(pick, rules_.alsoSuits);
+        std::vector<int> usable;
+        for (size_t i = 0; i < scene_.supports.size(); ++i) {
+            const Support& s = scene_.supports[i];
+            if (suits(mask, s.kind) && s.weight > 0 && s.line.size() >= 2) {
+                usable.push_back(static_cast<int>(i));
+            }
+        }
+        cairo_surface_t* strike = font_.strike(pick.codepoint);
+        if (usable.empty() || !strike) {
+            continue;
+        }
+        const double aspect = static_cast<double>(cairo_image_surface_get_width(strike)) /
+                              cairo_image_surface_get_height(strike);
+        // The cells this object can reach at all, and by which supports.
+        std::vector<std::vector<int>> reach(kCells);
+        for (int c = 0; c < kCells; ++c) {
+            for (int si : usable) {
+                if (supportReaches(scene_.supports[static_cast<size_t>(si)], c)) {
+                    reach[static_cast<size_t>(c)].push_back(si);
+                }
+            }
+        }
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            const double shrink = attempt < 160 ? 1.0 : (attempt < 280 ? 0.88 : 0.78);
+            const double allowed = attempt < 280 ? rules_.maxOverlap : rules_.maxOverlap * 1.6;
+            // Two attempts in three aim at the emptiest cell it can reach, the third anywhere.
+            std::vector<int> open;
+            int least = 1 << 30;
+            for (int c = 0; c < kCells; ++c) {
+                if (!reach[static_cast<size_t>(c)].empty() && cells[c] < rules_.cellCap) {
+                    least = std::min(least, cells[c]);
+                    open.push_back(c);
+                }
+            }
+            if (open.empty()) {
+                break;
+            }
+            if (attempt % 3 != 2) {
+                std::vector<int> emptiest;
+                for (int c : open) {
+                    if (cells[c] == least) {
+                        emptiest.push_back(c);
+                    }
+                }
+                open.swap(emptiest);
+            }
+            const int target =
+                open[static_cast<size_t>(rng.intRange(0, static_cast<int>(open.size()) - 1))];
+            const std::vector<int>& candidates = reach[static_cast<size_t>(target)];
+            double total = 0;
+            for (int si : candidates) {
+                total += scene_.supports[static_cast<size_t>(si)].weight;
+            }
+            double u = rng.range(0, total);
+            size_t chosen = 0;
+            while (chosen + 1 < candidates.size() &&
+                   u >= scene_.supports[static_cast<size_t>(candidates[chosen])].weight) {
+                u -= scene_.supports[static_cast<size_t>(candidates[chosen])].weight;
+                ++chosen;
+            }
+            const int si = candidates[chosen];
+            const Support& s = scene_.supports[static_cast<size_t>(si)];
+            const double tx0 = (target % kSpreadCols) * cellW, tx1 = tx0 + cellW;
+            const double ty0 = (target / kSpreadCols) * cellH, ty1 = ty0 + cellH;
+            const double xa = std::max(s.x0(), tx0), xb = std::min(s.x1(), tx1);
+            if (xb <= xa) {
+                continue;
+            }
+            const double baseX = rng.range(xa, xb);
+            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth;
+            const double size = s.sizeAt(baseY, baseX) * rng.range(0.86, 1.14) * shrink;
+            // Cheap tests on the estimated box before anything is drawn.
+            double ew = aspect >= 1 ? size : size * aspect;
+            double eh = aspect >= 1 ? size / aspect : size;
+            if (std::min(ew, eh) < rules_.minSide) {
+                const double k = rules_.minSide / std::min(ew, eh);
+                ew *= k, eh *= k;
+            }
+            double ecy = baseY - eh / 2;
+            if (anchorOf(s.kind) == Anchor::Top) {
+                ecy = baseY + eh / 2;
+            } else if (anchorOf(s.kind) == Anchor::Centre) {
+                ecy = baseY;
+            }
+            if (baseX < tx0 || baseX >= tx1 || ecy < ty0 || ecy >= ty1 || baseX - ew / 2 < 2 ||
+                baseX + ew / 2 > kW - 2 || ecy - eh / 2 < 2 || ecy + eh / 2 > kPlayableBottom - 2) {
+                continue;
+            }
+            bool clear = true;
+            for (const ClearBox& k : keepClear_) {
+                clear = clear && !(baseX + ew / 2 > k.x0 && baseX - ew / 2 < k.x1 &&
+                                   ecy + eh / 2 > k.y0 && ecy - eh / 2 < k.y1);
+            }
+            for (const InterfaceRect& r : kInterfaceRects) {
+                const double ox =
+                    std::min(baseX + ew * 0.4, r.x1) - std::max(baseX - ew * 0.4, r.x0);
+                const double oy = std::min(ecy + eh * 0.4, r.y1) - std::max(ecy - eh * 0.4, r.y0);
+                clear = clear && !(ox > 0 && oy > 0);
+            }
+            if (!clear) {
+                continue;
+            }
+            // A 5 x 5 sample of the box's core: taken by other objects, or deep in foreground.
+            int taken = 0, hidden = 0;
+            for (int j = 0; j < 5; ++j) {
+                for (int i = 0; i < 5; ++i) {
+                    const int px = static_cast<int>(baseX + (i - 2) * ew * 0.16);
+                    const int py = static_cast<int>(ecy + (j - 2) * eh * 0.16);
+                    taken += owner[static_cast<size_t>(py) * kW + px] >= 0;
+                    hidden += fgView.visible(px, py);
+                }
+            }
+            if (taken > 2 || hidden > 9) {
+                continue;
+            }
+            PlacedObject o;
+            if (!trySpot(pick, si, baseX, baseY, size, leanFor(s.kind, rng), &o)) {
+                continue;
+            }
+            const Canvas& im = o.image;
+            const AlphaView view(im);
+            const Box b = visibleBox(im);
+            bool onClear = false;
+            for (const ClearBox& k : keepClear_) {
+                onClear = onClear || (o.x + b.x1 > k.x0 && o.x + b.x0 < k.x1 && o.y + b.y1 > k.y0 &&
+                                      o.y + b.y0 < k.y1);
+            }
+            const int cell = cellOf(o.x + (b.x0 + b.x1) / 2.0, o.y + (b.y0 + b.y1) / 2.0);
+            if (onClear || cell != target) {
+                continue;
+            }
+            int visible = 0, covered = 0;
+            std::vector<int> clash(placed.size(), 0);
+            for (int y = 0; y < im.height(); ++y) {
+                for (int x = 0; x < im.width(); ++x) {
+                    if (!view.visible(x, y)) {
+                        continue;
+                    }
+                    ++visible;
+                    const size_t at = static_cast<size_t>(o.y + y) * kW + o.x + x;
+                    if (owner[at] >= 0) {
+                        ++clash[static_cast<size_t>(owner[at])];
+                    }
+                    covered += fgView.visible(o.x + x, o.y + y);
+                }
+            }
+            if (visible == 0) {
+                continue;
+            }
+            bool fits = true;
+            for (size_t k = 0; k < placed.size() && fits; ++k) {
+                fits = clash[k] <= allowed * std::min(visible, placed[k].visible);
+            }
+            o.cover = static_cast<double>(covered) / visible;
+            if (!fits || o.cover > rules_.maxCover ||
+                interfaceShare(im, o.x, o.y, visible) > rules_.maxInterface) {
+                continue;
+            }
+            std::vector<uint8_t> alpha(static_cast<size_t>(im.width()) * im.height());
+            for (int y = 0; y < im.height(); ++y) {
+                for (int x = 0; x < im.width(); ++x) {
+                    alpha[static_cast<size_t>(y) * im.width() + x] = view.at(x, y);
+                }
+            }
+            o.shape = silhouetteOf(alpha, im.width(), im.height());
+            for (size_t k = 0; k < placed.size() && fits; ++k) {
+                fits = silhouetteSimilarity(o.shape, placed[k].shape) <= rules_.maxSilhouette;
+            }
+            if (!fits) {
+                continue;
+            }
+            o.visible = visible;
+            o.layer = o.cover > 0.005 ? 0 : (rng.chance(0.35) ? 1 : 0);
+            for (int y = 0; y < im.height(); ++y) {
+                for (int x = 0; x < im.width(); ++x) {
+                    if (view.visible(x, y)) {
+                        owner[static_cast<size_t>(o.y + y) * kW + o.x + x] =
+                            static_cast<int16_t>(placed.size());
+                    }
+                }
+            }
+            gradeObject(o.image, scene_.light, o.x + (b.x0 + b.x1) / 2.0,
+                        o.y + (b.y0 + b.y1) / 2.0);
+            ++cells[cell];
+            placed.push_back(std::move(o));
+            break;
+        }
+    }
+    // Nearer objects are drawn later: ids follow depth, the order the game draws them in.
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const PlacedObject& a, const PlacedObject& b) { return a.baseY < b.baseY; });
+    return placed;
+}
+
+std::vector<std::string> ObjectPlacer::paintClutter(const std::vector<PickedEmoji>& picks,
+                                                    const std::vector<PlacedObject>& items,
+                                                    Rng& rng) {
+    std::vector<uint8_t> taken(static_cast<size_t>(kW) * kH, 0);
+    auto mark = [&taken](const Canvas& im, int ox, int oy, uint8_t value) {
+        const AlphaView view(im);
+        for (int y = 0; y < im.height(); ++y) {
+            for (int x = 0; x < im.width(); ++x) {
+                const int px = ox + x, py = oy + y;
+                if (px >= 0 && py >= 0 && px < kW && py < kH && view.visible(x, y)) {
+                    taken[static_cast<size_t>(py) * kW + px] = value;
+                }
+            }
+        }
+    };
+    for (const PlacedObject& o : items) {
+        mark(o.image, o.x, o.y, 2);
+    }
+    std::vector<std::string> painted;
+    for (const PickedEmoji& pick : picks) {
+        const SupportMask mask = objectSupports(pick, rules_.alsoSuits);
+        std::vector<int> usable;
+        std::vector<double> weights;
+        double total = 0;
+        for (size_t i = 0; i < scene_.supports.size(); ++i) {
+            const Support& s = scene_.supports[i];
+            if (suits(mask, s.kind) && s.weight > 0 && s.line.size() >= 2) {
+                usable.push_back(static_cast<int>(i));
+                // Clutter gathers on shelves and tables more than on open floors.
+                const bool gathers = s.kind == SupportKind::Shelf || s.kind == SupportKind::Table ||
+                                     s.kind == SupportKind::Sill;
+                weights.push_back(s.weight * (gathers ? 2.5 : 1));
+                total += weights.back();
+            }
+        }
+        if (usable.empty()) {
+            continue;
+        }
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            double u = rng.range(0, total);
+            size_t chosen = 0;
+            while (chosen + 1 < usable.size() && u >= weights[chosen]) {
+                u -= weights[chosen];
+                ++chosen;
+            }
+            const int si = usable[chosen];
+            const Support& s = scene_.supports[static_cast<size_t>(si)];
+            const double baseX = rng.range(s.x0(), s.x1());
+            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth;
+            const double size = s.sizeAt(baseY, baseX) * rng.range(0.8, 1.05);
+            PlacedObject o;
+            if (!trySpot(pick, si, baseX, baseY, size, leanFor(s.kind, rng), &o)) {
+                continue;
+            }
+            int visible = 0, onItems = 0, onClutter = 0;
+            const AlphaView view(o.image);
+            for (int y = 0; y < o.image.height(); ++y) {
+                for (int x = 0; x < o.image.width(); ++x) {
+                    if (!view.visible(x, y)) {
+                        continue;
+                    }
+                    ++visible;
+                    const uint8_t t = taken[static_cast<size_t>(o.y + y) * kW + o.x + x];
+                    onItems += t == 2;
+                    onClutter += t == 1;
+                }
+            }
+            // Clutter may crowd clutter a little, never a hidden object.
+            if (visible == 0 || onItems > visible / 20 || onClutter > visible / 4) {
+                continue;
+            }
+            const Box b = visibleBox(o.image);
+            gradeObject(o.image, scene_.light, o.x + (b.x0 + b.x1) / 2.0,
+                        o.y + (b.y0 + b.y1) / 2.0);
+            paintShadow(o);
+            cairo_set_source_surface(scene_.background.cr(), o.image.surface(), o.x, o.y);
+            cairo_paint(scene_.background.cr());
+            mark(o.image, o.x, o.y, 1);
+            painted.push_back(pick.description);
+            break;
+        }
+    }
+    return painted;
+}
+
+void ObjectPlacer::paintShadow(const PlacedObject& o) {
+    const Support& s = scene_.supports[static_cast<size_t>(o.support)];
+    const SceneLight& light = scene_.light;
+    Canvas& bg = scene_.background;
+    const Box b = visibleBox(o.image);
+    const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+    switch (anchorOf(s.kind)) {
+        case Anchor::Base: {
+            double dx = light.shadowDx;
+            if (light.source.x >= 0) {
+                dx = std::clamp((o.baseX - light.source.x) / 900.0, -0.3, 0.3);
+            }
+            const double cx = o.x + (b.x0 + b.x1) / 2.0 + dx * w;
+            const double cy = o.y + b.y1 - 1 + light.shadowDy * w;
+            const double rx = w * 0.48, ry = std::max(3.0, w * 0.1);
+            paint::softShadow(bg,
+                              [&](cairo_t* cr) {
+                                  cairo_save(cr);
+                                  cairo_translate(cr, cx, cy);
+                                  cairo_scale(cr, rx, ry);
+                                  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                                  cairo_restore(cr);
+                              },
+                              std::max(2.0, ry * 0.8), 0, 0, {0, 0, 0, light.shadowAlpha});
+            break;
+        }
+        case Anchor::Top:
+        case Anchor::Centre: {
+            if (s.kind == SupportKind::Sky) {
+                break;
+            }
+            // Hung against a wall: a soft copy of its outline behind it.
+            const int pad = 8;
+            Canvas shadow(o.image.width() + 2 * pad, o.image.height() + 2 * pad);
+            cairo_set_source_rgba(shadow.cr(), 0, 0, 0, light.shadowAlpha);
+            cairo_mask_surface(shadow.cr(), o.image.surface(), pad, pad);
+            shadow.blur(3);
+            cairo_set_source_surface(bg.cr(), shadow.surface(), o.x - pad + 3 + light.shadowDx * 20,
+                                     o.y - pad + 5);
+            cairo_paint(bg.cr());
+            break;
+        }
+        case Anchor::Float: {
+            // A faint upside-down copy under the water line and a ring of ripples.
+            cairo_t* cr = bg.cr();
+            const double waterY = o.y + b.y1 - h * 0.12;
+            cairo_save(cr);
+            cairo_rectangle(cr, o.x - 10, waterY, o.image.width() + 20, h);
+            cairo_clip(cr);
+            cairo_translate(cr, o.x, waterY);
+            cairo_scale(cr, 1, -0.55);
+            cairo_translate(cr, 0, -(b.y1 - h * 0.12));
+            cairo_set_source_surface(cr, o.image.surface(), 0, 0);
+            cairo_paint_with_alpha(cr, 0.28);
+            cairo_restore(cr);
+            cairo_save(cr);
+            cairo_set_line_width(cr, 1.5);
+            for (int k = 0; k < 2; ++k) {
+                cairo_save(cr);
+                cairo_translate(cr, o.x + (b.x0 + b.x1) / 2.0, waterY + 1);
+                cairo_scale(cr, w * (0.6 + 0.18 * k), std::max(3.0, w * 0.08) * (1 + 0.4 * k));
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.22 - 0.08 * k);
+                cairo_stroke(cr);
+            }
+            cairo_restore(cr);
+            break;
+        }
+    }
+}
+
+}  // namespace contentgen

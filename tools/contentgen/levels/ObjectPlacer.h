@@ -1,0 +1,73 @@
+// Puts a level's hidden objects and its clutter into the painted scene: each on a support that
+// suits it, its bottom on a shelf or the floor at its depth (or hung from a hook, floating on
+// the water, flying in the sky), sized by that depth within the fairness floor, graded by the
+// scene's light, with a contact shadow, spread over the whole picture and clear of the interface
+// and of the level's animation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/EmojiFont.h"
+#include "common/Rng.h"
+#include "levels/AmbientEffects.h"
+#include "levels/ItemPicker.h"
+#include "levels/PaintedScene.h"
+
+namespace contentgen {
+
+// The kinds of support an object may rest on (`also`: kinds a scene lets anything rest on).
+SupportMask objectSupports(const PickedEmoji& pick, SupportMask also = 0);
+
+struct PlacedObject {
+    PickedEmoji pick;
+    Canvas image{nullptr};
+    int x = 0, y = 0;  // top-left in picture pixels
+    int support = -1;  // index into the scene's supports
+    double baseX = 0, baseY = 0;
+    int layer = 0;
+    int visible = 0;   // pixels with alpha >= kVisibleAlpha
+    double cover = 0;  // share of them under the foreground
+    std::vector<uint8_t> shape;
+};
+
+struct PlacementRules {
+    int minSide = 40;             // a margin over the checker's 36 pixels
+    double maxOverlap = 0.05;     // of the smaller object's visible pixels
+    double maxCover = 0.26;       // under the foreground (the checker allows 30%)
+    double maxInterface = 0.02;   // under the interface (the checker allows 10%)
+    double maxSilhouette = 0.80;  // the checker allows 85%
+    int cellCap = 13;             // objects per spread cell (the checker allows 15)
+    SupportMask alsoSuits = 0;    // kinds every object may rest on in this scene besides its own
+};
+
+class ObjectPlacer {
+public:
+    ObjectPlacer(PaintedScene& scene, EmojiFont& font, std::vector<ClearBox> keepClear,
+                 PlacementRules rules = {});
+
+    // Up to `count` of the picks (in order, skipping those that find no room), nearest last.
+    std::vector<PlacedObject> placeItems(const std::vector<PickedEmoji>& picks, int count,
+                                         Rng& rng);
+    // Clutter painted into the background around the placed objects; returns what was painted.
+    std::vector<std::string> paintClutter(const std::vector<PickedEmoji>& picks,
+                                          const std::vector<PlacedObject>& items, Rng& rng);
+    // The shadow (or reflection) an object throws onto the background.
+    void paintShadow(const PlacedObject& object);
+
+private:
+    bool trySpot(const PickedEmoji& pick, int supportIndex, double baseX, double baseY, double size,
+                 double lean, PlacedObject* out) const;
+    int cellOf(double x, double y) const;
+
+    PaintedScene& scene_;
+    EmojiFont& font_;
+    std::vector<ClearBox> keepClear_;
+    PlacementRules rules_;
+};
+
+// Grades an object's picture by the scene's light at (cx, cy): toward the light's colour and
+// brightness, never so dark that it hides.
+void gradeObject(Canvas& image, const SceneLight& light, double cx, double cy);
+
+}  // namespace contentgen

@@ -1,0 +1,221 @@
+// The level-to-scene table.
+#include "levels/SceneTable.h"
+
+#include "levels/scenes/ScenePainters.h"
+
+namespace contentgen {
+
+namespace {
+
+constexpr SupportMask kShelf = supportBit(SupportKind::Shelf);
+constexpr SupportMask kTable = supportBit(SupportKind::Table);
+constexpr SupportMask kFloor = supportBit(SupportKind::Floor);
+constexpr SupportMask kGround = supportBit(SupportKind::Ground);
+constexpr SupportMask kHook = supportBit(SupportKind::Hook);
+constexpr SupportMask kWall = supportBit(SupportKind::Wall);
+constexpr SupportMask kSill = supportBit(SupportKind::Sill);
+constexpr SupportMask kBranch = supportBit(SupportKind::Branch);
+constexpr SupportMask kWater = supportBit(SupportKind::Water);
+constexpr SupportMask kSky = supportBit(SupportKind::Sky);
+
+std::vector<SceneEntry> makeTable() {
+    using namespace scenes;
+    // 0 in `offers`: a scene still painted by the generic painter, whatever it offers.
+    return {
+        {1,
+         "Winter cabin",
+         paintLegacy,
+         0,
+         {"clothing", "sport", "household", "food-sweet", "drink", "tool", "event"}},
+        {2,
+         "Night garden",
+         paintLegacy,
+         0,
+         {"plant-flower", "plant-other", "animal-bug", "light & video", "household", "tool",
+          "food-fruit"}},
+        {3,
+         "Attic",
+         paintAttic,
+         kShelf | kTable | kFloor | kHook | kWall | kSill | kBranch,
+         {"household", "musical-instrument", "book-paper", "clothing", "game", "light & video",
+          "arts & crafts", "time"}},
+        {4,
+         "Harbour in the rain",
+         paintLegacy,
+         0,
+         {"transport-water", "animal-marine", "food-marine", "tool", "household", "clothing",
+          "light & video"}},
+        {5,
+         "Kitchen garden",
+         paintLegacy,
+         0,
+         {"food-vegetable", "food-fruit", "plant-flower", "plant-other", "tool", "animal-bug",
+          "household"}},
+        {6,
+         "Boathouse at night",
+         paintLegacy,
+         0,
+         {"transport-water", "animal-marine", "tool", "household", "light & video", "sport"}},
+        {7,
+         "Candle-lit study",
+         paintLegacy,
+         0,
+         {"writing", "book-paper", "science", "office", "light & video", "time", "lock",
+          "musical-instrument"}},
+        {8,
+         "Beach",
+         paintLegacy,
+         0,
+         {"food-fruit", "drink", "sport", "animal-marine", "transport-water", "clothing",
+          "food-sweet"}},
+        {9,
+         "Farmyard",
+         paintLegacy,
+         0,
+         {"animal-mammal", "animal-bird", "food-vegetable", "tool", "transport-ground",
+          "plant-other", "food-prepared"}},
+        {10,
+         "Garden centre",
+         paintLegacy,
+         0,
+         {"plant-flower", "plant-other", "tool", "animal-bug", "food-fruit", "household"}},
+        {11,
+         "Railway platform in the rain",
+         paintLegacy,
+         0,
+         {"transport-ground", "clothing", "mail", "office", "time", "phone", "money", "drink"}},
+        {12,
+         "Lakeside jetty",
+         paintLegacy,
+         0,
+         {"animal-marine", "transport-water", "sport", "food-prepared", "drink", "tool",
+          "animal-bird"}},
+        {13,
+         "Castle treasury",
+         paintLegacy,
+         0,
+         {"award-medal", "money", "clothing", "musical-instrument", "game", "dishware",
+          "other-object"}},
+        {14,
+         "Museum hall",
+         paintLegacy,
+         0,
+         {"other-object", "musical-instrument", "award-medal", "science", "time", "arts & crafts",
+          "animal-reptile", "book-paper"}},
+        {15,
+         "Bakery",
+         paintLegacy,
+         0,
+         {"food-prepared", "food-sweet", "food-fruit", "dishware", "drink", "household", "time"}},
+        {16,
+         "Ship's deck",
+         paintLegacy,
+         0,
+         {"transport-water", "animal-marine", "tool", "household", "sky & weather", "food-marine",
+          "light & video"}},
+        {17,
+         "Village market",
+         paintLegacy,
+         0,
+         {"food-fruit", "food-vegetable", "food-prepared", "drink", "money", "household",
+          "clothing"}},
+        {18,
+         "Glasshouse",
+         paintLegacy,
+         0,
+         {"plant-flower", "plant-other", "animal-bug", "animal-bird", "food-fruit", "tool",
+          "animal-reptile"}},
+        {19,
+         "Jeweller's shop",
+         paintLegacy,
+         0,
+         {"money", "clothing", "time", "award-medal", "lock", "light & video", "office"}},
+        {20,
+         "Toymaker's workshop",
+         paintLegacy,
+         0,
+         {"tool", "game", "time", "science", "light & video", "household", "arts & crafts"}},
+        {21,
+         "Woodland clearing",
+         paintLegacy,
+         0,
+         {"animal-mammal", "plant-other", "animal-bug", "animal-bird", "food-vegetable",
+          "food-fruit", "plant-flower"}},
+        {22,
+         "Library",
+         paintLegacy,
+         0,
+         {"book-paper", "writing", "office", "science", "time", "light & video",
+          "musical-instrument"}},
+        {23,
+         "Orchard",
+         paintLegacy,
+         0,
+         {"food-fruit", "animal-bird", "animal-bug", "tool", "plant-other", "animal-mammal",
+          "food-sweet"}},
+        {24,
+         "Water mill by moonlight",
+         paintLegacy,
+         0,
+         {"food-prepared", "food-vegetable", "tool", "household", "animal-mammal", "light & video",
+          "plant-other"}},
+        {25,
+         "Lighthouse in a storm",
+         paintLegacy,
+         0,
+         {"sky & weather", "light & video", "tool", "transport-water", "household", "clothing",
+          "animal-marine"}},
+        {26,
+         "Tea on the terrace",
+         paintLegacy,
+         0,
+         {"dishware", "drink", "food-sweet", "food-fruit", "plant-flower", "household", "game"}},
+        {27,
+         "Classroom",
+         paintLegacy,
+         0,
+         {"writing", "office", "book-paper", "science", "arts & crafts", "game", "sport"}},
+        {28,
+         "Treehouse",
+         paintLegacy,
+         0,
+         {"game", "sport", "animal-bird", "book-paper", "light & video", "food-sweet",
+          "animal-mammal"}},
+        {29,
+         "Campsite",
+         paintLegacy,
+         0,
+         {"food-prepared", "drink", "tool", "light & video", "sport", "clothing", "animal-mammal",
+          "household"}},
+        {30,
+         "Barn",
+         paintLegacy,
+         0,
+         {"animal-mammal", "animal-bird", "tool", "food-vegetable", "transport-ground", "household",
+          "plant-other"}},
+    };
+}
+
+}  // namespace
+
+const SceneEntry& sceneForLevel(int level) {
+    static const std::vector<SceneEntry> table = makeTable();
+    return table[static_cast<size_t>(level >= 1 && level <= 30 ? level - 1 : 0)];
+}
+
+bool isGenericScene(int level) {
+    return sceneForLevel(level).paint == scenes::paintLegacy;
+}
+
+FairnessLimits fairnessLimitsFor(int level) {
+    FairnessLimits limits;
+    if (isGenericScene(level)) {
+        limits.maxFlat = 1;
+        limits.minPerCell = 0;
+        limits.maxPerCell = 50;
+        limits.maxSimilarity = 1;
+    }
+    return limits;
+}
+
+}  // namespace contentgen
