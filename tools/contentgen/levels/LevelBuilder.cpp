@@ -54,7 +54,10 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     const std::string n = std::to_string(level);
     Rng rng = ctx.rng("level/" + n);
     // Holds a few spares for objects that find no room.
-    const LevelPicks& picks = picker.picksFor(ctx.seed(), level);
+    const LevelPicks& picks = picker.picksFor(ctx.seed(), level, [](int n) {
+        const SupportMask offers = sceneForLevel(n).offers;
+        return offers != 0 ? offers : kEverydaySupports;
+    });
 
     PaintedScene scene;
     scene.level = level;
@@ -65,7 +68,8 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     PlacementRules rules;
     if (isGenericScene(level)) {
         rules.cellCap = 50;
-        rules.alsoSuits = supportBit(SupportKind::Wall) | supportBit(SupportKind::Branch);
+        // Its supports are of few kinds: whatever stands may stand on any of them.
+        rules.alsoSuits = kEverydaySupports;
     }
     ObjectPlacer placer(scene, font, effectClearBoxes(level), rules);
     Rng itemRng = rng.fork("items");

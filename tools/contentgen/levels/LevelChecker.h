@@ -28,7 +28,7 @@ struct LevelReport {
     int layer0 = 0, layer1 = 0;
     int partlyHidden = 0;  // layer-0 items with some of their pixels behind the foreground
     int decoys = 0;
-    WordFigures words;                  // the names and the panel-size pictures
+    WordFigures words;             // the names and the panel-size pictures
     int cellMin = 0, cellMax = 0;  // object centres per cell of the 2 x 3 spread grid
     int onSupport = -1;            // objects resting on a support that suits them (-1: unknown)
     double worstInterface = 0;     // largest share of an object under the interface

@@ -95,26 +95,11 @@ double interfaceShare(const Canvas& image, int ox, int oy, int visible) {
 }  // namespace
 
 SupportMask objectSupports(const PickedEmoji& pick, SupportMask also) {
-    // Until every object has a reviewed entry: all things stand; what flies may fly, what
-    // swims may float, clothes hang.
-    SupportMask mask = kStanding;
-    const std::string& g = pick.subgroup;
-    if (g == "animal-bird" || g == "transport-air") {
-        mask |= supportBit(SupportKind::Sky) | supportBit(SupportKind::Branch);
+    if (pick.supports != 0) {
+        return pick.supports | also;
     }
-    if (g == "animal-marine" || g == "transport-water") {
-        mask |= supportBit(SupportKind::Water);
-    }
-    if (g == "clothing" || g == "musical-instrument") {
-        mask |= supportBit(SupportKind::Hook);
-    }
-    if (g == "time" || g == "arts & crafts") {
-        mask |= supportBit(SupportKind::Wall);
-    }
-    if (g == "food-fruit" || g == "animal-bug") {
-        mask |= supportBit(SupportKind::Branch);
-    }
-    return mask | also;
+    // An object outside the reviewed table (only tests make one): it stands.
+    return kStanding | also;
 }
 
 void gradeObject(Canvas& image, const SceneLight& light, double cx, double cy) {
