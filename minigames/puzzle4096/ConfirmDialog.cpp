@@ -5,16 +5,11 @@
 #include "engine/nodes/Sprite.h"
 #include "game/SoundPlayer.h"
 #include "ui/ButtonBuilder.h"
+#include "ui/DialogColor.h"
 
 using namespace engine;
 
 namespace puzzle4096 {
-
-namespace {
-
-constexpr Color3B kTextColour(85, 161, 198);
-
-}  // namespace
 
 ConfirmDialog* ConfirmDialog::create(Layer* parent, const std::string& text) {
     return createWith<ConfirmDialog>([&](ConfirmDialog* d) { return d->init(parent, text); });
@@ -30,13 +25,13 @@ bool ConfirmDialog::init(Layer* parent, const std::string& message) {
         BitmapLabel::create(message, "fonts/korinna-46.fnt", 500, TextAlignment::Center);
     if (!label)
         return false;
-    label->setColor(kTextColour);
+    label->setColor(color);
     label->setPosition(size.width / 2, size.height / 2 + 60);
     window->addChild(label);
     auto make = [&](const char* title, float x) {
-        Button* b = createButton("minigames/puzzle4096/dialogs/bt.png", title,
-                                 "fonts/korinna-30.fnt", window, Vec2(x, 65), kTextColour, 1.0f,
-                                 this, &ConfirmDialog::controlCallback);
+        Button* b =
+            createButton("minigames/puzzle4096/dialogs/bt.png", title, "fonts/korinna-30.fnt",
+                         window, Vec2(x, 65), color, 1.0f, this, &ConfirmDialog::controlCallback);
         if (b)
             b->setTitleAnchorPoint(Vec2(0.5f, 0.3f));
         return b;

@@ -15,6 +15,7 @@
 #include "minigames/puzzle4096/HelpDialog.h"
 #include "minigames/puzzle4096/Player.h"
 #include "ui/ButtonBuilder.h"
+#include "ui/DialogColor.h"
 
 using namespace engine;
 
@@ -63,8 +64,9 @@ bool GameScene::init() {
     bg->setPosition(0, 0);
     addChild(bg);
 
-    ColorLayer* bar = ColorLayer::create(Color4B(78, 140, 169, 255), 800, 200);
-    bar->setOpacity(100);
+    // The backdrop paints the wooden score bar; this only deepens it a little.
+    ColorLayer* bar = ColorLayer::create(Color4B(20, 12, 6, 255), 800, 200);
+    bar->setOpacity(40);
     bar->setPosition(0, 1080);
     addChild(bar);
 
@@ -75,8 +77,12 @@ bool GameScene::init() {
         box->setPosition(x, 1180);
         addChild(box, 1);
     }
-    if (!addLabel(this, "SCORE", 290, 1210, 0.6f) || !addLabel(this, "BEST", 510, 1210, 0.6f))
+    BitmapLabel* scoreCaption = addLabel(this, "SCORE", 290, 1210, 0.6f);
+    BitmapLabel* bestCaption = addLabel(this, "BEST", 510, 1210, 0.6f);
+    if (!scoreCaption || !bestCaption)
         return false;
+    scoreCaption->setColor(color);
+    bestCaption->setColor(color);
     scoreLabel = addLabel(this, "0", 290, 1160, 1.0f);
     bestLabel = addLabel(this, "0", 510, 1160, 1.0f);
     if (!scoreLabel || !bestLabel)

@@ -6,6 +6,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "game/SoundPlayer.h"
+#include "ui/DialogColor.h"
 
 using namespace engine;
 
@@ -13,7 +14,6 @@ namespace puzzle4096 {
 
 namespace {
 
-constexpr Color3B kTextColour(85, 161, 198);
 constexpr float kContentHeight = 1280;
 constexpr float kViewHeight = 660;
 
@@ -23,7 +23,7 @@ bool addText(Node* content, const char* text, float below) {
     if (!label)
         return false;
     label->setScale(0.9f);
-    label->setColor(kTextColour);
+    label->setColor(color);
     label->setPosition(300, kContentHeight - below);
     content->addChild(label);
     return true;
@@ -53,7 +53,7 @@ bool HelpDialog::init(Layer* parent) {
     BitmapLabel* title = BitmapLabel::create("Instructions", "fonts/korinna-46.fnt");
     if (!title)
         return false;
-    title->setColor(kTextColour);
+    title->setColor(color);
     title->setPosition(size.width / 2 - 10, size.height - 40);
     window->addChild(title);
 

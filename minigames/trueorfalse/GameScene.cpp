@@ -25,7 +25,8 @@ namespace {
 
 constexpr const char* kSmileWin = "minigames/trueorfalse/game/smile-win.png";
 constexpr const char* kSmileFail = "minigames/trueorfalse/game/smile-fail.png";
-constexpr Color3B kBlack(0, 0, 0);
+// Dark ink: the statement and the explanation stand on paper.
+constexpr Color3B kInk(42, 26, 14);
 constexpr Color3B kYellow(255, 205, 16);
 constexpr Color3B kRed(255, 0, 0);
 
@@ -99,9 +100,9 @@ bool GameScene::init() {
     card = Sprite::create("minigames/trueorfalse/game/field.png");
     smiley = Sprite::create(kSmileWin);
     skipsLabel = makeLabel("0", 0, 0.7f, Color3B(255, 255, 255));
-    factLabel = makeLabel("", 370, 0.8f, kBlack);
-    explanationLabel = makeLabel("", 520, 0.8f, kBlack);
-    tapLabel = makeLabel("Tap to continue", 0, 0.7f, kBlack);
+    factLabel = makeLabel("", 370, 0.8f, kInk);
+    explanationLabel = makeLabel("", 520, 0.8f, kInk);
+    tapLabel = makeLabel("Tap to continue", 0, 0.7f, kInk);
     solvedLabel = makeLabel("0/10", 0, 0.6f, kYellow);
     timeLabel = makeLabel("0/10", 0, 0.6f, kYellow);
     BitmapLabel* caption = makeLabel("", 0, 0.6f, kYellow);

@@ -22,6 +22,11 @@ using engine::Color4B;
 
 namespace {
 
+// The warm brown of the painted wood the mini-games' trays and windows are made of.
+bool isWood(Color4B c) {
+    return c.r > c.g && c.g > c.b && c.r >= 30 && c.r <= 200;
+}
+
 engine::Vec2 worldCentre(const engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
@@ -57,16 +62,16 @@ TEST_F(MiniGamePixelTest, Puzzle4096TilesWearTheColoursOfTheirValues) {
     EXPECT_TRUE(near(at(image, cellPoint(0, 0)), Color4B(0xee, 0xe4, 0xda, 255), 12));
     EXPECT_TRUE(near(at(image, cellPoint(3, 3)), Color4B(0xed, 0xc2, 0x2e, 255), 12));
     EXPECT_TRUE(near(at(image, cellPoint(1, 2)), Color4B(0x3c, 0x3a, 0x32, 255), 12));
-    EXPECT_TRUE(near(at(image, cellPoint(2, 0)), Color4B(0xcd, 0xc1, 0xb4, 255), 12))
-        << "an empty well";
+    const Color4B well = at(image, cellPoint(2, 0));
+    EXPECT_TRUE(isWood(well) && well.r < 100) << "an empty well is carved into the dark tray";
 
     scene->endGame(true);
     td->stepSeconds(1.6);
     engine::Image* over = shot("puzzle4096-over");
     ASSERT_NE(over, nullptr);
-    EXPECT_TRUE(near(at(over, Vec2(400, 560)), Color4B(255, 255, 255, 255), 12))
-        << "the dialog window over the dimmed board";
-    EXPECT_LT(at(over, Vec2(400, 100)).r, 200) << "dimmed";
+    const Color4B window = at(over, Vec2(400, 560));
+    EXPECT_TRUE(isWood(window)) << "the wooden dialog window over the dimmed board";
+    EXPECT_LT(at(over, Vec2(400, 100)).r, window.r) << "dimmed";
 }
 
 TEST_F(MiniGamePixelTest, Puzzle4096HelpShowsTheTopOfItsPageInsideTheWindow) {
@@ -79,9 +84,9 @@ TEST_F(MiniGamePixelTest, Puzzle4096HelpShowsTheTopOfItsPageInsideTheWindow) {
     td->stepSeconds(1.0);
     engine::Image* image = shot("puzzle4096-help");
     ASSERT_NE(image, nullptr);
-    EXPECT_TRUE(near(at(image, Vec2(130, 640)), Color4B(255, 255, 255, 255), 12))
-        << "the big window";
-    EXPECT_LT(at(image, Vec2(40, 640)).r, 200) << "the dimmed game beside it";
+    const Color4B window = at(image, Vec2(130, 640));
+    EXPECT_TRUE(isWood(window)) << "the big wooden window";
+    EXPECT_LT(at(image, Vec2(40, 640)).r, window.r) << "the dimmed game beside it";
 }
 
 TEST_F(MiniGamePixelTest, TrueOrFalseShowsTheCardBetweenTheAnswerButtons) {
@@ -92,7 +97,8 @@ TEST_F(MiniGamePixelTest, TrueOrFalseShowsTheCardBetweenTheAnswerButtons) {
     // The 600 x 1024 layout is stretched by 4/3 and 5/4.
     auto layout = [](float x, float y) { return Vec2(x * 4 / 3, y * 5 / 4); };
     const Color4B card = at(image, layout(300, 660));
-    EXPECT_TRUE(near(card, Color4B(255, 255, 255, 255), 12)) << "the white statement card";
+    EXPECT_TRUE(card.r > 230 && card.g > 220 && card.b > 190 && card.r >= card.b)
+        << "the cream paper of the statement card";
     const Color4B yes = at(image, layout(40, 146));
     const Color4B no = at(image, layout(340, 146));
     EXPECT_GT(yes.g, yes.r) << "the True button is green";

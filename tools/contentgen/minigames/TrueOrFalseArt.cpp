@@ -1,5 +1,6 @@
-// True or False's pictures: a light quiz backdrop under a dark score band, the answer buttons,
-// the statement card, the two smileys, the skip tab and the heart.
+// True or False's pictures in the game's wooden look: a quiz sheet pinned to a plank wall under a
+// dark score band, raised answer buttons, the framed statement card, the two smileys, the skip
+// tab and the heart.
 #include <cmath>
 
 #include "minigames/MiniGameContent.h"
@@ -7,6 +8,7 @@
 
 namespace contentgen::minigames {
 
+using namespace ui::palette;
 using ui::rgb;
 using ui::Rgb;
 using ui::UiCanvas;
@@ -17,22 +19,51 @@ constexpr Rgb kBand = rgb(0x24465C);
 constexpr Rgb kGreen = rgb(0x3FA34D);
 constexpr Rgb kRed = rgb(0xD2483C);
 
+void brassPin(UiCanvas& c, double x, double y) {
+    cairo_arc(c.cr(), x + 1.5, y + 2, 7, 0, 2 * M_PI);
+    c.setColor(rgb(0x000000), 0.35);
+    cairo_fill(c.cr());
+    cairo_arc(c.cr(), x, y, 7, 0, 2 * M_PI);
+    c.fillRadial(x - 2, y - 2, 9, kBrassLight, kBrassDark);
+    cairo_new_path(c.cr());
+}
+
 void background(ui::AssetSink& out) {
     UiCanvas c(600, 1024);
-    cairo_rectangle(c.cr(), 0, 0, 600, 1024);
-    c.fillVertical(0, 1024, rgb(0xFFF6DC), rgb(0xF3D9A4));
-    cairo_new_path(c.cr());
-    for (int i = 0; i < 9; ++i) {
-        cairo_arc(c.cr(), 40 + 70 * i, 300 + 90 * ((i * 5) % 7), 24 + 6 * (i % 3), 0, 2 * M_PI);
-        c.setColor(rgb(0xFFFFFF), 0.25);
-        cairo_fill(c.cr());
+    cairo_t* cr = c.cr();
+    ui::paintPlankWall(c, 75, 1010);
+    // The quiz sheet the statement, the smiley and the explanation are read on.
+    {
+        UiCanvas sheet(600, 1024);
+        ui::paintParchment(sheet, 40, 196, 520, 568, 10, 1011);
+        sheet.dropShadow(3, 6, 7, 0.55);
+        cairo_set_source_surface(cr, sheet.surface(), 0, 0);
+        cairo_paint(cr);
     }
-    cairo_rectangle(c.cr(), 0, 0, 600, 150);
-    c.fillVertical(0, 150, shade(kBand, 1.2), kBand);
-    cairo_new_path(c.cr());
-    cairo_rectangle(c.cr(), 0, 146, 600, 6);
-    c.setColor(ui::palette::kGold);
-    cairo_fill(c.cr());
+    for (double x : {58.0, 542.0})
+        for (double y : {214.0, 746.0})
+            brassPin(c, x, y);
+    // The score band: dark walnut over a brass edge, with its shadow on the wall.
+    cairo_rectangle(cr, 0, 0, 600, 146);
+    c.woodGrain(shade(kWoodDark, 0.9), 1012);
+    cairo_new_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 146);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.7, 0.12);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.3);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 0, 600, 146);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_rectangle(cr, 0, 144, 600, 8);
+    c.fillVertical(144, 152, kBrassLight, kBrassDark);
+    cairo_new_path(cr);
+    p = cairo_pattern_create_linear(0, 152, 0, 172);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 152, 600, 20);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
     out.jpeg("minigames/trueorfalse/game/bg.jpg", c);
 }
 
@@ -40,24 +71,35 @@ void answerButton(ui::AssetSink& out, const char* file, Rgb face, bool yes) {
     UiCanvas c(260, 120);
     ui::paintRaisedButton(c, 6, 6, 248, 108, 30, face, false, 10);
     if (yes)
-        ui::paintCheck(c, 70, 56, 56, rgb(0xFFFFFF));
+        ui::paintCheck(c, 66, 54, 52, kParchment);
     else
-        ui::paintCross(c, 70, 56, 46, rgb(0xFFFFFF), 12);
-    c.text(yes ? "TRUE" : "FALSE", 170, 54, 40, ui::FontFace::SansBold, rgb(0xFFFFFF), 2,
-           shade(face, 0.5));
+        ui::paintCross(c, 66, 54, 42, kParchment, 11);
+    c.text(yes ? "TRUE" : "FALSE", 168, 52, 38, ui::FontFace::SerifBold, kParchment, 2,
+           shade(face, 0.4));
+    c.dropShadow(0, 3, 3, 0.5);
     out.png(file, c);
 }
 
+// The statement card: cream paper in a thin wooden frame with a brass line, standing off the
+// sheet by its shadow.
 void card(ui::AssetSink& out) {
     UiCanvas c(470, 420);
-    c.roundedRect(10, 10, 450, 400, 28);
-    c.setColor(rgb(0xFFFFFF));
-    cairo_fill(c.cr());
-    c.dropShadow(0, 6, 8, 0.35);
-    c.roundedRect(10, 10, 450, 400, 28);
-    c.setColor(rgb(0xE0B860));
-    cairo_set_line_width(c.cr(), 5);
-    cairo_stroke(c.cr());
+    cairo_t* cr = c.cr();
+    c.roundedRect(10, 8, 450, 400, 22);
+    c.woodGrain(kWoodLight, 1013);
+    cairo_new_path(cr);
+    c.roundedRect(10, 8, 450, 400, 22);
+    c.setColor(kWoodDark, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    c.roundedRect(22, 20, 426, 376, 14);
+    c.parchment(rgb(0xFBF2DC), 1014);
+    cairo_new_path(cr);
+    c.roundedRect(22, 20, 426, 376, 14);
+    c.setColor(kBrass, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    c.dropShadow(0, 6, 8, 0.45);
     out.png("minigames/trueorfalse/game/field.png", c);
 }
 
@@ -83,6 +125,9 @@ void smiley(ui::AssetSink& out, const char* file, bool happy) {
     else
         cairo_arc_negative(cr, 70, 112, 28, -0.2 * M_PI, -0.8 * M_PI);
     cairo_stroke(cr);
+    cairo_arc(cr, 70, 70, 60, 0, 2 * M_PI);
+    c.gloss(8, 60, 0.35);
+    cairo_new_path(cr);
     out.png(file, c);
 }
 
@@ -101,17 +146,19 @@ void heart(UiCanvas& c, double cx, double cy, double s, Rgb colour) {
 void smallPictures(ui::AssetSink& out) {
     UiCanvas h(48, 44);
     heart(h, 24, 24, 44, kRed);
+    h.dropShadow(0, 1, 1, 0.5);
     out.png("minigames/trueorfalse/game/heart-on.png", h);
 
     UiCanvas home(110, 90);
-    ui::paintRaisedButton(home, 6, 6, 98, 78, 18, rgb(0x3C7FA8), false, 6);
-    ui::iconHouse(home, 55, 42, 48, rgb(0xFFFFFF));
+    ui::paintMedallion(home, 52, 44, 36, kBerry, false);
+    ui::iconHouse(home, 52, 44, 40, kParchment);
+    home.dropShadow(0, 3, 3, 0.55);
     out.png("minigames/trueorfalse/game/bt-home.png", home);
 
     UiCanvas skip(96, 80);
-    ui::paintRaisedButton(skip, 2, 4, 92, 72, 16, rgb(0x8A63C9), false, 6);
+    ui::paintRaisedButton(skip, 2, 4, 92, 72, 16, kWoodLight, false, 6);
     cairo_t* cr = skip.cr();
-    skip.setColor(rgb(0xFFFFFF));
+    skip.setColor(kParchment);
     for (double x : {9.0, 22.0}) {
         cairo_move_to(cr, x, 29);
         cairo_line_to(cr, x + 13, 40);
@@ -121,8 +168,13 @@ void smallPictures(ui::AssetSink& out) {
     }
     // The game writes the skips left at (55, 40) of the button: a dark badge keeps it readable.
     cairo_arc(cr, 55, 40, 15, 0, 2 * M_PI);
-    skip.setColor(rgb(0x4A2E7A));
-    cairo_fill(cr);
+    skip.fillRadial(52, 37, 16, shade(kWoodDark, 1.3), kWoodDark);
+    cairo_new_path(cr);
+    cairo_arc(cr, 55, 40, 15, 0, 2 * M_PI);
+    skip.setColor(kBrass);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    skip.dropShadow(0, 2, 2, 0.5);
     out.png("minigames/trueorfalse/game/skip.png", skip);
 }
 

@@ -56,6 +56,30 @@ void paintWoodPlate(UiCanvas& c, double x, double y, double w, double h, double 
     }
 }
 
+void paintPlankWall(UiCanvas& c, double plank, uint32_t seed) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const int planks = static_cast<int>(std::ceil(w / plank));
+    for (int i = 0; i < planks; ++i) {
+        cairo_rectangle(cr, i * plank, 0, plank, h);
+        c.woodGrain(shade(kWood, 0.85 + 0.05 * (i % 3)), seed + static_cast<uint32_t>(i), false);
+        cairo_new_path(cr);
+        cairo_move_to(cr, i * plank + 0.5, 0);
+        cairo_line_to(cr, i * plank + 0.5, h);
+        c.setColor(kWoodDark, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(w / 2, h / 2, w * 0.19, w / 2, h / 2, std::max(w, h) * 0.7);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.85, 0.55, 0.18);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.55);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void paintParchment(UiCanvas& c, double x, double y, double w, double h, double radius,
                     uint32_t seed) {
     c.roundedRect(x, y, w, h, radius);

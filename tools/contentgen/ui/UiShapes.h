@@ -11,6 +11,9 @@ namespace contentgen::ui {
 // A rounded wooden board with a bevelled brass rim; `inset` leaves room for the shadow.
 void paintWoodPlate(UiCanvas& c, double x, double y, double w, double h, double radius,
                     uint32_t seed, bool brassRim = true);
+// A wall of vertical planks `plank` pixels wide over the whole canvas, warmly lit in the middle
+// and darker towards the edges; the mini-games' backdrops.
+void paintPlankWall(UiCanvas& c, double plank, uint32_t seed);
 // A parchment sheet with darkened edges inside the given rectangle.
 void paintParchment(UiCanvas& c, double x, double y, double w, double h, double radius,
                     uint32_t seed);
