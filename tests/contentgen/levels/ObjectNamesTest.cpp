@@ -95,6 +95,7 @@ TEST_F(ObjectNamesTest, EveryEntryIsAShortPlainNameOfAnAllowedDrawableEmoji) {
         EXPECT_TRUE(contentgen::layOutName(panel, name).fits)
             << contentgen::layOutName(panel, name).width << " wide";
         EXPECT_EQ(contentgen::findObjectNameByName(name), &e);
+        EXPECT_EQ(contentgen::findObjectName(e.codepoint), &e) << "the code point twice";
     }
 }
 

@@ -79,6 +79,7 @@ constexpr ObjectName kTable[] = {
     {0x1F9A8, "Skunk", "skunk", Ground},
     {0x1F998, "Kangaroo", "kangaroo", Ground},
     {0x1F9A1, "Badger", "badger", Ground},
+    {0x1F43E, "Paw prints", "paw prints", Ground | Floor},
 
     // ---- Birds ("Bluebird", not "Bird": every bird is a bird)
     {0x1F983, "Turkey", "turkey", Ground},
@@ -257,6 +258,8 @@ constexpr ObjectName kTable[] = {
     {0x1F36D, "Lollipop", "candy", Table | Shelf},
     {0x1F36E, "Pudding", "pudding", Table},
     {0x1F36F, "Honey pot", "honey", Table | Shelf},
+    {0x1F371, "Lunch box", "lunch box", Table | Shelf},
+    {0x1F359, "Rice ball", "rice", Table},
 
     // ---- Drinks and tableware (no alcohol)
     {0x1F37C, "Baby bottle", "bottle", Table | Shelf | Floor},
@@ -266,6 +269,7 @@ constexpr ObjectName kTable[] = {
     {0x1F375, "Cup of tea", "cup", Tabletop},
     {0x1F964, "Soda cup", "cup", Table | Shelf},
     {0x1F9C3, "Juice box", "juice box", Table | Shelf},
+    {0x1F9CB, "Bubble tea", "bubble tea", Table | Shelf},
     {0x1F9CA, "Ice cube", "ice", Table},
     {0x1F962, "Chopsticks", "chopsticks", Table},
     {0x1F37D, "Plate", "plate", Table | Shelf},
@@ -291,6 +295,8 @@ constexpr ObjectName kTable[] = {
     {0x1F6DD, "Slide", "slide", Ground},
     {0x1F3A1, "Ferris wheel", "ferris wheel", Ground},
     {0x1F3A2, "Roller coaster", "roller coaster", Ground},
+    {0x1F3DD, "Island", "island", Water},
+    {0x1F30B, "Volcano", "volcano", Ground},
 
     // ---- Vehicles (a taxi is a car, an ambulance a van, a fire truck a truck)
     {0x1F682, "Steam train", "train", Ground | Floor},
@@ -331,6 +337,7 @@ constexpr ObjectName kTable[] = {
     {0x26F5, "Sailboat", "boat", Water},
     {0x1F6F6, "Canoe", "boat", Water | Ground},
     {0x1F6A4, "Speedboat", "boat", Water},
+    {0x1F6E5, "Motorboat", "boat", Water},
     {0x1F6F3, "Cruise ship", "ship", Water},
     {0x26F4, "Ferry", "ship", Water},
     {0x1F6A2, "Ship", "ship", Water},
@@ -408,6 +415,7 @@ constexpr ObjectName kTable[] = {
     {0x1F93F, "Diving mask", "mask", Table | Shelf | Ground | Hook},
     {0x1F3BF, "Skis", "skis", Ground | Floor | Wall},
     {0x1F6F7, "Sled", "sled", Ground | Floor},
+    {0x1F94C, "Curling stone", "curling stone", Floor | Ground},
     {0x1F3AF, "Dartboard", "dartboard", Wall},
 
     // ---- Toys, games and crafts
@@ -424,6 +432,7 @@ constexpr ObjectName kTable[] = {
     {0x1FAA9, "Disco ball", "disco ball", Hook},
     {0x1FA86, "Nesting dolls", "doll", Tabletop},
     {0x265F, "Chess piece", "chess", Table | Shelf},
+    {0x1F0CF, "Playing card", "playing card", Table | Shelf},
     {0x1F3AD, "Masks", "mask", Wall | Table | Shelf},
     {0x1F5BC, "Painting", "picture", Wall},
     {0x1F3A8, "Paint palette", "palette", Table | Shelf | Wall},
@@ -438,7 +447,7 @@ constexpr ObjectName kTable[] = {
     {0x1F97D, "Goggles", "glasses", Table | Shelf | Hook},
     {0x1F97C, "Lab coat", "coat", Hook | Wall},
     {0x1F9BA, "Safety vest", "vest", Hook | Wall | Floor},
-    {0x1F454, "Tie", "shirt", Hook | Wall},
+    {0x1F454, "Shirt and tie", "shirt", Hook | Wall},
     {0x1F455, "T-shirt", "shirt", Hook | Floor | Table | Wall},
     {0x1F45A, "Blouse", "shirt", Hook | Floor | Table},
     {0x1F456, "Jeans", "trousers", Hook | Floor | Table},
@@ -532,6 +541,7 @@ constexpr ObjectName kTable[] = {
     {0x1FAAA, "ID card", "card", Table},
     {0x1F9FE, "Receipt", "receipt", Table},
     {0x2709, "Envelope", "envelope", Table | Shelf | Floor},
+    {0x1F48C, "Love letter", "envelope", Table | Shelf},
     {0x1F4E6, "Parcel", "box", Floor | Table | Shelf | Ground},
     {0x1F4EB, "Mailbox", "mailbox", Ground},
     {0x1F4EE, "Postbox", "mailbox", Ground},
@@ -597,7 +607,7 @@ constexpr ObjectName kTable[] = {
     {0x1FAA0, "Plunger", "plunger", Floor},
     {0x1F6BF, "Shower head", "shower", Wall},
     {0x1F6C1, "Bathtub", "bath", Floor},
-    {0x1F9F4, "Lotion", "lotion", Tabletop},
+    {0x1F9F4, "Soap pump", "soap pump", Tabletop},
     {0x1F9F9, "Broom", "broom", Floor | Wall | Hook | Ground},
     {0x1F9FA, "Basket", "basket", Floor | Table | Shelf | Ground},
     {0x1F9FB, "Paper roll", "paper roll", Table | Shelf | Floor},
