@@ -15,7 +15,6 @@ using ui::UiCanvas;
 
 namespace {
 
-constexpr Rgb kBand = rgb(0x24465C);
 constexpr Rgb kGreen = rgb(0x3FA34D);
 constexpr Rgb kRed = rgb(0xD2483C);
 
@@ -190,53 +189,73 @@ void paintTrueOrFalseArt(ui::AssetSink& out) {
     smallPictures(out);
 }
 
+// The three icons, as the map's signboards and the unlock announcement frame them: each on a
+// board of the game's wood.
 void paintMiniGameIcons(ui::AssetSink& out) {
+    auto board = [](UiCanvas& c, uint32_t seed) {
+        ui::paintWoodPlate(c, 8, 8, 144, 144, 22, seed, false);
+    };
     {
         UiCanvas c(160, 160);
-        c.roundedRect(8, 8, 144, 144, 22);
-        c.setColor(rgb(0xBBADA0));
-        cairo_fill(c.cr());
+        board(c, 2001);
         const Rgb tiles[4] = {rgb(0xEEE4DA), rgb(0xF2B179), rgb(0xF65E3B), rgb(0xEDC22E)};
         const char* numbers[4] = {"2", "8", "64", "4K"};
         for (int i = 0; i < 4; ++i) {
-            const double x = 18 + 66 * (i % 2), y = 18 + 66 * (i / 2);
-            c.roundedRect(x, y, 58, 58, 8);
-            c.setColor(tiles[i]);
+            const double x = 20 + 62 * (i % 2), y = 20 + 62 * (i / 2);
+            c.roundedRect(x, y + 3, 58, 56, 9);
+            c.setColor(kInk, 0.55);
             cairo_fill(c.cr());
-            c.text(numbers[i], x + 29, y + 29, 26, ui::FontFace::SansBold,
+            c.roundedRect(x, y, 58, 56, 9);
+            c.fillVertical(y, y + 56, shade(tiles[i], 1.1), shade(tiles[i], 0.85));
+            c.roundedRect(x, y, 58, 56, 9);
+            c.gloss(y, y + 24, 0.35);
+            cairo_new_path(c.cr());
+            c.text(numbers[i], x + 29, y + 28, 26, ui::FontFace::SansBold,
                    i == 0 ? rgb(0x614E00) : rgb(0xFFFFFF));
         }
         out.png("minigames/puzzle4096/icon.png", c);
     }
     {
         UiCanvas c(160, 160);
-        c.roundedRect(8, 8, 144, 144, 22);
-        c.fillVertical(8, 152, rgb(0x3C7FA8), kBand);
-        cairo_new_path(c.cr());
-        ui::paintCheck(c, 56, 66, 52, kGreen);
-        ui::paintCross(c, 108, 66, 40, kRed, 11);
-        c.text("?", 80, 122, 44, ui::FontFace::SerifBold, ui::palette::kGold, 2);
+        board(c, 2002);
+        UiCanvas paper(160, 160);
+        ui::paintParchment(paper, 26, 30, 108, 100, 8, 2003);
+        paper.dropShadow(2, 4, 4, 0.55);
+        cairo_set_source_surface(c.cr(), paper.surface(), 0, 0);
+        cairo_paint(c.cr());
+        ui::paintCheck(c, 60, 66, 44, kGreen);
+        ui::paintCross(c, 104, 66, 34, kRed, 9);
+        c.text("?", 80, 112, 40, ui::FontFace::SerifBold, kBrass, 2, kInk);
         out.png("minigames/trueorfalse/icon.png", c);
     }
     {
         UiCanvas c(160, 160);
-        c.roundedRect(8, 8, 144, 144, 22);
-        c.fillVertical(8, 152, ui::palette::kMeadowLight, ui::palette::kMeadowDark);
-        cairo_new_path(c.cr());
-        cairo_t* cr = c.cr();
-        // Two interlocking pieces.
-        for (int i = 0; i < 2; ++i) {
-            const double x = 30 + 52 * i, y = 44 + 20 * i;
-            cairo_rectangle(cr, x, y, 48, 64);
-            c.setColor(i == 0 ? ui::palette::kGold : ui::palette::kSky);
-            cairo_fill(cr);
-            cairo_arc(cr, x + 48, y + 32, 11, 0, 2 * M_PI);
-            if (i == 0)
-                cairo_fill(cr);
-        }
-        cairo_arc(cr, 82, 76, 11, 0, 2 * M_PI);
-        c.setColor(ui::palette::kGold);
-        cairo_fill(cr);
+        board(c, 2004);
+        // Two pieces about to join: the left one's knob points into the right one's socket.
+        UiCanvas pieces(160, 160);
+        cairo_t* cr = pieces.cr();
+        auto piece = [&](double x, double y, Rgb top, Rgb bottom, bool knob, bool socket) {
+            UiCanvas one(160, 160);
+            cairo_t* oc = one.cr();
+            cairo_rectangle(oc, x, y, 50, 50);
+            if (knob)
+                cairo_arc(oc, x + 60, y + 25, 11, 0, 2 * M_PI);
+            one.fillVertical(y, y + 50, top, bottom);
+            cairo_new_path(oc);
+            if (socket) {
+                cairo_set_operator(oc, CAIRO_OPERATOR_CLEAR);
+                cairo_arc(oc, x + 10, y + 25, 12, 0, 2 * M_PI);
+                cairo_fill(oc);
+                cairo_set_operator(oc, CAIRO_OPERATOR_OVER);
+            }
+            one.dropShadow(2, 4, 4, 0.6);
+            cairo_set_source_surface(cr, one.surface(), 0, 0);
+            cairo_paint(cr);
+        };
+        piece(22, 52, shade(kGold, 1.1), shade(kGold, 0.8), true, false);
+        piece(92, 60, shade(kSky, 1.15), shade(kSky, 0.8), false, true);
+        cairo_set_source_surface(c.cr(), pieces.surface(), 0, 0);
+        cairo_paint(c.cr());
         out.png("minigames/jigsaw/icon.png", c);
     }
 }
