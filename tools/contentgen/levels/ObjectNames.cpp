@@ -1,8 +1,6 @@
-// The reviewed object table, written by hand: each glyph was looked at and named as a child would
-// name it, not as the character's own name reads ("Crane" for building construction, "Road
-// barrier" for construction, "Frying pan" for cooking). Kinds group what a player could take for
-// one another (a taxi is a car, a sneaker a shoe, a goose a duck), so no level asks for one and
-// shows the other. Nothing here is a weapon, tobacco, alcohol, a drug, an injury or death.
+// The reviewed object table, written by hand after looking at each glyph: the name a child would
+// give it, its kind (what a player could take it for: a taxi is a car, a tulip a flower) and where
+// it may rest. Nothing here is a weapon, tobacco, alcohol, a drug, an injury or death.
 #include "levels/ObjectNames.h"
 
 #include <algorithm>
@@ -115,11 +113,11 @@ constexpr ObjectName kTable[] = {
     {0x1F41F, "Fish", "fish", Water},
     {0x1F420, "Tropical fish", "fish", Water},
     {0x1F421, "Pufferfish", "fish", Water},
-    {0x1F988, "Shark", "shark", Water},
+    {0x1F988, "Shark", "fish", Water},
     {0x1F419, "Octopus", "octopus", Water | Ground},
     {0x1F41A, "Seashell", "shell", Ground | Tabletop},
     {0x1FAB8, "Coral", "coral", Water | Shelf},
-    {0x1FABC, "Jellyfish", "jellyfish", Water},
+    {0x1FABC, "Jellyfish", "fish", Water},
 
     // ---- Small creatures
     {0x1F40C, "Snail", "snail", Ground | Wall | Branch | Sill},
@@ -128,7 +126,7 @@ constexpr ObjectName kTable[] = {
     {0x1F41C, "Ant", "ant", Ground | Floor | Table},
     {0x1F41D, "Bee", "bee", Sky | Branch},
     {0x1FAB2, "Beetle", "beetle", Ground | Branch},
-    {0x1F41E, "Ladybug", "ladybug", Ground | Branch | Sill},
+    {0x1F41E, "Ladybug", "beetle", Ground | Branch | Sill},
     {0x1F997, "Cricket", "cricket", Ground | Branch},
     {0x1F577, "Spider", "spider", Wall | Branch | Hook | Ground},
     {0x1F578, "Cobweb", "cobweb", Wall | Branch | Hook},
@@ -137,16 +135,16 @@ constexpr ObjectName kTable[] = {
     {0x1FAB1, "Worm", "worm", Ground},
 
     // ---- Flowers and plants
-    {0x1F490, "Bouquet", "bouquet", Tabletop | Floor},
+    {0x1F490, "Bouquet", "flower", Tabletop | Floor},
     {0x1F338, "Blossom", "flower", Branch | Tabletop | Ground},
     {0x1FAB7, "Water lily", "flower", Water},
     {0x1F3F5, "Orange flower", "flower", Ground | Tabletop},
-    {0x1F339, "Rose", "rose", Tabletop | Ground},
-    {0x1F940, "Wilted rose", "rose", Tabletop | Ground},
+    {0x1F339, "Rose", "flower", Tabletop | Ground},
+    {0x1F940, "Wilted rose", "flower", Tabletop | Ground},
     {0x1F33A, "Pink flower", "flower", Ground | Tabletop},
-    {0x1F33B, "Sunflower", "sunflower", Ground | Table | Sill},
+    {0x1F33B, "Sunflower", "flower", Ground | Table | Sill},
     {0x1F33C, "Daisy", "flower", Ground | Tabletop},
-    {0x1F337, "Tulip", "tulip", Ground | Tabletop},
+    {0x1F337, "Tulip", "flower", Ground | Tabletop},
     {0x1FABB, "Purple flower", "flower", Ground | Tabletop},
     {0x1F331, "Sprout", "sprout", Ground | Tabletop},
     {0x1FAB4, "Potted plant", "pot plant", Floor | Tabletop},
@@ -233,7 +231,7 @@ constexpr ObjectName kTable[] = {
     {0x1F96B, "Tin can", "can", Table | Shelf | Floor | Ground},
     {0x1F35A, "Bowl of rice", "rice", Table},
     {0x1F35C, "Noodles", "noodles", Table},
-    {0x1F35D, "Spaghetti", "spaghetti", Table},
+    {0x1F35D, "Spaghetti", "noodles", Table},
     {0x1F360, "Sweet potato", "potato", Table},
     {0x1F363, "Sushi", "sushi", Table},
     {0x1F364, "Fried shrimp", "shrimp", Table},
@@ -257,7 +255,7 @@ constexpr ObjectName kTable[] = {
     {0x1F36C, "Candy", "candy", Table | Shelf},
     {0x1F36D, "Lollipop", "candy", Table | Shelf},
     {0x1F36E, "Pudding", "pudding", Table},
-    {0x1F36F, "Honey pot", "honey", Table | Shelf},
+    {0x1F36F, "Honey pot", "jar", Table | Shelf},
     {0x1F371, "Lunch box", "lunch box", Table | Shelf},
     {0x1F359, "Rice ball", "rice", Table},
 
@@ -284,7 +282,7 @@ constexpr ObjectName kTable[] = {
     {0x1F3D7, "Crane", "crane", Ground},
     {0x1FAA8, "Rock", "rock", Ground | Floor},
     {0x1FAB5, "Log", "log", Ground | Floor},
-    {0x1F6D6, "Hut", "hut", Ground},
+    {0x1F6D6, "Hut", "house", Ground},
     {0x1F3E0, "House", "house", Ground},
     {0x1F3E1, "Cottage", "house", Ground},
     {0x1F3F0, "Castle", "castle", Ground | Shelf},
@@ -344,14 +342,14 @@ constexpr ObjectName kTable[] = {
     {0x2708, "Airplane", "plane", Sky},
     {0x1F6E9, "Small plane", "plane", Sky},
     {0x1FA82, "Parachute", "parachute", Sky},
-    {0x1F4BA, "Seat", "chair", Floor},
+    {0x1F4BA, "Plane seat", "chair", Floor},
     {0x1F681, "Helicopter", "helicopter", Sky},
     {0x1F6A0, "Cable car", "cable car", Sky},
     {0x1F6F0, "Satellite", "satellite", Sky},
     {0x1F680, "Rocket", "rocket", Sky | Ground},
     {0x1F6F8, "Flying saucer", "flying saucer", Sky},
     {0x1F6CE, "Desk bell", "bell", Table | Shelf},
-    {0x1F9F3, "Suitcase", "suitcase", Floor | Ground | Shelf},
+    {0x1F9F3, "Suitcase", "case", Floor | Ground | Shelf},
 
     // ---- Clocks, sky and weather
     {0x231B, "Hourglass", "hourglass", Tabletop},
@@ -388,7 +386,7 @@ constexpr ObjectName kTable[] = {
     {0x1F384, "Christmas tree", "tree", Floor | Ground},
     {0x1F388, "Balloon", "balloon", Sky | Hook},
     {0x1F389, "Party popper", "party popper", Table | Shelf | Floor},
-    {0x1F390, "Wind chime", "wind chime", Hook | Branch},
+    {0x1F390, "Wind chime", "bell", Hook | Branch},
     {0x1F380, "Bow", "bow", Table | Shelf | Hook | Wall},
     {0x1F381, "Present", "present", Table | Floor | Shelf},
     {0x1F39F, "Tickets", "ticket", Table | Shelf | Wall},
@@ -425,7 +423,7 @@ constexpr ObjectName kTable[] = {
     {0x1F52E, "Crystal ball", "crystal ball", Table | Shelf},
     {0x1FA84, "Magic wand", "wand", Table | Shelf},
     {0x1F3AE, "Controller", "game controller", Table | Shelf | Floor},
-    {0x1F579, "Joystick", "joystick", Table | Shelf},
+    {0x1F579, "Joystick", "game controller", Table | Shelf},
     {0x1F3B2, "Dice", "dice", Table | Shelf | Floor},
     {0x1F9E9, "Puzzle piece", "puzzle", Table | Floor | Shelf},
     {0x1F9F8, "Teddy bear", "teddy", Floor | Tabletop},
@@ -528,8 +526,8 @@ constexpr ObjectName kTable[] = {
     {0x1F4D5, "Book", "book", Shelf | Table},
     {0x1F4D6, "Open book", "book", Table | Shelf},
     {0x1F4DA, "Books", "book", Table | Shelf | Floor},
-    {0x1F4D3, "Notebook", "notebook", Table | Shelf},
-    {0x1F5D2, "Notepad", "notebook", Table | Shelf},
+    {0x1F4D3, "Notebook", "book", Table | Shelf},
+    {0x1F5D2, "Notepad", "book", Table | Shelf},
     {0x1F4DC, "Scroll", "scroll", Table | Shelf},
     {0x1F4F0, "Newspaper", "newspaper", Table | Floor | Shelf},
     {0x1F516, "Bookmark", "tag", Table | Shelf},
@@ -552,7 +550,7 @@ constexpr ObjectName kTable[] = {
     {0x1F58A, "Pen", "pen", Table | Shelf},
     {0x1F58C, "Paintbrush", "brush", Table | Shelf},
     {0x1F58D, "Crayon", "crayon", Table | Shelf | Floor},
-    {0x1F4BC, "Briefcase", "briefcase", Floor | Table | Shelf},
+    {0x1F4BC, "Briefcase", "case", Floor | Table | Shelf},
     {0x1F4C1, "Folder", "folder", Table | Shelf},
     {0x1F4C5, "Calendar", "calendar", Wall | Table},
     {0x1F4CB, "Clipboard", "clipboard", Table | Wall | Hook},
@@ -564,7 +562,7 @@ constexpr ObjectName kTable[] = {
     {0x1F4D0, "Set square", "ruler", Table | Shelf},
     {0x2702, "Scissors", "scissors", Table | Shelf | Hook},
     {0x1F5C4, "Filing cabinet", "cabinet", Floor},
-    {0x1F5D1, "Wastebasket", "bin", Floor},
+    {0x1F5D1, "Wastebasket", "basket", Floor},
 
     // ---- Locks and tools
     {0x1F512, "Padlock", "padlock", Table | Shelf | Hook},
