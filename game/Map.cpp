@@ -156,8 +156,9 @@ void Map::buildSteps(int lastUnlocked) {
     float rotation = -30;
     for (size_t i = 0; i < pairs; ++i) {
         const Vec2 p = flipped(numbers[2 * i], numbers[2 * i + 1]);
-        if (i > 0) {
-            const Vec2 q = stepTiles.back() ? stepTiles.back()->getPosition() : p;
+        const Vec2 q = i > 0 && stepTiles.back() ? stepTiles.back()->getPosition() : p;
+        // A footprint on the previous one's spot has no direction from it: it keeps the turn.
+        if (i > 0 && q != p) {
             const float dx = q.x - p.x;
             rotation = static_cast<float>(std::atan((p.y - q.y) / dx) * 180 / 3.1415926);
             if (dx > 0)

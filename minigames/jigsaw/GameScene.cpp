@@ -112,11 +112,11 @@ void GameScene::restartLevel() {
     const int current = ++generation;
     // The scene stays alive until every report is in, even if it leaves the stage meanwhile;
     // a scene that has left builds nothing, and loads of an earlier picture count for nobody.
+    // Such a report leaves the cache alone: what it hands over may by now be the picture of
+    // another scene (a quick return to the jigsaw), which must not be taken away from it.
     auto report = [this, current](Texture2D* texture) {
         if (current == generation && isRunning())
             loaderCallback(texture);
-        else if (texture && !isRunning())
-            TextureCache::getInstance()->removeTexture(texture);  // came in after we left
         release();
     };
     TextureCache* cache = TextureCache::getInstance();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engine/actions/ActionGrid.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
@@ -85,10 +86,9 @@ bool GameOverDialog::init(Layer* parent, bool timeUp, int score, int best, bool 
         BitmapLabel* label = addLabel(content, "New Best Score!", Vec2(400, 250), 0.7f);
         if (!label)
             return false;
-        // A gentle sway, one wave a second, ten units either way.
-        label->runAction(RepeatForever::create(Sequence::create(
-            {MoveBy::create(0.25f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-20, 0)),
-             MoveBy::create(0.25f, Vec2(10, 0))})));
+        // Waves run through it, one a second, its rows swaying ten units either way.
+        const Size tiles = label->getContentSize();
+        label->runAction(RepeatForever::create(Waves::create(20, tiles, 20, 10, true, false)));
     }
     dimOpacity = 220;
     return initWithParentAndBox(parent, content);

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "MiniGameTestSupport.h"
+#include "engine/nodes/Sprite.h"
 #include "game/MapScene.h"
 #include "minigames/jigsaw/Board.h"
 #include "minigames/jigsaw/GameScene.h"
@@ -205,22 +207,32 @@ TEST_F(JigsawTest, PlayAgainStartsANewPictureInTheMiniGamesDesignSpace) {
 }
 
 // Leaving before the 193 pictures have come in: the loads still report, to a scene kept alive
-// for them, and nothing is built for a scene that is gone.
+// for them, and nothing is built for a scene that is gone. Nor does a late report take out of
+// the cache what another scene now shows: the player may be back in a jigsaw of the same level.
 TEST_F(MiniGameTest, JigsawLeftWhileLoadingIsNotCalledAfterItIsGone) {
     auto* first = show<GameScene>(GameScene::scene());
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->isLoading());
     Board* board = first->getBoard();
     board->retain();
-    ASSERT_TRUE(td->back());
-    td->stepSeconds(1.0);
-    engine::TextureCache::getInstance()->waitForPendingLoads();
+    char file[64];
+    std::snprintf(file, sizeof file, "levels/%d/background.jpg", first->getLevel());
+    const std::string piece = Board::getFile("0000", 'p');
+    engine::Scene* elsewhere = engine::Scene::create();
+    td->run(elsewhere);  // gone at once, with its pictures still on their way
+    ASSERT_EQ(runningLayer<GameScene>(), nullptr);
+    // What the next scene shows, in the cache before the gone scene's reports come in.
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    engine::Sprite* shown = engine::Sprite::create(file);
+    engine::Sprite* shownPiece = engine::Sprite::create(piece);
+    ASSERT_TRUE(shown && shownPiece);
+    elsewhere->addChild(shown);
+    elsewhere->addChild(shownPiece);
+    cache->waitForPendingLoads();
     td->step(3);
-    EXPECT_EQ(runningLayer<GameScene>(), nullptr);
     EXPECT_TRUE(board->allPieces().empty());
-    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(Board::getFile("0000", 'p')),
-              nullptr)
-        << "pictures that came in after leaving are not kept";
+    EXPECT_EQ(cache->getTextureForKey(file), shown->getTexture());
+    EXPECT_EQ(cache->getTextureForKey(piece), shownPiece->getTexture());
     board->release();
 }
 

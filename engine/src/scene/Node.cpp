@@ -3,8 +3,11 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "actions/GridRenderer.h"
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionGrid.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -36,6 +39,8 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
+    if (grid_)
+        grid_->release();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -503,19 +508,33 @@ void Node::cleanup() {
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
+void Node::setGrid(Grid* grid) {
+    if (grid == grid_)
+        return;
+    if (grid)
+        grid->retain();
+    if (grid_)
+        grid_->release();
+    grid_ = grid;
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_)
         return;
     sortChildrenIfNeeded();
     const AffineTransform world = getNodeToParentTransform().then(parentToWorld);
+    std::optional<GridRenderer> bent;
+    if (grid_)
+        bent.emplace(renderer, *grid_, world, contentSize_);
+    Renderer& out = bent ? static_cast<Renderer&>(*bent) : renderer;
     ++walking_;
     size_t i = 0;
     // Children appended during the walk are drawn too; indices stay valid because removals wait.
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
-        children_[i]->visit(renderer, world);
-    draw(renderer, world);
+        children_[i]->visit(out, world);
+    draw(out, world);
     for (; i < children_.size(); ++i)
-        children_[i]->visit(renderer, world);
+        children_[i]->visit(out, world);
     --walking_;
     if (walking_ == 0 && !deferredRemovals_.empty())
         applyDeferredRemovals();

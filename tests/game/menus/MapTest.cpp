@@ -1,6 +1,12 @@
 // The level map on the real generated map data: level order, footprints and bubbles by progress,
 // scrolling within the picture, tap against drag on the buttons, and the walk to a new place.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "MenuTestSupport.h"
 #include "engine/nodes/BitmapLabel.h"
@@ -427,3 +433,52 @@ TEST_F(MapTest, AnUnlockedMiniGameStartsAndItsPathAppearsOnlyOncePlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// An asset root like the game's but with its own footprint file: every other file is the
+// generated one, linked.
+class MapStepsTest : public MapTest {
+protected:
+    void useSteps(const std::string& steps) {
+        namespace fs = std::filesystem;
+        auto* files = engine::FileUtils::getInstance();
+        realRoot = files->getAssetRoot();
+        root = fs::path(testing::TempDir()) / ("map-steps-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "map");
+        for (const auto& entry : fs::directory_iterator(realRoot))
+            if (entry.path().filename() != "map")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(fs::path(realRoot) / "map"))
+            if (entry.path().filename() != "steps.dat")
+                fs::create_symlink(entry.path(), root / "map" / entry.path().filename());
+        std::ofstream(root / "map" / "steps.dat") << steps;
+        files->setAssetRoot(root.string() + "/");
+    }
+    void TearDown() override {
+        if (!realRoot.empty())
+            engine::FileUtils::getInstance()->setAssetRoot(realRoot);
+        MapTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    std::string realRoot;
+    std::filesystem::path root;
+};
+
+}  // namespace
+
+// Two footprints on one spot (a slip in the path data) have no direction between them: the
+// second keeps the turn of the first instead of a rotation that is not a number.
+TEST_F(MapStepsTest, AFootprintOnThePreviousOnesSpotKeepsItsTurn) {
+    useSteps("100 100\n200 100\n200 100\n300 150\n300 150\n");
+    Map* map = openMap(-1)->getMap();
+    const auto& steps = map->getStepTiles();
+    ASSERT_EQ(steps.size(), 5u);
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_TRUE(std::isfinite(steps[i]->getRotation())) << i;
+    EXPECT_FLOAT_EQ(steps[2]->getRotation(), steps[1]->getRotation());
+    EXPECT_FLOAT_EQ(steps[4]->getRotation(), steps[3]->getRotation());
+    EXPECT_NE(steps[3]->getRotation(), steps[2]->getRotation()) << "a real step still turns";
+}

@@ -2,6 +2,7 @@
 // the candy is still sliding, the shrinking time bar, the best score and the help that freezes
 // the bar.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -216,4 +217,46 @@ TEST_F(QuickMatchTest, HomeOnTheSceneOrOnTheGameOverWindowGoesToTheMap) {
         EXPECT_NE(runningLayer<MapScene>(), nullptr) << fromWindow;
         EXPECT_EQ(effects("click"), clicks + 1) << fromWindow;
     }
+}
+
+// "New Best Score!" waves in place: its rows sway sideways by up to ten units each way, one wave
+// a second, while the label itself stays where it stands.
+TEST_F(QuickMatchTest, TheNewBestScoreWavesInPlace) {
+    GameOverDialog* dialog = GameOverDialog::create(scene, false, 5, 5, true);
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    td->stepSeconds(1.0);
+    std::vector<engine::BitmapLabel*> labels;
+    collect(dialog, labels);
+    engine::BitmapLabel* label = nullptr;
+    for (engine::BitmapLabel* l : labels)
+        label = l->getString() == "New Best Score!" ? l : label;
+    ASSERT_NE(label, nullptr);
+    // The corners drawn for the label in the frame just stepped.
+    auto corners = [&] {
+        std::vector<Vec2> out;
+        for (const auto& record : td->nullRenderer().quads())
+            if (record.node == label)
+                for (const engine::Quad& q : record.quads)
+                    for (const engine::QuadVertex& v : {q.bl, q.br, q.tl, q.tr})
+                        out.push_back(v.position);
+        return out;
+    };
+    const Vec2 place = label->getPosition();
+    const std::vector<Vec2> before = corners();
+    td->stepSeconds(0.25);  // a quarter wave on
+    const std::vector<Vec2> after = corners();
+    EXPECT_EQ(label->getPosition(), place) << "the label itself does not move";
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(after.size(), before.size());
+    const float reach = 2 * 10 * label->getScale() * dialog->getBox()->getScaleX() + 0.1f;
+    float least = 1e9f, most = -1e9f;
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(after[i].y, before[i].y, 1e-3f) << "rows sway sideways only";
+        const float dx = after[i].x - before[i].x;
+        EXPECT_LE(std::fabs(dx), reach) << i;
+        least = std::min(least, dx);
+        most = std::max(most, dx);
+    }
+    EXPECT_GT(most - least, 1.0f) << "rows at other heights sway by other amounts: a wave";
 }

@@ -26,6 +26,7 @@
 namespace engine {
 
 class Action;
+class Grid;
 class Renderer;
 class Touch;
 
@@ -163,7 +164,11 @@ public:
     // Emits this node's own quads; the default draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
     // Children below zero, then the node, then the other children; nothing when invisible.
+    // With a grid, all of it is drawn bent by the grid (engine/actions/ActionGrid.h).
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    // Retained; null for none. Grid actions set and clear it.
+    void setGrid(Grid* grid);
+    Grid* getGrid() const { return grid_; }
 
 protected:
     void sortChildrenIfNeeded() const;
@@ -173,6 +178,7 @@ private:
     void applyDeferredRemovals();
 
     Node* parent_ = nullptr;
+    Grid* grid_ = nullptr;
     mutable std::vector<Node*> children_;                   // retained
     std::vector<std::pair<Node*, bool>> deferredRemovals_;  // child, cleanup
     Vec2 position_;
