@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "GameTestFolders.h"
 #include "UnreadableFile.h"
 #include "engine/base/Log.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/DurableFile.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/UserDefaults.h"
 #include "game/GameInfo.h"
@@ -83,6 +85,22 @@ TEST_F(GameInfoTest, OneSolveWritesTheExactFile) {
     EXPECT_EQ(GameInfo::getSavedGamePath(), folders.writable() + "save.dat");
     // Nothing but the file itself is left behind in the folder.
     EXPECT_FALSE(std::filesystem::exists(GameInfo::getSavedGamePath() + ".tmp"));
+}
+
+// The browser host copies its in-memory folder to storage when told; a solve must tell it, once
+// the new file is in place.
+TEST_F(GameInfoTest, EachSaveIsToldToTheHostOnceTheFileIsInPlace) {
+    std::vector<std::optional<std::string>> seen;
+    engine::FileUtils::getInstance()->setWritableFileListener([&](const std::string& path) {
+        if (path == GameInfo::getSavedGamePath())
+            seen.push_back(saveFile());
+    });
+    GameInfo::solve(0, 0);
+    GameInfo::solve(0, 1);
+    engine::FileUtils::getInstance()->setWritableFileListener(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].value_or("").substr(0, 4), "1 0 ");
+    EXPECT_EQ(seen[1].value_or("").substr(0, 4), "1 1 ");
 }
 
 TEST_F(GameInfoTest, TokenOrderIsPlaceThenStage) {

@@ -1,7 +1,7 @@
-// The audio engine forwards to the installed backend, or to SDL2_mixer by default.
+// The audio engine forwards to the installed backend, or to the build's default one.
 #include "engine/services/AudioEngine.h"
 
-#include "SdlAudioBackend.h"
+#include "DefaultAudioBackend.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ AudioEngine* AudioEngine::getInstance() {
     return &instance;
 }
 
-AudioEngine::AudioEngine() : sdl_(std::make_unique<SdlAudioBackend>()) {}
+AudioEngine::AudioEngine() : platform_(createDefaultAudioBackend()) {}
 
 AudioEngine::~AudioEngine() = default;
 
@@ -19,7 +19,7 @@ void AudioEngine::setBackend(AudioBackend* backend) {
 }
 
 AudioBackend* AudioEngine::getBackend() {
-    return installed_ ? installed_ : static_cast<AudioBackend*>(sdl_.get());
+    return installed_ ? installed_ : static_cast<AudioBackend*>(platform_.get());
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) {
@@ -63,13 +63,13 @@ void AudioEngine::unloadEffect(const std::string& path) {
 }
 
 std::string AudioEngine::getDriverName() {
-    if (!sdl_->open())
+    if (!platform_->open())
         return "";
-    return sdl_->driverName();
+    return platform_->driverName();
 }
 
 void AudioEngine::end() {
-    sdl_->close();
+    platform_->close();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/services/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -216,6 +217,7 @@ bool DurableFile::replace(const std::string& path, const std::string& data, int*
     }
     if (error)
         *error = 0;
+    FileUtils::getInstance()->notifyWritableFileReplaced(path);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +119,8 @@ std::optional<std::string> FileUtils::getContents(const std::string& path, bool 
     if (full.empty())
         return std::nullopt;
     std::FILE* file = std::fopen(full.c_str(), "rb");
+    if (!file && errno == ENOENT && fetchMissingAsset(full))
+        file = std::fopen(full.c_str(), "rb");
     if (!file)
         return std::nullopt;
     std::string data;
@@ -142,7 +145,7 @@ bool FileUtils::isFileExist(const std::string& path) const {
     if (full.empty())
         return false;
     std::error_code ec;
-    return fs::is_regular_file(full, ec);
+    return fs::is_regular_file(full, ec) || fetchMissingAsset(full);
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -181,6 +184,37 @@ std::string FileUtils::useTemporaryWritablePath() {
     }
     setWritablePath(pattern);
     return getWritablePath();
+}
+
+void FileUtils::setMissingAssetFetcher(std::function<bool(const std::string&)> fetcher) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fetcher_ = std::move(fetcher);
+}
+
+bool FileUtils::fetchMissingAsset(const std::string& full) const {
+    std::function<bool(const std::string&)> fetcher;
+    std::string assets;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        fetcher = fetcher_;
+        assets = assetRoot_;
+    }
+    return fetcher && isInside(full, assets) && fetcher(full);
+}
+
+void FileUtils::setWritableFileListener(std::function<void(const std::string&)> listener) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writableListener_ = std::move(listener);
+}
+
+void FileUtils::notifyWritableFileReplaced(const std::string& fullPath) const {
+    std::function<void(const std::string&)> listener;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        listener = writableListener_;
+    }
+    if (listener)
+        listener(fullPath);
 }
 
 }  // namespace engine

@@ -19,6 +19,10 @@ std::string resolve(const std::string& path) {
 
 }  // namespace
 
+std::unique_ptr<DefaultAudioBackend> createDefaultAudioBackend() {
+    return std::make_unique<SdlAudioBackend>();
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
     close();
 }

@@ -6,14 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/services/AudioBackend.h"
+#include "DefaultAudioBackend.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;
 
 namespace engine {
 
-class SdlAudioBackend : public AudioBackend {
+class SdlAudioBackend : public DefaultAudioBackend {
 public:
     ~SdlAudioBackend() override;
 
@@ -29,10 +29,10 @@ public:
     void stopEffect(unsigned id) override;
     void unloadEffect(const std::string& path) override;
 
-    // Opens the device if needed; false when no driver at all would open.
-    bool open();
-    void close();
-    const std::string& driverName() const { return driver_; }
+    // Falls back to SDL's dummy driver when no real device opens.
+    bool open() override;
+    void close() override;
+    const std::string& driverName() const override { return driver_; }
 
 private:
     bool tryOpen();

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "ServiceFixtures.h"
 #include "engine/services/FileUtils.h"
@@ -80,6 +82,44 @@ TEST_F(FileUtilsTest, PathsThatLeaveTheGamesFoldersAreRefused) {
     EXPECT_FALSE(files_->getContents("../" + outsideName_).has_value());
     EXPECT_FALSE(files_->getContents("levels/../../" + outsideName_).has_value());
     EXPECT_FALSE(files_->getContents(outside_).has_value());
+}
+
+// A host whose assets are not all on disk (the browser's) brings a missing one when it is first
+// read; a file already there, a refused path or a file the host does not have is never fetched.
+TEST_F(FileUtilsTest, AMissingAssetIsBroughtByTheHostsFetcherWhenFirstRead) {
+    std::vector<std::string> asked;
+    files_->setMissingAssetFetcher([&](const std::string& full) {
+        asked.push_back(full);
+        if (full != files_->getAssetRoot() + "levels/9/01.png")
+            return false;
+        std::filesystem::create_directories(assets_.file("levels/9"));
+        return testfiles::writeFile(full, "fetched");
+    });
+    const std::string root = files_->getAssetRoot();
+    struct Case {
+        const char* path;
+        std::optional<std::string> contents;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"levels/7/texts.txt", "line\r\nline", {}},
+        {"levels/9/01.png", "fetched", {root + "levels/9/01.png"}},
+        {"levels/9/01.png", "fetched", {}},  // on disk from now on
+        {"levels/9/02.png", std::nullopt, {root + "levels/9/02.png"}},
+        {"../outside", std::nullopt, {}},
+    };
+    testfiles::writeFile(assets_.file("levels/7/texts.txt"), "line\r\nline");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        asked.clear();
+        EXPECT_EQ(files_->getContents(c.path), c.contents);
+        EXPECT_EQ(asked, c.asked);
+    }
+    asked.clear();
+    EXPECT_FALSE(files_->isFileExist("levels/9/03.png"));
+    EXPECT_EQ(asked, std::vector<std::string>{root + "levels/9/03.png"});
+    files_->setMissingAssetFetcher(nullptr);
+    EXPECT_FALSE(files_->getContents("levels/9/02.png"));
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSeparatorAndIsCreated) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "ServiceFixtures.h"
 #include "UnreadableFile.h"
@@ -43,6 +44,28 @@ protected:
     TempRoot root_;
     UserDefaults* store_ = UserDefaults::getInstance();
 };
+
+// A host whose writable folder lives in memory (the browser's) copies it to storage each time a
+// change has reached the file, and only then: an unchanged value or a failed write is not told.
+TEST_F(UserDefaultsTest, EachChangeWrittenToTheFileIsToldToTheHost) {
+    std::vector<std::string> told;
+    engine::FileUtils::getInstance()->setWritableFileListener(
+        [&](const std::string& path) { told.push_back(path); });
+    store_->setIntForKey("KEY_SCORE", 7);
+    store_->setIntForKey("KEY_SCORE", 7);
+    using Operation = engine::DurableFile::Operation;
+    auto previous = engine::DurableFile::setFaultHook([](Operation operation, const std::string&) {
+        return operation == Operation::Rename ? EIO : 0;
+    });
+    store_->setBoolForKey("KEY_MUSIC", false);
+    engine::DurableFile::setFaultHook(previous);
+    store_->setBoolForKey("KEY_SOUND", true);
+    engine::FileUtils::getInstance()->setWritableFileListener(nullptr);
+    EXPECT_EQ(told, std::vector<std::string>(2, store_->filePath()));
+    store_->reload();
+    EXPECT_EQ(store_->getIntForKey("KEY_SCORE"), 7);
+    EXPECT_FALSE(store_->getBoolForKey("KEY_MUSIC", true));
+}
 
 TEST_F(UserDefaultsTest, ValuesOfEveryTypeSurviveAReload) {
     const std::string awkward = "line one\nline two\r\n = back\\slash \xc3\xa9\xe2\x9c\x93";

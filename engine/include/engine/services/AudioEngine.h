@@ -1,6 +1,6 @@
-// Background music and sound effects. Plays through SDL2_mixer (MP3 included) unless a test has
-// installed another backend; with no sound device it falls back to SDL's dummy driver by itself,
-// so headless runs behave like a phone with the volume down.
+// Background music and sound effects. Plays through SDL2_mixer (MP3 included; Web Audio in the
+// browser) unless a test has installed another backend; with no sound device it falls back to
+// SDL's dummy driver by itself, so headless runs behave like a phone with the volume down.
 #pragma once
 
 #include <memory>
@@ -10,14 +10,14 @@
 
 namespace engine {
 
-class SdlAudioBackend;
+class DefaultAudioBackend;
 
 class AudioEngine {
 public:
     static AudioEngine* getInstance();
     ~AudioEngine();
 
-    // Installs `backend` (not owned) for every later call; null goes back to SDL2_mixer.
+    // Installs `backend` (not owned) for every later call; null goes back to the default one.
     void setBackend(AudioBackend* backend);
     AudioBackend* getBackend();
 
@@ -33,15 +33,16 @@ public:
     void stopEffect(unsigned id);
     void unloadEffect(const std::string& path);
 
-    // The SDL audio driver the mixer opened ("dummy" headless); "" when none could be opened.
+    // The driver the default backend opened ("dummy" headless, "webaudio" in the browser); ""
+    // when none could be opened.
     std::string getDriverName();
-    // Stops everything and closes the SDL device; the next call opens it again.
+    // Stops everything and closes the default backend's device; the next call opens it again.
     void end();
 
 private:
     AudioEngine();
 
-    std::unique_ptr<SdlAudioBackend> sdl_;
+    std::unique_ptr<DefaultAudioBackend> platform_;
     AudioBackend* installed_ = nullptr;
 };
 

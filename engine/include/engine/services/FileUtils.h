@@ -3,6 +3,7 @@
 // that a path can never climb out of the folders the game owns.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,12 +37,25 @@ public:
     // path and returns it (tests, headless runs). Empty when the folder cannot be made.
     std::string useTemporaryWritablePath();
 
+    // ---- hooks of a host whose files are not all on a local disk (the browser's) ----
+    // Asked, from any thread, for an asset that is not on disk: returns true once it has put the
+    // file there, false when it has no such file. Without a fetcher a missing asset is missing.
+    void setMissingAssetFetcher(std::function<bool(const std::string& fullPath)> fetcher);
+    // Told, on the main thread, each time a file of the writable folder has been replaced whole
+    // (written, flushed, renamed): a host whose folder lives in memory copies it to storage.
+    void setWritableFileListener(std::function<void(const std::string& fullPath)> listener);
+    void notifyWritableFileReplaced(const std::string& fullPath) const;
+
 private:
+    bool fetchMissingAsset(const std::string& full) const;
+
     FileUtils();
 
     mutable std::mutex mutex_;
     std::string assetRoot_;
     mutable std::string writablePath_;  // resolved lazily
+    std::function<bool(const std::string&)> fetcher_;
+    std::function<void(const std::string&)> writableListener_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ public:
 
     // Wider or higher pictures are refused.
     static constexpr int kMaxDimension = 4096;
+    static bool isSizeAllowed(long width, long height);
 
     // An empty image to fill with one of the init functions. Worker threads use the constructor
     // directly: autorelease belongs to the main thread.

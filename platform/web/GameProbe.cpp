@@ -1,0 +1,174 @@
+// The answers of the game probe. Only reads the running scene; never changes it.
+#include "GameProbe.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "WebHost.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
+#include "game/GameScene.h"
+#include "game/GameView.h"
+#include "game/HiddenItem.h"
+#include "game/LevelButton.h"
+#include "game/Map.h"
+#include "game/MapScene.h"
+#include "game/MenuScene.h"
+#include "game/MiniGameButton.h"
+#include "game/SelectModeDialog.h"
+#include "minigames/BaseMiniGameScene.h"
+
+namespace web {
+
+namespace {
+
+// The centre of `node` on the page, in CSS pixels from the canvas's top-left corner.
+std::string pageCentre(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 world =
+        node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::Vec2 pixels = engine::Director::getInstance()->convertToUI(world);
+    const double ratio = WebHost::instance().getPixelRatio();
+    char text[64];
+    std::snprintf(text, sizeof text, "[%.1f,%.1f]", pixels.x / ratio, pixels.y / ratio);
+    return text;
+}
+
+template <typename T>
+T* findNode(engine::Node* root) {
+    if (!root)
+        return nullptr;
+    if (auto* found = dynamic_cast<T*>(root))
+        return found;
+    for (engine::Node* child : root->getChildren())
+        if (T* found = findNode<T>(child))
+            return found;
+    return nullptr;
+}
+
+std::string describeLevel(GameScene* level) {
+    std::string asked;
+    GameView* view = level->getView();
+    if (view) {
+        for (engine::Node* child : view->getChildren()) {
+            auto* item = dynamic_cast<HiddenItem*>(child);
+            if (!item || !item->isVisible() || !level->isSearched(item->getTag()))
+                continue;
+            const engine::Node* shape =
+                item->getSprite() ? static_cast<engine::Node*>(item->getSprite()) : item;
+            asked += (asked.empty() ? "" : ",") + pageCentre(shape);
+        }
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "\"scene\":\"level\",\"level\":%d,\"stage\":%d,\"itemsLeft\":%d,\"zoom\":%.4f,",
+                  level->getLevelNumber(), level->getStage(), level->getItemsLeft(),
+                  view ? view->getScale() : 0.0f);
+    return text + std::string("\"asked\":[") + asked + "]";
+}
+
+std::string describeMap(MapScene* scene) {
+    Map* map = scene->getMap();
+    std::string bubbles, miniGames;
+    if (map) {
+        for (int i = 0; i < Map::kPlaces; ++i)
+            if (const LevelButton* button = map->getLevelButton(i))
+                bubbles += (bubbles.empty() ? "" : ",") + pageCentre(button);
+        for (int slot = 0; slot < 3; ++slot) {
+            const MiniGameButton* button = map->getMiniGameButton(slot);
+            if (!button)
+                continue;
+            miniGames += std::string(miniGames.empty() ? "" : ",") +
+                         "{\"slot\":" + std::to_string(slot) +
+                         ",\"locked\":" + (button->isLocked() ? "true" : "false") +
+                         ",\"at\":" + pageCentre(button) + "}";
+        }
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "\"scene\":\"map\",\"zoom\":%.4f,",
+                  map ? map->getScale() : 0.0f);
+    return text + std::string("\"bubbles\":[") + bubbles + "],\"miniGames\":[" + miniGames + "]";
+}
+
+std::string describePicker(SelectModeDialog* picker) {
+    std::string stages;
+    for (int stage = 0; stage < 4; ++stage) {
+        const engine::Node* button = picker->getStageButton(stage);
+        const engine::Sprite* star = picker->getStar(stage);
+        stages += std::string(stage ? "," : "") +
+                  "{\"locked\":" + (picker->isStageLocked(stage) ? "true" : "false") +
+                  ",\"star\":" + (star && star->isVisible() ? "true" : "false") +
+                  ",\"at\":" + (button ? pageCentre(button) : "null") + "}";
+    }
+    const engine::Node* next = picker->getNextLevelButton();
+    return ",\"picker\":{\"loaded\":" + std::to_string(picker->getLoadedCount()) + ",\"stages\":[" +
+           stages + "],\"nextLevel\":" + (next && next->isVisible() ? pageCentre(next) : "null") +
+           "}";
+}
+
+}  // namespace
+
+std::string describeGame() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    std::string out = "{";
+    if (!running) {
+        out += "\"scene\":\"none\"";
+    } else if (dynamic_cast<engine::TransitionScene*>(running)) {
+        out += "\"scene\":\"transition\"";
+    } else if (GameScene* level = findNode<GameScene>(running)) {
+        out += describeLevel(level);
+    } else if (MapScene* map = findNode<MapScene>(running)) {
+        out += describeMap(map);
+    } else if (findNode<BaseMiniGameScene>(running)) {
+        out += "\"scene\":\"minigame\"";
+    } else if (findNode<MenuScene>(running)) {
+        out += "\"scene\":\"menu\"";
+    } else {
+        out += "\"scene\":\"other\"";
+    }
+    if (running) {
+        if (SelectModeDialog* picker = findNode<SelectModeDialog>(running))
+            out += describePicker(picker);
+        out +=
+            std::string(",\"dialog\":") + (findNode<tw::TWBaseDialog>(running) ? "true" : "false");
+    }
+    return out + "}";
+}
+
+std::string describeFrameTimes() {
+    const FrameTimes& times = WebHost::instance().getFrameTimes();
+    auto list = [](const std::vector<float>& values) {
+        std::string text = "[";
+        char number[32];
+        for (size_t i = 0; i < values.size(); ++i) {
+            std::snprintf(number, sizeof number, "%s%.3f", i ? "," : "", values[i]);
+            text += number;
+        }
+        return text + "]";
+    };
+    return "{\"work\":" + list(times.work) + ",\"interval\":" + list(times.interval) + "}";
+}
+
+}  // namespace web
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ironmeadowDescribeGame() {
+    static std::string text;
+    text = web::describeGame();
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ironmeadowDescribeFrameTimes() {
+    static std::string text;
+    text = web::describeFrameTimes();
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ironmeadowClearFrameTimes() {
+    web::WebHost::instance().clearFrameTimes();
+}
