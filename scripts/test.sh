@@ -2,6 +2,8 @@
 # Installs what is missing, configures, builds and runs every test suite.
 #   scripts/test.sh                 the normal build in build/
 #   IRONMEADOW_SANITIZE=ON scripts/test.sh   address + undefined sanitizers in build-asan/
+# Where emscripten and chromium are installed, the plain run also builds the browser version
+# (build-web/) and plays it in headless chromium (tests/web/); IRONMEADOW_WEB=0 leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,5 +17,14 @@ jobs=${IRONMEADOW_JOBS:-$(nproc)}
 
 cmake -S . -B "$build" -G Ninja -DIRONMEADOW_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build" -j "$jobs"
-cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600 "$@"
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 "$@")
+
+if [ "$sanitize" = "ON" ] || [ $# -gt 0 ] || [ "${IRONMEADOW_WEB:-1}" = "0" ]; then
+  echo "test: the browser build and its tests are not part of this run"
+elif ! command -v emcc >/dev/null || ! command -v chromium >/dev/null; then
+  echo "test: SKIPPED the browser build and its browser tests: emscripten or chromium is not" \
+       "installed here (scripts/web.sh installs them)"
+else
+  IRONMEADOW_BUILD_DIR="$build" IRONMEADOW_JOBS="$jobs" scripts/web.sh --build-only
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test)
+fi

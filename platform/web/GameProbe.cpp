@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "WebHost.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "external/TWKit/common/ui/Button.h"
@@ -52,18 +54,27 @@ T* findNode(engine::Node* root) {
     return nullptr;
 }
 
+void collectItems(engine::Node* node, std::vector<HiddenItem*>& items) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* item = dynamic_cast<HiddenItem*>(child))
+            items.push_back(item);
+        else
+            collectItems(child, items);
+    }
+}
+
 std::string describeLevel(GameScene* level) {
     std::string asked;
     GameView* view = level->getView();
-    if (view) {
-        for (engine::Node* child : view->getChildren()) {
-            auto* item = dynamic_cast<HiddenItem*>(child);
-            if (!item || !item->isVisible() || !level->isSearched(item->getTag()))
-                continue;
-            const engine::Node* shape =
-                item->getSprite() ? static_cast<engine::Node*>(item->getSprite()) : item;
-            asked += (asked.empty() ? "" : ",") + pageCentre(shape);
-        }
+    std::vector<HiddenItem*> items;
+    if (view)
+        collectItems(view, items);
+    for (HiddenItem* item : items) {
+        if (!item->isVisible() || !level->isSearched(item->getTag()))
+            continue;
+        const engine::Node* shape =
+            item->getSprite() ? static_cast<engine::Node*>(item->getSprite()) : item;
+        asked += (asked.empty() ? "" : ",") + pageCentre(shape);
     }
     char text[160];
     std::snprintf(text, sizeof text,
@@ -96,6 +107,13 @@ std::string describeMap(MapScene* scene) {
     return text + std::string("\"bubbles\":[") + bubbles + "],\"miniGames\":[" + miniGames + "]";
 }
 
+// A won stage's star is drawn with the lit star picture.
+bool isLitStar(const engine::Sprite* star) {
+    const engine::Texture2D* texture = star && star->isVisible() ? star->getTexture() : nullptr;
+    const std::string path = texture ? texture->getSourcePath() : "";
+    return path.size() >= 11 && path.compare(path.size() - 11, 11, "star-on.png") == 0;
+}
+
 std::string describePicker(SelectModeDialog* picker) {
     std::string stages;
     for (int stage = 0; stage < 4; ++stage) {
@@ -103,7 +121,7 @@ std::string describePicker(SelectModeDialog* picker) {
         const engine::Sprite* star = picker->getStar(stage);
         stages += std::string(stage ? "," : "") +
                   "{\"locked\":" + (picker->isStageLocked(stage) ? "true" : "false") +
-                  ",\"star\":" + (star && star->isVisible() ? "true" : "false") +
+                  ",\"star\":" + (isLitStar(star) ? "true" : "false") +
                   ",\"at\":" + (button ? pageCentre(button) : "null") + "}";
     }
     const engine::Node* next = picker->getNextLevelButton();
