@@ -180,4 +180,15 @@ std::vector<std::string> checkTexts(int levelNumber) {
     return findings;
 }
 
+std::vector<LevelFinding> checkAllLevels() {
+    std::vector<LevelFinding> findings;
+    for (int level = 1; level <= kCheckedLevels; ++level) {
+        for (auto* rule : {&checkObjects, &checkTexts}) {
+            for (std::string& text : rule(level))
+                findings.push_back({level, std::move(text)});
+        }
+    }
+    return findings;
+}
+
 }  // namespace testscene

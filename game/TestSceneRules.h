@@ -15,4 +15,13 @@ std::vector<std::string> checkObjects(int levelNumber);
 // least three characters.
 std::vector<std::string> checkTexts(int levelNumber);
 
+// One finding, with the level it is about.
+struct LevelFinding {
+    int levelNumber = 0;
+    std::string text;
+};
+constexpr int kCheckedLevels = 30;
+// Both rules over level numbers 1 to 30, in that order.
+std::vector<LevelFinding> checkAllLevels();
+
 }  // namespace testscene

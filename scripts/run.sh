@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the game: in a window where a display exists,
-# otherwise headless, writing a few screenshots into build/screenshots/.
+# Installs what is missing, builds what the game needs and runs it: in a window where a display
+# exists, otherwise headless, writing a few screenshots into build/screenshots/.
+#   IRONMEADOW_JOBS=4 scripts/run.sh     at most 4 build jobs (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,14 +9,12 @@ scripts/install-deps.sh
 
 export JAVA_HOME=${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}
 build=${IRONMEADOW_BUILD_DIR:-build}
+jobs=${IRONMEADOW_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# Only what is run here: the generated assets and the desktop host with the game.
+cmake --build "$build" -j "$jobs" --target content ironmeadow
 
 game="$build/platform/desktop/ironmeadow"
-if [ ! -x "$game" ]; then
-  echo "run: everything is built, but the desktop host does not exist yet: nothing to show."
-  exit 0
-fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"

@@ -29,7 +29,9 @@ const char* hostUsage() {
            "  --script FILE      drive the game: tap X Y | drag X1 Y1 X2 Y2 SECONDS |\n"
            "                     pinch X Y FACTOR | back | wait SECONDS | shot FILE |\n"
            "                     lose-context | mark NAME\n"
-           "                     (design points, origin bottom-left)\n"
+           "                     X and Y are points of the game's 600 x 1024 design space,\n"
+           "                     origin bottom-left, whatever the window size; inside a\n"
+           "                     mini-game the space is 800 x 1280\n"
            "  --assets DIR       the asset root\n"
            "  --data DIR         the writable folder (default: $XDG_DATA_HOME/ironmeadow)\n"
            "  --size WxH         window size in pixels (default 450x768)\n"
@@ -40,6 +42,8 @@ const char* hostUsage() {
            "                     scene: sample (all), sprites, labels, button, particles,\n"
            "                     drawing, or transition (scenes that swap by tiled fades)\n"
            "  --stats FILE       write each frame's figures (times, draw calls, memory) to FILE\n"
+           "  --check-content    run the level content checker over all 30 levels, print what\n"
+           "                     it finds and exit (status 1 when it finds anything)\n"
            "  --help             this text\n"
            "In a window: the mouse is a finger, Ctrl + wheel or a right-button drag pinches,\n"
            "Escape or Backspace is Back.\n";
@@ -62,6 +66,8 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--check-content") {
+            o.checkContent = true;
         } else if (arg == "--frames") {
             if (!value(v))
                 return std::nullopt;

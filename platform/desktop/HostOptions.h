@@ -9,7 +9,8 @@ namespace desktop {
 struct HostOptions {
     bool headless = false;
     bool help = false;
-    long frames = -1;  // -1: run until the window closes (headless: 600 frames)
+    bool checkContent = false;  // run the content checker over every level and exit
+    long frames = -1;           // -1: run until the window closes (headless: 600 frames)
     std::string screenshot;
     std::string script;
     std::string assets;

@@ -6,10 +6,12 @@
 #include "DesktopHost.h"
 #include "GameEntry.h"
 #include "HostOptions.h"
+#include "app/BuildConfig.h"
 #include "app/DesktopEntry.h"
 #include "app/StartScreens.h"
 #include "engine/base/RandomSeed.h"
 #include "engine/services/FileUtils.h"
+#include "game/TestSceneRules.h"
 
 namespace {
 
@@ -28,6 +30,17 @@ desktop::GameEntry ironMeadowGameEntry(const std::string& screen) {
     entry.enteredBackground = [] { ironmeadowEnteredBackground(); };
     entry.enteringForeground = [] { ironmeadowEnteringForeground(); };
     return entry;
+}
+
+// The content checker over every level, each finding on a line of its own; how many it found.
+size_t printContentFindings(FILE* out) {
+    const std::vector<testscene::LevelFinding> findings = testscene::checkAllLevels();
+    for (const testscene::LevelFinding& finding : findings)
+        std::fprintf(out, "level %d: %s\n", finding.levelNumber, finding.text.c_str());
+    std::fprintf(out, "content check: %zu finding%s in %d levels\n", findings.size(),
+                 findings.size() == 1 ? "" : "s", testscene::kCheckedLevels);
+    std::fflush(out);
+    return findings.size();
 }
 
 void printStartScreens(const std::vector<StartScreen>& screens, FILE* out) {
@@ -53,6 +66,11 @@ int main(int argc, char** argv) {
         printStartScreens(startScreens(), stdout);
         return 0;
     }
+    if (options->checkContent)
+        return printContentFindings(stdout) == 0 ? 0 : 1;
+    // The level-test build checks every level's files as it starts, then plays as usual.
+    if (TEST_MODE)
+        printContentFindings(stdout);
     const std::string& scene = options->scene;
     if (!scene.empty() && !desktop::isSampleScene(scene)) {
         const std::vector<StartScreen> screens = startScreens();

@@ -30,8 +30,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int run(const std::string& prefix, const std::string& args) {
-        const std::string cmd = prefix + " " + quoted(IRONMEADOW_HOST_BINARY) + " --data " +
+    int run(const std::string& prefix, const std::string& args,
+            const std::string& binary = IRONMEADOW_HOST_BINARY) {
+        const std::string cmd = prefix + " " + quoted(binary) + " --data " +
                                 quoted((dir_ / "data").string()) + " " + args + " > " +
                                 quoted((dir_ / "log.txt").string()) + " 2>&1";
         return std::system(cmd.c_str());
@@ -120,6 +121,23 @@ TEST_F(HostBinary, ASeededHeadlessRunIsTheSameEveryTime) {
 TEST_F(HostBinary, BadOptionsAreRefused) {
     EXPECT_NE(run("", "--frames nope"), 0);
     EXPECT_NE(run("", "--headless --frames 2 --script " + quoted((dir_ / "absent").string())), 0);
+}
+
+TEST_F(HostBinary, TheContentCheckFailsOnAnyFindingAndTheTestBuildRunsItAtStartUp) {
+    // The generated levels pass (CI runs that check too); a folder without them does not.
+    const fs::path empty = dir_ / "no-levels";
+    fs::create_directories(empty);
+    EXPECT_EQ(WEXITSTATUS(run("", "--check-content --assets " + quoted(empty.string()))), 1);
+    const std::string findings = log();
+    EXPECT_NE(findings.find("level 1: MISSING MAP FILE! maps/1.dat\n"), std::string::npos)
+        << findings;
+    EXPECT_NE(findings.find("level 30: BAD TEXTS!\n"), std::string::npos) << findings;
+    EXPECT_NE(findings.find("\ncontent check: 150 findings in 30 levels\n"), std::string::npos);
+
+    ASSERT_EQ(run("env -u DISPLAY", "--headless --frames 30", IRONMEADOW_TEST_BUILD_BINARY), 0);
+    const std::string startUp = log();
+    EXPECT_NE(startUp.find("content check: 0 findings in 30 levels\n"), std::string::npos)
+        << startUp;
 }
 
 TEST_F(HostBinary, SceneNamesOpenThePartsOfTheGameDirectly) {
