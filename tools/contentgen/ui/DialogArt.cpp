@@ -153,41 +153,48 @@ void stageFrame(AssetSink& out) {
 }
 
 // Stage vignettes: 0 pictures, 1 silhouettes, 2 written names, 3 flashlight in the dark.
+// The silhouette stage shows its objects as the search panel does: light shapes on dark wood.
 void vignetteScene(UiCanvas& c, double w, double h, bool silhouettes) {
     cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, 0, w, h);
-    c.fillVertical(0, h, rgb(0x9CCBE8), rgb(0xE9D8A6));
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, h * 0.7);
-    cairo_curve_to(cr, w * 0.3, h * 0.55, w * 0.6, h * 0.8, w, h * 0.62);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    c.fillVertical(h * 0.55, h, kMeadowLight, kMeadow);
-    cairo_new_path(cr);
-    Rgb dark = rgb(0x161616);
+    if (silhouettes) {
+        cairo_rectangle(cr, 0, 0, w, h);
+        c.woodGrain(shade(kWoodDark, 0.75), 91);
+        cairo_new_path(cr);
+    } else {
+        cairo_rectangle(cr, 0, 0, w, h);
+        c.fillVertical(0, h, rgb(0x9CCBE8), rgb(0xE9D8A6));
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, h * 0.7);
+        cairo_curve_to(cr, w * 0.3, h * 0.55, w * 0.6, h * 0.8, w, h * 0.62);
+        cairo_line_to(cr, w, h);
+        cairo_line_to(cr, 0, h);
+        cairo_close_path(cr);
+        c.fillVertical(h * 0.55, h, kMeadowLight, kMeadow);
+        cairo_new_path(cr);
+    }
+    Rgb ink = rgb(0xF5E8C7);
     // An apple, a key and a mug.
     cairo_arc(cr, w * 0.22, h * 0.62, h * 0.16, 0, 2 * M_PI);
     if (silhouettes)
-        c.setColor(dark);
+        c.setColor(ink);
     else
         cairo_set_source_rgb(cr, 0.85, 0.15, 0.12);
     cairo_fill(cr);
     cairo_move_to(cr, w * 0.22, h * 0.47);
     cairo_line_to(cr, w * 0.25, h * 0.34);
     cairo_set_line_width(cr, 2);
-    silhouettes ? c.setColor(dark) : c.setColor(kMeadowDark);
+    silhouettes ? c.setColor(ink) : c.setColor(kMeadowDark);
     cairo_stroke(cr);
     cairo_arc(cr, w * 0.47, h * 0.4, h * 0.1, 0, 2 * M_PI);
     cairo_set_line_width(cr, 3);
-    silhouettes ? c.setColor(dark) : c.setColor(kBrass);
+    silhouettes ? c.setColor(ink) : c.setColor(kBrass);
     cairo_stroke(cr);
     cairo_move_to(cr, w * 0.47 + h * 0.1, h * 0.4);
     cairo_line_to(cr, w * 0.64, h * 0.4);
     cairo_line_to(cr, w * 0.64, h * 0.48);
     cairo_stroke(cr);
     c.roundedRect(w * 0.72, h * 0.5, w * 0.14, h * 0.3, 2);
-    silhouettes ? c.setColor(dark) : c.setColor(rgb(0x3C6EA8));
+    silhouettes ? c.setColor(ink) : c.setColor(rgb(0x3C6EA8));
     cairo_fill(cr);
     cairo_arc(cr, w * 0.88, h * 0.65, h * 0.08, -M_PI / 2, M_PI / 2);
     cairo_set_line_width(cr, 2.5);
