@@ -28,6 +28,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
@@ -35,6 +36,7 @@
 #include "game/GameScene.h"
 #include "game/Map.h"
 #include "game/MapScene.h"
+#include "game/SelectModeDialog.h"
 #include "reference/BareGlesReplay.h"
 #include "reference/PlainDecodeLoop.h"
 #include "support/TestDirector.h"
@@ -180,6 +182,7 @@ int draws(engine::GLRenderer& gl) {
             size_t stageMost = 0;
             for (int f = 0; f < 60; ++f) {
                 harness.step();
+                glFinish();
                 stageMost = std::max(stageMost, gl.drawCallCount());
             }
             std::printf("draws level %d stage %d %zu\n", level, stage + 1, stageMost);
@@ -234,6 +237,7 @@ int frame(engine::GLRenderer& gl) {
     testing_support::TestDirector harness({600, 1024}, &recorder);
     harness.run(GameScene::scene(mapIndexOf(1), 1, 0));
     harness.stepSeconds(1.5);
+    glFinish();
     recorder.recording = true;
     harness.step();
     recorder.recording = false;
@@ -294,8 +298,12 @@ int load(engine::GLRenderer& gl) {
         for (const std::string& f : levelFiles(level))
             cache->addImageAsync(f, [&arrived](engine::Texture2D*) { ++arrived; });
         cache->waitForPendingLoads();
+        const double decodedMs = nowMs() - t0;
         engine::Director::getInstance()->mainLoop(0);  // delivers the completions
         const double loaderMs = nowMs() - t0;
+        if (std::getenv("BENCH_VERBOSE"))
+            std::fprintf(stderr, "load round %d: decoded %.1f ms, delivered %.1f ms, plain %.1f\n",
+                         round, decodedMs, loaderMs - decodedMs, plainMs);
         cache->removeAllTextures();
         if (decoded != 52 || arrived != 52)
             std::fprintf(stderr, "load: level %d: %d decoded, %d arrived\n", level, decoded,
@@ -308,35 +316,56 @@ int load(engine::GLRenderer& gl) {
     std::printf("load loader-ms %.2f plain-ms %.2f ratio %.3f\n", median(loader), median(plain),
                 median(loader) / median(plain));
 
-    // A level start as the picker makes it, over the map: the pictures asked for while the
-    // picker is up, the level built when they are in, then its transition and first frames.
+    // A level start as a player makes it: the stage picker over the map, Play, the picker's
+    // loads and its wait of at least a second, the level built and its transition, then its
+    // first frames. Each frame is timed whole, the frame finished. The first level start warms
+    // what any run has warm by then (the rasterizer's compiled shader variants, the interface's
+    // pictures); the second one counts.
     testing_support::TestDirector harness({600, 1024}, &gl);
-    harness.run(MapScene::scene(-1));
-    harness.stepSeconds(1.0);
-    const int level = 1;
-    int arrived = 0;
     std::vector<double> frames;
-    for (const std::string& f : levelFiles(level))
-        cache->addImageAsync(f, [&arrived](engine::Texture2D*) { ++arrived; });
-    bool started = false;
-    int after = 0;
-    for (int n = 0; n < 600 && after < 60; ++n) {
-        if (!started && arrived == 52) {
-            started = true;
-            engine::Director::getInstance()->replaceScene(engine::TransitionFadeBL::create(
-                0.5f, GameScene::scene(mapIndexOf(level), level, 0)));
+    for (int mapIndex = 0; mapIndex < 2; ++mapIndex) {
+        engine::Scene* map = MapScene::scene(-1);
+        harness.run(map);
+        harness.stepSeconds(1.0);
+        auto* cover = dynamic_cast<engine::Layer*>(map->getChildren().front());
+        SelectModeDialog* picker =
+            cover
+                ? SelectModeDialog::create(cover, mapIndex, Map::levelOrder()[size_t(mapIndex)], -1)
+                : nullptr;
+        if (!picker) {
+            std::fprintf(stderr, "load: no stage picker\n");
+            return 1;
         }
-        const double t0 = nowMs();
-        harness.step();
-        glFinish();
-        frames.push_back(nowMs() - t0);
-        if (started)
-            ++after;
+        picker->show(0.3f);
+        harness.stepSeconds(1.0);
+        glFinish();  // the frames above are queued in the rasterizer until something waits
+        harness.tap(engine::Vec2(116, 441));
+        frames.clear();
+        bool inLevel = false;
+        int after = 0;
+        for (int n = 0; n < 600 && after < 60; ++n) {
+            const double t0 = nowMs();
+            harness.step();
+            const double t1 = nowMs();
+            glFinish();
+            frames.push_back(nowMs() - t0);
+            if (std::getenv("BENCH_VERBOSE") && frames.back() > 30)
+                std::fprintf(stderr, "frame %d: main %.1f ms, finish %.1f ms\n", n, t1 - t0,
+                             nowMs() - t1);
+            engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+            if (running && !dynamic_cast<engine::TransitionScene*>(running) && running != map)
+                inLevel = true;
+            if (inLevel)
+                ++after;
+        }
     }
     const double worst = *std::max_element(frames.begin(), frames.end());
     const long over =
         std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 1000.0 / 60; });
     std::printf("load frames %zu worst-ms %.2f over-16.7 %ld\n", frames.size(), worst, over);
+    if (std::getenv("BENCH_VERBOSE"))
+        for (size_t i = 0; i < frames.size(); ++i)
+            std::fprintf(stderr, "frame %zu %.2f\n", i, frames[i]);
     return 0;
 }
 

@@ -310,6 +310,9 @@ void SelectModeDialog::startLoads() {
         std::snprintf(file, sizeof file, "levels/%d/%02d.png", levelNumber, i);
         files.emplace_back(file);
     }
+    // The input lock that covers every level's picture; asked for first, it is in the cache
+    // before the level is built instead of being decoded while it is.
+    TextureCache::getInstance()->addImageAsync("game/locker.png", nullptr);
     std::shared_ptr<bool> token = alive;
     for (const std::string& file : files) {
         // A missing picture counts as done at once; one that cannot be decoded is reported by

@@ -1,4 +1,4 @@
-// The texture cache and its loader thread. The loader only decodes and premultiplies; textures
+// The texture cache and its loader threads. The loaders only decode and premultiply; textures
 // are made and cached on the main thread, so the cache's map needs no lock.
 #include "engine/services/TextureCache.h"
 
@@ -48,8 +48,8 @@ TextureCache::~TextureCache() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (loader_.joinable())
-        loader_.join();
+    for (std::thread& loader : loaders_)
+        loader.join();
     // Textures are not released here: at process exit the renderer that owns their handles may
     // already be gone.
 }
@@ -118,15 +118,15 @@ void TextureCache::addImageAsync(const std::string& path,
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(Request{key, std::move(callback)});
+        queue_.push_back(Request{key, std::move(callback), nextOrder_++});
         startLoaderLocked();
     }
     wake_.notify_one();
 }
 
 void TextureCache::startLoaderLocked() {
-    if (!loader_.joinable())
-        loader_ = std::thread([this] { loaderMain(); });
+    while (loaders_.size() < size_t(kLoaderThreads))
+        loaders_.emplace_back([this] { loaderMain(); });
 }
 
 void TextureCache::loaderMain() {
@@ -140,22 +140,31 @@ void TextureCache::loaderMain() {
         ++busy_;
         lock.unlock();
 
+        const uint64_t order = request.order;
         auto decoded = std::make_shared<DecodedPixels>();
+        std::function<void()> completion;
         if (decodeFile(request.key, *decoded)) {
             auto shared = std::make_shared<Request>(std::move(request));
-            MainThreadQueue::instance().post([this, shared, decoded] {
+            completion = [this, shared, decoded] {
                 deliver(std::move(*shared), std::move(decoded->pixels), decoded->width,
                         decoded->height);
-            });
+            };
         } else {
             ENGINE_LOG_ERROR("TextureCache: cannot decode '%s'", request.key.c_str());
-            MainThreadQueue::instance().post([callback = std::move(request.callback)] {
+            completion = [callback = std::move(request.callback)] {
                 if (callback)
                     callback(nullptr);
-            });
+            };
         }
 
         lock.lock();
+        finished_.emplace(order, std::move(completion));
+        // Post every completion whose turn has come; a later one waits for those before it.
+        while (!finished_.empty() && finished_.begin()->first == nextToPost_) {
+            MainThreadQueue::instance().post(std::move(finished_.begin()->second));
+            finished_.erase(finished_.begin());
+            ++nextToPost_;
+        }
         --busy_;
         if (queue_.empty() && busy_ == 0)
             idle_.notify_all();

@@ -78,8 +78,9 @@ TEST_F(TextureCacheTest, SynchronousLoadsAreSharedUntilRemoved) {
     EXPECT_EQ(cache_->getTextureCount(), 0u);
 }
 
-TEST_F(TextureCacheTest, AsyncLoadsDeliverOncePerImageOnTheMainThread) {
-    std::vector<std::string> paths{writePng("levels/3/background.png", 60, 60, 102),
+TEST_F(TextureCacheTest, AsyncLoadsDeliverOncePerImageOnTheMainThreadInTheOrderAsked) {
+    // The first picture takes the longest to decode: the loaders finish the small ones first.
+    std::vector<std::string> paths{writePng("levels/3/background.png", 60, 600, 1024),
                                    writePng("levels/3/foreground.png", 61, 60, 102)};
     for (int i = 1; i <= 50; ++i) {
         char name[32];
@@ -91,23 +92,30 @@ TEST_F(TextureCacheTest, AsyncLoadsDeliverOncePerImageOnTheMainThread) {
     const auto mainThread = std::this_thread::get_id();
     std::map<std::string, int> calls;
     std::map<std::string, Texture2D*> delivered;
+    std::vector<std::string> order;
     auto request = [&](const std::string& path) {
         cache_->addImageAsync(path, [&, path](Texture2D* texture) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             ++calls[path];
             delivered[path] = texture;
+            order.push_back(path);
         });
     };
-    for (const auto& path : paths)
-        request(path);
+    request(paths[0]);
+    request("levels/3/damaged.png");  // answered in its turn, holding none of the later ones back
+    for (size_t i = 1; i < paths.size(); ++i)
+        request(paths[i]);
     request("levels/3/missing.png");
-    request("levels/3/damaged.png");
 
     ASSERT_TRUE(cache_->waitForPendingLoads(30.0));
     EXPECT_TRUE(calls.empty()) << "a completion ran off the main thread's drain";
     engine::MainThreadQueue::instance().drain();
 
     EXPECT_EQ(calls.size(), 54u);
+    std::vector<std::string> asked = paths;
+    asked.insert(asked.begin() + 1, "levels/3/damaged.png");
+    asked.push_back("levels/3/missing.png");
+    EXPECT_EQ(order, asked);
     for (size_t i = 0; i < paths.size(); ++i) {
         SCOPED_TRACE(paths[i]);
         EXPECT_EQ(calls[paths[i]], 1);

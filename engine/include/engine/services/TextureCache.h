@@ -1,13 +1,14 @@
 // Every texture the game loads by path, shared and kept until removed. Asynchronous loads decode
-// on one loader thread and hand the texture over on the main thread, through MainThreadQueue,
-// during the next frame: once per request, with null for an image that is missing or cannot be
-// decoded, so that nobody waits for ever.
+// on two loader threads and hand the texture over on the main thread, through MainThreadQueue,
+// during the next frame: once per request, in the order they were asked for, with null for an
+// image that is missing or cannot be decoded, so that nobody waits for ever.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -49,12 +50,15 @@ public:
     // posted to MainThreadQueue (the callbacks run at the next drain). False on timeout.
     bool waitForPendingLoads(double timeoutSeconds = 10.0);
 
+    static constexpr int kLoaderThreads = 2;
+
 private:
     TextureCache() = default;
 
     struct Request {
         std::string key;  // full path
         std::function<void(Texture2D*)> callback;
+        uint64_t order = 0;  // completions are posted in this order
     };
 
     std::string keyFor(const std::string& path) const;
@@ -68,9 +72,13 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Request> queue_;
-    size_t busy_ = 0;  // requests taken by the loader and not yet posted
+    size_t busy_ = 0;  // requests taken by a loader and not yet posted
+    uint64_t nextOrder_ = 0;
+    uint64_t nextToPost_ = 0;
+    // Answered requests (a texture or null) waiting for an earlier one to be posted first.
+    std::map<uint64_t, std::function<void()>> finished_;
     bool stopping_ = false;
-    std::thread loader_;
+    std::vector<std::thread> loaders_;
 };
 
 }  // namespace engine
