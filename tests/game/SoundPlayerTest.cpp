@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <tuple>
 
 #include "FullDisk.h"
@@ -11,6 +15,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioBackend.h"
 #include "game/SoundPlayer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -143,11 +148,27 @@ TEST_F(SoundPlayerTest, AMissingAssetWritesNoCopyAndStaysQuiet) {
     EXPECT_EQ(filesOf(Kind::PreloadEffect),
               std::vector<std::string>{folders.writable() + "absent.mp3"});
 
-    // Through the real mixer on the dummy device, playing it makes no sound and no failure.
-    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    // Through the real mixer on the dummy device: a real effect gets a channel, the missing ones
+    // none, each with a line in the log saying which file it is.
+    const char* assets = std::getenv("IRONMEADOW_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    std::ifstream real(std::string(assets) + "/sounds/click.mp3", std::ios::binary);
+    folders.writeAsset("minigame/real.mp3", std::string((std::istreambuf_iterator<char>(real)),
+                                                        std::istreambuf_iterator<char>()));
+    engine::AudioEngine* engine = engine::AudioEngine::getInstance();
+    engine->setBackend(nullptr);
+    testing_support::LogCapture log;
+    SoundPlayer::preloadEffect("minigame", "real.mp3");
     SoundPlayer::preloadEffect("minigame", "absent.mp3");
+    EXPECT_NE(engine->playEffect(folders.writable() + "real.mp3"), 0u) << "the mixer plays";
+    EXPECT_EQ(engine->playEffect(folders.writable() + "absent.mp3"), 0u);
+    EXPECT_EQ(engine->playEffect(folders.writable() + "never-copied.mp3"), 0u);
     SoundPlayer::playEffect("absent.mp3");
     SoundPlayer::playEffect("never-copied.mp3");
+    EXPECT_TRUE(log.contains("absent.mp3"));
+    EXPECT_TRUE(log.contains("never-copied.mp3"));
+    EXPECT_FALSE(log.contains("real.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(folders.writable() + "never-copied.mp3"));
 }
 
 TEST_F(SoundPlayerTest, OtherFoldersShareTheCopyOfTheirBareName) {

@@ -128,18 +128,50 @@ TEST_F(MiniGamePixelTest, JigsawPiecesCarryThePictureInsideTheirOutline) {
     }
     td->step();
     engine::Image* image = shot("jigsaw");
-    ASSERT_NE(image, nullptr);
-    // The middle of a cell is picture, not the dark backdrop of the frame or the shadow.
-    int opaque = 0;
+    board->setVisible(false);
+    engine::Image* table = shot("jigsaw-bare-table");
+    ASSERT_TRUE(image && table);
+    auto* picture = engine::Image::create();
+    char file[64];
+    std::snprintf(file, sizeof file, "levels/%d/background.jpg", board->getLevel());
+    ASSERT_TRUE(picture->initWithImageFile(file)) << file;
+    auto distance = [](Color4B a, Color4B b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // Around the middle of each cell the piece shows its own part of the picture, not the table
+    // under it. A cell drawn from (c, r) of the 4 x 6 grid, its picture shifted (2, 4.5) pieces'
+    // units off the sprite's middle by the shadow; only points where picture and table differ
+    // plainly can tell which is shown.
+    const float s = board->getPieceScale();
+    const float toPictureX = static_cast<float>(picture->getWidth()) / (cell * 4);
+    const float toPictureY = static_cast<float>(picture->getHeight()) / (cell * 6);
+    int telling = 0, showing = 0;
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 6; ++r) {
-            const Vec2 local(340 + (cell + 12) * c, -210 + (cell + 12) * r);
-            const Vec2 world = board->convertToWorldSpace(local);
-            const Color4B p = at(image, world);
-            opaque += (p.r + p.g + p.b) > 60;
+            const Vec2 centre(340 + (cell + 12) * c, -210 + (cell + 12) * r);
+            for (const Vec2 offset :
+                 {Vec2(0, 0), Vec2(-cell / 4, -cell / 4), Vec2(cell / 4, cell / 4),
+                  Vec2(-cell / 4, cell / 4), Vec2(cell / 4, -cell / 4)}) {
+                const Vec2 u =
+                    Vec2(cell * (c + 0.5f), cell * (r + 0.5f)) + offset - Vec2(2 * s, 4.5f * s);
+                const Color4B expected = picture->getPixel(
+                    static_cast<int>(u.x * toPictureX),
+                    picture->getHeight() - 1 - static_cast<int>(u.y * toPictureY));
+                const Vec2 world = board->convertToWorldSpace(centre + offset);
+                if (world.y < 0 || world.y >= 1280)
+                    continue;  // the lowest row reaches below the screen
+                const Color4B bare = at(table, world);
+                if (distance(expected, bare) < 90)
+                    continue;
+                ++telling;
+                const Color4B shown = at(image, world);
+                showing += distance(shown, expected) < distance(shown, bare);
+            }
         }
     }
-    EXPECT_EQ(opaque, 24);
+    EXPECT_GE(telling, 60) << "of 120 points, too few where picture and table differ";
+    // A few points on the sharp edge of a drawn object may fall a pixel either way.
+    EXPECT_GE(showing, telling * 19 / 20) << "of " << telling << " telling points";
 }
 
 // Joined as solved, the knobs fill their sockets: the middle of every knob shows the level

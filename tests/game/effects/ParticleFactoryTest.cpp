@@ -18,9 +18,12 @@ using engine::Vec2;
 
 namespace {
 
-std::string particleFile(double duration) {
+// A particle file; `particles` tells the files of one test apart.
+std::string particleFile(double duration, int particles = 12) {
     return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n"
-           "<key>maxParticles</key><integer>12</integer>\n"
+           "<key>maxParticles</key><integer>" +
+           std::to_string(particles) +
+           "</integer>\n"
            "<key>duration</key><real>" +
            std::to_string(duration) +
            "</real>\n"
@@ -32,13 +35,15 @@ std::string particleFile(double duration) {
 
 class ParticleFactoryTest : public ::testing::Test {
 protected:
+    static constexpr int kSnow = 11, kRain = 13, kBulbs = 17;
+
     void SetUp() override {
         for (const char* burst : {"circle", "magic", "sun", "fail"}) {
             folders.writeAsset(std::string("particles/") + burst + ".plist", particleFile(0.2));
         }
-        for (const char* ambient : {"snow", "rain", "bulbs"}) {
-            folders.writeAsset(std::string("effects/") + ambient + ".plist", particleFile(-1));
-        }
+        folders.writeAsset("effects/snow.plist", particleFile(-1, kSnow));
+        folders.writeAsset("effects/rain.plist", particleFile(-1, kRain));
+        folders.writeAsset("effects/bulbs.plist", particleFile(-1, kBulbs));
         scene = engine::Scene::create();
         picture = engine::Node::create();
         picture->addChild(engine::Node::create(), 5);  // an item-like sibling
@@ -96,8 +101,10 @@ TEST_F(ParticleFactoryTest, WeatherLevelsStartTheirParticlesOnTheForeground) {
     struct Case {
         int level;
         Vec2 position;
+        int particles;  // which file: snow or rain
     };
-    for (const Case& c : {Case{1, {300, 512}}, Case{4, {300, 512}}, Case{11, {300, 512}}}) {
+    for (const Case& c :
+         {Case{1, {300, 512}, kSnow}, Case{4, {300, 512}, kRain}, Case{11, {300, 512}, kRain}}) {
         SCOPED_TRACE(c.level);
         engine::Node* background = engine::Node::create();
         engine::Node* foreground = engine::Node::create();
@@ -109,6 +116,7 @@ TEST_F(ParticleFactoryTest, WeatherLevelsStartTheirParticlesOnTheForeground) {
         auto* weather = dynamic_cast<ParticleSystem*>(foreground->getChildren()[0]);
         ASSERT_TRUE(weather);
         EXPECT_EQ(weather->getPosition(), c.position);
+        EXPECT_EQ(weather->getTotalParticles(), c.particles) << "snow or rain";
         EXPECT_EQ(weather->getLocalZOrder(), INT_MAX);
         harness.stepSeconds(5.0);  // endless: still there
         EXPECT_TRUE(weather->isActive());
@@ -118,6 +126,7 @@ TEST_F(ParticleFactoryTest, WeatherLevelsStartTheirParticlesOnTheForeground) {
     auto* bulbs = dynamic_cast<ParticleSystem*>(picture->getChildren().back());
     ASSERT_TRUE(bulbs);
     EXPECT_EQ(bulbs->getPosition(), Vec2(300, 0));
+    EXPECT_EQ(bulbs->getTotalParticles(), kBulbs);
 }
 
 }  // namespace

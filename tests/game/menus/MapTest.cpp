@@ -334,8 +334,12 @@ TEST_F(MapTest, WalkToANewPlaceShowsFootprintsOneByOneThenOpensItsPicker) {
         EXPECT_EQ(steps[size_t(j)]->getOpacity(), 0) << j;
     EXPECT_EQ(steps[5]->getOpacity(), 255);
 
-    // A tap on the open bubble during the walk does nothing.
+    // A tap on the open bubble during the walk does nothing: no click, no picker of its own.
+    audio.clear();
     td->tap(worldCentre(map->getLevelButton(0)));
+    td->step();
+    EXPECT_EQ(effects("click"), 0);
+    EXPECT_EQ(dialogOf(scene), nullptr);
     audio.clear();
 
     td->stepSeconds(0.8);

@@ -140,12 +140,14 @@ TEST_F(SelectModeDialogTest, TheTenthPlaceAnnouncesItsMiniGameUntilPlayed) {
 }
 
 TEST_F(SelectModeDialogTest, PlayWaitsAtLeastOneSecondAndForEveryPicture) {
+    GameInfo::solve(0, 0);  // the second stage is open too
     SelectModeDialog* dialog = open(0, -1);
     ASSERT_NE(dialog, nullptr);
     td->tap(worldCentre(dialog->getStageButton(0)));
     EXPECT_EQ(dialog->getLoadedCount(), 0);
     EXPECT_TRUE(dialog->getLoadingLayer()->isVisible());
-    // A second choice while loading is ignored; so is a locked stage.
+    // A second choice while loading is ignored: the first one starts.
+    ASSERT_TRUE(dialog->getStageButton(1)->isEnabled());
     td->tap(worldCentre(dialog->getStageButton(1)));
     ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
     td->step();
@@ -154,22 +156,40 @@ TEST_F(SelectModeDialogTest, PlayWaitsAtLeastOneSecondAndForEveryPicture) {
     td->stepSeconds(0.9);
     EXPECT_EQ(td->director()->getRunningScene(), picker);
     td->stepSeconds(0.1);
-#if __has_include("game/GameScene.h")
     EXPECT_NE(td->director()->getRunningScene(), picker);
-#endif
+    GameScene* level = runningLayer<GameScene>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getStage(), 0) << "the stage chosen first";
+    EXPECT_EQ(dialog->getLoadedCount(), SelectModeDialog::kLevelImageCount) << "loaded once";
 }
 
+// After "Play!" the picker waits for the pictures and its second; Close and Back still close it
+// then, at once or later in that wait, and nothing starts.
 TEST_F(SelectModeDialogTest, CloseAndBackStayLiveWhileLoading) {
-    SelectModeDialog* dialog = open(0, -1);
-    ASSERT_NE(dialog, nullptr);
-    td->tap(worldCentre(dialog->getStageButton(0)));
-    td->tap(worldCentre(dialog->getCloseButton()));
-    td->stepSeconds(0.5);
-    EXPECT_EQ(findFirst<SelectModeDialog>(cover), nullptr);
-    // Loads finishing after the dialog has gone report to nobody.
-    ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
-    td->stepSeconds(1.0);
-    EXPECT_FALSE(td->director()->hasPendingScene());
+    struct Case {
+        bool byBack;
+        double after;  // seconds after "Play!"
+    } cases[] = {{false, 0}, {true, 0}, {false, 0.6}, {true, 0.6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byBack ? "Back" : "Close") << " at " << c.after);
+        SelectModeDialog* dialog = open(0, -1);
+        ASSERT_NE(dialog, nullptr);
+        const engine::Scene* picker = td->director()->getRunningScene();
+        td->tap(worldCentre(dialog->getStageButton(0)));
+        ASSERT_TRUE(dialog->getLoadingLayer()->isVisible());
+        td->stepSeconds(c.after);
+        if (c.byBack)
+            EXPECT_TRUE(td->back());
+        else
+            td->tap(worldCentre(dialog->getCloseButton()));
+        td->stepSeconds(0.5);
+        EXPECT_EQ(findFirst<SelectModeDialog>(cover), nullptr);
+        // Loads finishing after the dialog has gone report to nobody.
+        ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
+        td->stepSeconds(1.0);
+        EXPECT_FALSE(td->director()->hasPendingScene());
+        EXPECT_EQ(td->director()->getRunningScene(), picker) << "no stage started";
+    }
 }
 
 // Records the dismissals, as the level scene under a won round's picker hears them.

@@ -162,6 +162,24 @@ protected:
         harness.tap(centre(item(id)));
         return id;
     }
+    // A point on the screen within the object `id`, under no button and no other searched
+    // object; none when every such point is covered.
+    std::optional<Vec2> freeSpotOn(int id) const {
+        const HiddenItem* target = item(id);
+        if (!target)
+            return std::nullopt;
+        const engine::Size size = target->getContentSize();
+        for (int j = 1; j < 8; ++j) {
+            for (int i = 1; i < 8; ++i) {
+                const Vec2 at = target->convertToWorldSpace(
+                    Vec2(size.width * float(i) / 8, size.height * float(j) / 8));
+                if (at.x > 0 && at.x < 600 && at.y > 0 && at.y < 1024 && !underButton(at) &&
+                    !insideSearched(at, id))
+                    return at;
+            }
+        }
+        return std::nullopt;
+    }
     // A point of the picture that no searched object covers, above the panel.
     std::optional<Vec2> emptyPoint() const {
         for (float y = 980; y > 120; y -= 37) {

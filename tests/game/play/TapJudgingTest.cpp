@@ -43,12 +43,11 @@ TEST_F(TapJudgingTest, AFindCountsDownAndRefillsTheSlotWhichIsSearchableOnlyOnce
     ASSERT_GE(newcomer, 1);
     ASSERT_NE(newcomer, id);
     EXPECT_FALSE(game->isSearched(newcomer));
-    const Vec2 at = centre(item(newcomer));
-    if (!underButton(at) && !insideSearched(at, newcomer)) {
-        harness.tap(at);
-        EXPECT_EQ(played("failtouch.mp3"), 1u);
-        EXPECT_EQ(game->getItemsLeft(), 14);
-    }
+    const std::optional<Vec2> at = freeSpotOn(newcomer);
+    ASSERT_TRUE(at.has_value()) << "object " << newcomer << " lies wholly under others";
+    harness.tap(*at);
+    EXPECT_EQ(played("failtouch.mp3"), 1u);
+    EXPECT_EQ(game->getItemsLeft(), 14);
     harness.stepSeconds(0.6);
     EXPECT_FALSE(game->isSearched(newcomer));
     harness.stepSeconds(0.15);
@@ -128,10 +127,21 @@ TEST_F(TapJudgingTest, TouchesStartingInTheButtonCornersAreNotJudged) {
     game->getHintButton()->setTouchEnabled(false);
     for (const Case& c : {Case{{50, 40}, false}, Case{{550, 40}, false}, Case{{300, 40}, true}}) {
         SCOPED_TRACE(c.at.x);
-        if (insideSearched(c.at))
-            continue;  // a searched object there would be found instead
+        // A searched object there would be found instead: the nearest point of the same strip
+        // (or of the middle) that none covers.
+        std::optional<Vec2> at;
+        for (float dy = 0; dy <= 40 && !at; dy += 10) {
+            for (float dx = 0; dx <= 45 && !at; dx += 5) {
+                for (const Vec2 p : {c.at + Vec2(dx, -dy / 2), c.at + Vec2(-dx, dy / 2)}) {
+                    const bool sameRule = c.judged ? !underButton(p) : inButtonStrip(p);
+                    if (!at && p.y > 0 && p.y < 85 && sameRule && !insideSearched(p))
+                        at = p;
+                }
+            }
+        }
+        ASSERT_TRUE(at.has_value()) << "searched objects cover the whole strip";
         audio.clear();
-        harness.tap(c.at);
+        harness.tap(*at);
         harness.step(1);
         EXPECT_EQ(played("failtouch.mp3"), c.judged ? 1u : 0u);
     }

@@ -8,6 +8,7 @@
 #include "UiTestScene.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
+#include "support/LogCapture.h"
 #include "support/TestDirector.h"
 #include "ui/Button.h"
 #include "ui/ButtonBuilder.h"
@@ -126,8 +127,14 @@ TEST_F(ButtonTest, BuildersAndAllStateSetters) {
     }
     b->setPressedTexture("dialogs/button-2-press.png");
     b->setDisabledTexture("common/button-disabled.png");
-    b->setNormalTexture("no/such/picture.png");  // logged, the old one stays
-    EXPECT_NE(b->getBackgroundSpriteForState(ControlState::Normal), nullptr);
+    engine::NinePatchSprite* normal = b->getBackgroundSpriteForState(ControlState::Normal);
+    ASSERT_NE(normal, nullptr);
+    {
+        testing_support::LogCapture log;
+        b->setNormalTexture("no/such/picture.png");
+        EXPECT_TRUE(log.contains("no/such/picture.png")) << "a missing picture is reported";
+    }
+    EXPECT_EQ(b->getBackgroundSpriteForState(ControlState::Normal), normal) << "the old one stays";
     EXPECT_NE(b->getBackgroundSpriteForState(ControlState::Highlighted),
               b->getBackgroundSpriteForState(ControlState::Normal));
     EXPECT_NE(b->getBackgroundSpriteForState(ControlState::Disabled),

@@ -1,5 +1,6 @@
 // The puzzles drawn off-screen on level 1: the swap puzzle shows the whole picture, cut into
-// pieces, before the deal, and a box puzzle's panel pieces carry the picture inside their border.
+// pieces, before the deal and each piece's part in its new place after it, and a box puzzle's
+// panel pieces carry the picture inside their border.
 #include "../VariantPixelSupport.h"
 #include "PuzzleFixture.h"
 
@@ -52,7 +53,21 @@ TEST_F(PuzzlePictureTest, PiecesAreCutFromThePicture) {
         }
         EXPECT_GE(alike, checked * 9 / 10) << "each piece shows its own part of the picture";
         painter.stepSeconds(3.0);
-        VariantPixelContext::read(renderer, name + "-dealt");
+        // Dealt, most pieces stand in other places, each carrying its own part of the picture.
+        engine::Image* dealt = VariantPixelContext::read(renderer, name + "-dealt");
+        ASSERT_NE(dealt, nullptr);
+        int moved = 0, carried = 0;
+        for (TWDrawSprite* piece : swap->getSwapView()->getPieces()) {
+            const Vec2 lift(0, piece->getContentSize().height / 5);
+            const Vec2 home = piece->GetHomePos(), place = piece->GetPlacePos();
+            moved += place != home ? 1 : 0;
+            const int a = VariantPixelContext::brightness(whole, home.x + lift.x, home.y + lift.y);
+            const int b =
+                VariantPixelContext::brightness(dealt, place.x + lift.x, place.y + lift.y);
+            carried += std::abs(a - b) < 40 ? 1 : 0;
+        }
+        EXPECT_GE(moved, checked / 2) << "the deal sends the pieces away from home";
+        EXPECT_GE(carried, checked * 9 / 10) << "each piece carries its part to its new place";
     }
     whole->release();
 
