@@ -76,8 +76,9 @@ bool Flashlight::onTouchBegan(engine::Touch*) {
 }
 
 void Flashlight::onTouchMoved(engine::Touch* touch) {
+    // A drag begun before a dialog opened stops there.
     if (!enabled)
-        return;  // a drag begun before a dialog opened stops there
+        return;
     stopAllActions();  // a finger takes the light over from a hint's glide
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     engine::Vec2 at = getPosition() + (touch->getLocation() - touch->getPreviousLocation());
