@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "WebHost.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
+#include "engine/services/HttpClient.h"
 #include "external/TWKit/common/ui/Button.h"
 #include "external/TWKit/common/ui/TWBaseDialog.h"
 #include "game/GameScene.h"
@@ -189,4 +191,58 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ironmeadowDescribeFrameTimes() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ironmeadowClearFrameTimes() {
     web::WebHost::instance().clearFrameTimes();
+}
+
+namespace {
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::map<int, std::string>& httpResults() {
+    static std::map<int, std::string> results;
+    return results;
+}
+
+}  // namespace
+
+// A GET through the game's own HTTP client with the given limits (the defaults come back
+// afterwards); its response is read with ironmeadowProbeHttpResult once it has arrived.
+extern "C" EMSCRIPTEN_KEEPALIVE int ironmeadowProbeHttpGet(const char* url, double connectSeconds,
+                                                           double totalSeconds, double maxBytes) {
+    static int nextId = 1;
+    const int id = nextId++;
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    http->setTimeouts(connectSeconds, totalSeconds);
+    http->setMaxBodyBytes(size_t(maxBytes));
+    http->get(url, [id](const engine::HttpResponse& response) {
+        httpResults()[id] = "{\"succeeded\":" + std::string(response.succeeded ? "true" : "false") +
+                            ",\"status\":" + std::to_string(response.status) +
+                            ",\"body\":" + jsonString(response.body) +
+                            ",\"error\":" + jsonString(response.error) + "}";
+    });
+    http->setTimeouts(10, 30);
+    http->setMaxBodyBytes(engine::HttpClient::kDefaultMaxBodyBytes);
+    return id;
+}
+
+// "" while the response is still out.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ironmeadowProbeHttpResult(int id) {
+    static std::string text;
+    auto it = httpResults().find(id);
+    text = it == httpResults().end() ? "" : it->second;
+    return text.c_str();
 }

@@ -1,6 +1,7 @@
 // Serves the built page on 127.0.0.1 with the headers it needs: cross-origin isolation (the game's
 // worker threads share memory with the page, which browsers allow only then) and the right
-// types. Counts the bytes it sends per path, for the browser tests' download figures.
+// types. Counts the bytes it sends per path, for the browser tests' download figures; the tests
+// may add routes of their own (`routes`: path -> handler(request, response)).
 //   node platform/web/serve.mjs SITE_DIR [PORT]
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -13,10 +14,14 @@ const TYPES = {
   '.mp3': 'audio/mpeg', '.txt': 'text/plain; charset=utf-8', '.json': 'application/json',
 };
 
-export function startServer({ root, port = 0, host = '127.0.0.1' }) {
+export function startServer({ root, port = 0, host = '127.0.0.1', routes = {} }) {
   const sent = new Map();  // path -> bytes
   const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (routes[path]) {
+      routes[path](request, response);
+      return;
+    }
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     if (!file.startsWith(normalize(root) + sep)) {

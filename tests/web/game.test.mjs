@@ -1,6 +1,7 @@
 // The browser build played in Debian's headless Chromium through Playwright, with real touch
 // events: the title menu, the map, a stage played to its end, a two-finger pinch, the progress
-// kept over a reload, a mini-game opened from the map, a lost WebGL context. Screenshots of each
+// kept over a reload, a mini-game opened from the map, background and foreground, the HTTP client
+// on fetch, a lost WebGL context. Screenshots of each
 // step go to IRONMEADOW_WEB_SHOTS (build-web/screenshots/); the download and frame-time figures
 // are printed.
 //   node --test tests/web/       (after scripts/web.sh --build-only)
@@ -33,6 +34,25 @@ function findChromium() {
   }
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
+
+// What the HTTP client's test asks for: each way a response can go wrong.
+const httpRoutes = {
+  '/http/ok': (q, r) => r.writeHead(200, { 'Content-Type': 'text/plain' }).end('hello'),
+  '/http/missing': (q, r) => r.writeHead(404).end('no such thing'),
+  '/http/large': (q, r) => r.writeHead(200, { 'Content-Length': 5000 }).end('x'.repeat(5000)),
+  '/http/endless': (q, r) => {
+    r.writeHead(200);
+    const timer = setInterval(() => r.write('y'.repeat(256)), 5);
+    r.on('close', () => clearInterval(timer));
+  },
+  '/http/silent': (q, r) => { const t = setTimeout(() => r.end(), 5000); r.on('close', () => clearTimeout(t)); },
+  '/http/stalled': (q, r) => {
+    r.writeHead(200);
+    r.write('part');
+    const t = setTimeout(() => r.end(), 5000);
+    r.on('close', () => clearTimeout(t));
+  },
+};
 
 let server, browser, page, touch;
 const figures = {};
@@ -135,7 +155,7 @@ async function openPage() {
 
 before(async () => {
   mkdirSync(shots, { recursive: true });
-  server = await startServer({ root: site });
+  server = await startServer({ root: site, routes: httpRoutes });
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--no-first-run', '--disable-gpu'];
   browser = await chromium.launch({ executablePath: findChromium(), args });
@@ -280,6 +300,53 @@ test('a mini-game opens from the map once ten places are solved', async () => {
   await shot('10-mini-game');
 });
 
+test('the page hidden and shown again is the background and the foreground', async () => {
+  // Headless chromium never hides its page by itself: the page's own visibility is set and its
+  // event sent, which is what a browser does when the tab goes to the background.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const music = async () => (await page.evaluate(() => Module.ironmeadowAudio.state())).musicPlaying;
+  assert.equal((await game()).scene, 'minigame');
+  await setHidden(true);
+  assert.equal(await music(), false);
+  await setHidden(false);
+  await page.keyboard.press('Escape');  // Back from the mini-game to the map, which plays music
+  await waitFor('the map', (g) => g.scene === 'map');
+  await page.waitForTimeout(800);
+  assert.equal(await music(), true);
+  await setHidden(true);
+  assert.equal(await music(), false);
+  await setHidden(false);
+  assert.equal(await music(), true);
+});
+
+test('the HTTP client on fetch keeps the native caps, timeouts and errors', async () => {
+  const limits = { connect: 0.4, total: 0.8, maxBytes: 1000 };
+  const cases = [
+    { path: 'http/ok', succeeded: true, status: 200, body: 'hello', error: '' },
+    { path: 'http/missing', succeeded: false, status: 404, error: 'HTTP status 404' },
+    { path: 'http/large', succeeded: false, error: 'response body larger than 1000 bytes' },
+    { path: 'http/endless', succeeded: false, error: 'response body larger than 1000 bytes', length: 1000 },
+    { path: 'http/silent', succeeded: false, status: 0, error: /^connection timed out after 400 ms$/ },
+    { path: 'http/stalled', succeeded: false, error: /^timed out after 800 ms$/ },
+    { url: 'file:///etc/passwd', succeeded: false, status: 0, error: 'only http and https URLs are fetched' },
+    { url: 'ftp://127.0.0.1/x', succeeded: false, status: 0, error: 'only http and https URLs are fetched' },
+  ];
+  for (const c of cases) {
+    const url = c.url || server.url + c.path;
+    const got = await page.evaluate(([u, l]) => Module.ironmeadowProbe.httpGet(u, l), [url, limits]);
+    assert.equal(got.succeeded, c.succeeded, url);
+    if ('status' in c) assert.equal(got.status, c.status, url);
+    if ('body' in c) assert.equal(got.body, c.body, url);
+    if ('length' in c) assert.equal(got.body.length, c.length, url);
+    if (c.error instanceof RegExp) assert.match(got.error, c.error, url);
+    else assert.equal(got.error, c.error, url);
+  }
+});
+
 test('a lost WebGL context is made anew and the game goes on drawing', async () => {
   await page.evaluate(() => {
     const gl = document.getElementById('canvas').getContext('webgl');
@@ -302,6 +369,7 @@ test('a lost WebGL context is made anew and the game goes on drawing', async () 
     return bright / (pixels.length / (4 * 97));
   });
   assert.ok(lit > 0.3, `only ${lit} of the frame is drawn after the context came back`);
-  assert.equal((await game()).scene, 'minigame');
+  assert.equal((await game()).scene, 'map');
+  // The HTTP failures above are logged as warnings; nothing else went wrong.
   assert.deepEqual(errors, []);
 });

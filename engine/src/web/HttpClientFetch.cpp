@@ -38,7 +38,7 @@ bool hasAllowedScheme(const std::string& url) {
     return startsWith("http://") || startsWith("https://");
 }
 
-void post(engine::HttpResponse response, engine::HttpClient::Callback callback) {
+void postResponse(engine::HttpResponse response, engine::HttpClient::Callback callback) {
     if (!response.succeeded)
         ENGINE_LOG_WARN("HttpClient: GET '%s' failed: %s", response.url.c_str(),
                         response.error.c_str());
@@ -65,7 +65,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ironmeadowHttpDone(int id, int status, cons
         response.body.assign(body, size_t(length));
     response.error = error ? error : "";
     response.succeeded = response.error.empty();
-    post(std::move(response), std::move(get.callback));
+    postResponse(std::move(response), std::move(get.callback));
 }
 
 // clang-format off
@@ -157,7 +157,7 @@ void HttpClient::get(const std::string& url, Callback callback) {
         HttpResponse response;
         response.url = url;
         response.error = "only http and https URLs are fetched";
-        post(std::move(response), std::move(callback));
+        postResponse(std::move(response), std::move(callback));
         return;
     }
     static int nextId = 1;
