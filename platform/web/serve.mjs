@@ -28,22 +28,33 @@ export function startServer({ root, port = 0, host = '127.0.0.1', routes = {} })
       response.writeHead(403).end();
       return;
     }
-    let size;
+    let size, tag;
     try {
       const info = statSync(file);
       if (!info.isFile()) throw new Error('not a file');
       size = info.size;
+      tag = `"${info.size}-${Math.floor(info.mtimeMs)}"`;
     } catch {
       response.writeHead(404, { 'Cross-Origin-Resource-Policy': 'same-origin' }).end();
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': size,
+    const headers = {
       'Cross-Origin-Opener-Policy': 'same-origin',
       'Cross-Origin-Embedder-Policy': 'require-corp',
       'Cross-Origin-Resource-Policy': 'same-origin',
+      // Asked again each time, sent again only when changed: each worker thread loads the
+      // page's script too, and a rebuilt page is seen at the next reload.
       'Cache-Control': 'no-cache',
+      ETag: tag,
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    response.writeHead(200, {
+      ...headers,
+      'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+      'Content-Length': size,
     });
     if (request.method === 'HEAD') {
       response.end();

@@ -176,6 +176,7 @@ test('the page loads headless and shows the title menu within the download budge
   await openPage();
   await page.waitForTimeout(500);  // the fade from the logo has settled
   figures.titleMenuBytes = server.totalSent();
+  figures.titleMenuFiles = Object.fromEntries([...server.sent].filter(([, bytes]) => bytes > 100000));
   await shot('01-title-menu');
   assert.ok(figures.titleMenuBytes <= kTitleMenuBudget,
             `${figures.titleMenuBytes} bytes before the title menu`);
