@@ -288,12 +288,14 @@ void Board::makeThiefMove(Shape* thief, int target) {
 
     Shape* there = cells[static_cast<size_t>(step)];
     if (there && there->isHole()) {
-        scene->levelFailed();
+        if (scene)
+            scene->levelFailed();
         thief->animateThiefWin();
         return;
     }
     if (there && there->isPandora()) {
-        scene->incCoins(-100, boardImage->convertToWorldSpace(to));
+        if (scene)
+            scene->incCoins(-100, boardImage->convertToWorldSpace(to));
         cells[static_cast<size_t>(step)] = nullptr;
         there->removeFromParent();
         there = nullptr;
@@ -327,7 +329,8 @@ bool Board::playCell(int cell, const Vec2& scenePoint) {
         return false;
     const Shape* there = cells[static_cast<size_t>(cell)];
     if (there && there->isPandora()) {
-        scene->incCoins(100, scenePoint);
+        if (scene)
+            scene->incCoins(100, scenePoint);
         addShape(Shape::kStar, cell);
     } else if (there) {
         return false;

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/Image.h"
 
 namespace fuzz {
 
@@ -47,11 +49,37 @@ inline const std::string& scratchFolder() {
     return folder;
 }
 
+// An asset root of this process under the scratch folder, made the engine's asset root once:
+// the target writes the file under test there, and the small pictures its reader needs.
+inline const std::string& scratchAssets() {
+    static const std::string root = [] {
+        const std::string path = scratchFolder() + "assets/";
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        FUZZ_CHECK(!ec);
+        engine::FileUtils::getInstance()->setAssetRoot(path);
+        return path;
+    }();
+    return root;
+}
+
 inline void writeFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     FUZZ_CHECK(file != nullptr);
     FUZZ_CHECK(size == 0 || std::fwrite(data, 1, size, file) == size);
     FUZZ_CHECK(std::fclose(file) == 0);
+}
+
+// A small opaque picture at `asset` (relative to scratchAssets()), for readers that put sprites up.
+inline void writePicture(const std::string& asset) {
+    const std::string path = scratchAssets() + asset;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    engine::Image* image = engine::Image::create();
+    FUZZ_CHECK(image && image->initWithRawData(std::vector<uint8_t>(8 * 8 * 4, 200), 8, 8));
+    FUZZ_CHECK(image->saveToPng(path));
 }
 
 }  // namespace fuzz
