@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
@@ -56,7 +57,11 @@ TestHttpServer::TestHttpServer(size_t bigBodyBytes) : bigBodyBytes_(bigBodyBytes
 }
 
 TestHttpServer::~TestHttpServer() {
-    stopping_ = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
     if (stopPipe_[1] >= 0) {
         const char byte = 1;
         [[maybe_unused]] ssize_t n = ::write(stopPipe_[1], &byte, 1);
@@ -86,6 +91,22 @@ void TestHttpServer::addRoute(const std::string& target, int status, const std::
 std::vector<std::string> TestHttpServer::requests() {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
+}
+
+bool TestHttpServer::waitForRequests(const std::string& path, size_t count, double timeoutSeconds) {
+    const std::string line = "GET " + path + " HTTP/1.1";
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
+        return size_t(std::count(requests_.begin(), requests_.end(), line)) >= count;
+    });
+}
+
+void TestHttpServer::releaseHeld() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+    }
+    changed_.notify_all();
 }
 
 void TestHttpServer::acceptLoop() {
@@ -123,6 +144,7 @@ void TestHttpServer::serve(int fd) {
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(requestLine);
     }
+    changed_.notify_all();
     const size_t start = requestLine.find(' ') + 1;
     const std::string path = requestLine.substr(start, requestLine.find(' ', start) - start);
 
@@ -137,6 +159,14 @@ void TestHttpServer::serve(int fd) {
                          " Route\r\nContent-Type: " + route->contentType +
                          "\r\nContent-Length: " + std::to_string(route->body.size()) +
                          "\r\nConnection: close\r\n\r\n" + route->body);
+        return;
+    }
+    if (path == "/hold") {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return released_ || stopping_; });
+        }
+        sendText(fd, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nheld");
         return;
     }
     if (path == "/silent") {

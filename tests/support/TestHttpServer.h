@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -15,7 +16,7 @@ public:
     // Routes: "/ok" (200 "hello"), "/missing" (404), "/big" (200 with a Content-Length body of
     // `bigBodyBytes`), "/big-stream" (the same body without a length, ended by closing),
     // "/redirect" (302 to /ok), "/redirect-file" (302 to a file:// URL), "/silent" (never
-    // answers). Anything else is 404.
+    // answers), "/hold" (200 "held", once releaseHeld() is called). Anything else is 404.
     explicit TestHttpServer(size_t bigBodyBytes = 0);
     ~TestHttpServer();
 
@@ -27,6 +28,10 @@ public:
     std::string url(const std::string& path) const;
     // Request lines received so far, e.g. "GET /ok HTTP/1.1".
     std::vector<std::string> requests();
+    // Blocks until `count` requests for `path` have arrived; false if that takes `timeoutSeconds`.
+    bool waitForRequests(const std::string& path, size_t count, double timeoutSeconds);
+    // Lets every "/hold" request, now and later, be answered.
+    void releaseHeld();
 
 private:
     void acceptLoop();
@@ -41,6 +46,8 @@ private:
     std::mutex mutex_;
     std::vector<std::thread> connections_;
     std::vector<std::string> requests_;
+    std::condition_variable changed_;  // a request arrived, or the held ones were let go
+    bool released_ = false;
     struct Route {
         int status;
         std::string body;

@@ -1,7 +1,10 @@
 // The HTTP client against a real server on 127.0.0.1: every outcome arrives once, on the main
-// thread, at a drain of MainThreadQueue.
+// thread, at a drain of MainThreadQueue; requests run side by side and the waiting line is
+// bounded.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -25,7 +28,23 @@ protected:
         client_->setMaxBodyBytes(HttpClient::kDefaultMaxBodyBytes);
         MainThreadQueue::instance().drain();
     }
-    void TearDown() override { client_->setTimeouts(10.0, 30.0); }
+    void TearDown() override {
+        server_.releaseHeld();
+        EXPECT_TRUE(client_->waitForPendingRequests(20.0));
+        MainThreadQueue::instance().drain();
+        client_->setTimeouts(10.0, 30.0);
+        client_->setRequestLimits(HttpClient::kDefaultMaxRunning, HttpClient::kDefaultMaxWaiting);
+    }
+
+    // Drains the main-thread queue until `done` holds; false when it has not after 20 s.
+    bool drainUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            MainThreadQueue::instance().drain();
+            std::this_thread::yield();
+        }
+        return done();
+    }
 
     // Issues one GET and returns what the main thread got; nothing if no response came.
     std::vector<HttpResponse> fetch(const std::string& url) {
@@ -132,6 +151,57 @@ TEST_F(HttpClientTest, ResponsesOfQueuedRequestsKeepTheirOwnCallbacks) {
     ASSERT_TRUE(client_->waitForPendingRequests(20.0));
     MainThreadQueue::instance().drain();
     EXPECT_EQ(order, (std::vector<std::string>{"/ok:200", "/missing:404", "/ok:200"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own timeouts: a host that never answers would hold a request for 30 s.
+TEST_F(HttpClientTest, ARequestIsNotHeldBehindOnesThatNeverAnswer) {
+    client_->setTimeouts(10.0, 30.0);
+    std::vector<std::string> arrived;
+    for (int i = 0; i < 4; ++i)
+        client_->get(server_.url("/hold"),
+                     [&](const HttpResponse& r) { arrived.push_back(r.body); });
+    client_->get(server_.url("/ok"), [&](const HttpResponse& r) { arrived.push_back(r.body); });
+    ASSERT_TRUE(server_.waitForRequests("/ok", 1, 20.0)) << "the quick request waited its turn";
+    EXPECT_TRUE(server_.waitForRequests("/hold", 4, 20.0));
+    ASSERT_TRUE(drainUntil([&] { return !arrived.empty(); }));
+    EXPECT_EQ(arrived, std::vector<std::string>{"hello"}) << "answered while the others hang";
+    server_.releaseHeld();
+    ASSERT_TRUE(client_->waitForPendingRequests(20.0));
+    MainThreadQueue::instance().drain();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"hello", "held", "held", "held", "held"}));
+}
+
+TEST_F(HttpClientTest, AFullWaitingLineRefusesAtOnceAndTheRestStillArrive) {
+    client_->setRequestLimits(2, 3);
+    std::vector<HttpResponse> arrived;
+    auto keep = [&](const HttpResponse& r) { arrived.push_back(r); };
+    for (int i = 0; i < 2; ++i)
+        client_->get(server_.url("/hold"), keep);
+    ASSERT_TRUE(server_.waitForRequests("/hold", 2, 20.0));
+    for (int i = 0; i < 3; ++i)
+        client_->get(server_.url("/hold"), keep);  // wait for a place
+    for (int i = 0; i < 2; ++i)
+        client_->get(server_.url("/ok"), keep);  // no room left to wait
+    MainThreadQueue::instance().drain();
+    ASSERT_EQ(arrived.size(), 2u);
+    for (const HttpResponse& r : arrived) {
+        EXPECT_FALSE(r.succeeded);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.error.find("waiting"), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(server_.requests().size(), 2u) << "only two run at once";
+    server_.releaseHeld();
+    ASSERT_TRUE(client_->waitForPendingRequests(20.0));
+    MainThreadQueue::instance().drain();
+    ASSERT_EQ(arrived.size(), 7u);
+    for (size_t i = 2; i < arrived.size(); ++i) {
+        EXPECT_TRUE(arrived[i].succeeded) << i;
+        EXPECT_EQ(arrived[i].body, "held");
+    }
 }
 
 }  // namespace
