@@ -129,7 +129,10 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     // The last request wins.
-    assignRetained(nextScene_, scene);
+    Scene* dropped = nextScene_;
+    nextScene_ = scene;
+    scene->retain();
+    dropPendingScene(dropped);
 }
 
 void Director::transitionFinished(TransitionScene* transition) {
@@ -205,8 +208,21 @@ void Director::setInputEnabled(bool enabled) {
     backKeyDispatcher_->setDispatchEvents(enabled);
 }
 
+// A scene asked for and then given up before it was shown has still started things while it was
+// made (actions, timers, touch handlers its buttons registered): they stop with it, or they would
+// keep its nodes alive and answering touches after the scene itself is gone.
+void Director::dropPendingScene(Scene* scene) {
+    if (!scene)
+        return;
+    if (scene != nextScene_ && scene != runningScene_ && !scene->isRunning())
+        scene->cleanup();
+    scene->release();
+}
+
 void Director::teardownScenes() {
-    safeRelease(nextScene_);
+    Scene* pending = nextScene_;
+    nextScene_ = nullptr;
+    dropPendingScene(pending);
     finishingTransition_ = false;
     if (Scene* scene = runningScene_) {
         runningScene_ = nullptr;

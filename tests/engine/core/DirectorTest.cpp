@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/Director.h"
 #include "engine/input/BackKeyDispatcher.h"
@@ -203,6 +204,54 @@ TEST(DirectorSceneTest, SceneChangeDuringATransitionCompletesItFirst) {
                                         "B.onExitTransitionDidStart", "B.onExit", "B.cleanup",
                                         "C.onEnter", "C.onEnterTransitionDidFinish"}));
     EXPECT_TRUE(harness.director()->getTouchDispatcher()->isDispatchEvents());
+}
+
+// What a scene starts while it is made (a pulsing button, a touch handler) stops when the scene
+// is given up before it is shown: nothing of it lives on or answers touches.
+TEST(DirectorSceneTest, ASceneGivenUpBeforeItIsShownStopsWhatItStarted) {
+    struct Pulsing : Node, TargetedTouchDelegate {
+        ~Pulsing() override {
+            if (Director* d = Director::peekInstance())
+                d->getTouchDispatcher()->removeDelegate(static_cast<TargetedTouchDelegate*>(this));
+        }
+        bool onTouchBegan(Touch*) override { return ++*touches, true; }
+        int* touches = nullptr;
+    };
+    struct Case {
+        const char* name;
+        bool byEnd;         // else by a later request
+        bool inTransition;  // the given-up request was a transition into the scene
+    };
+    for (const Case& c :
+         {Case{"a later request", false, false}, Case{"a later request, transition", false, true},
+          Case{"the end", true, false}, Case{"the end, transition", true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journal;
+        int touches = 0;
+        TestDirector harness;
+        harness.run(Scene::create());
+        auto* b = JournalScene::create("B", &journal);
+        auto* pulsing = new Pulsing();
+        ASSERT_TRUE(pulsing->init());
+        pulsing->autorelease();
+        pulsing->touches = &touches;
+        pulsing->runAction(RepeatForever::create(ScaleTo::create(0.5f, 1.2f)));
+        harness.director()->getTouchDispatcher()->addTargetedDelegate(pulsing, 0, true);
+        b->addChild(pulsing);
+        harness.director()->replaceScene(
+            c.inTransition ? static_cast<Scene*>(TransitionFadeBL::create(0.5f, b)) : b);
+        if (c.byEnd) {
+            harness.director()->end();
+            harness.director()->runWithScene(Scene::create());
+        } else {
+            harness.director()->replaceScene(Scene::create());
+        }
+        harness.step(2);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.cleanup"), 1);
+        EXPECT_EQ(journal.size(), 1u) << "B was never on the stage";
+        harness.tap({300, 500});
+        EXPECT_EQ(touches, 0);
+    }
 }
 
 TEST(DirectorSceneTest, BadSceneRequestsAreRefused) {

@@ -105,6 +105,7 @@ private:
     void setInputEnabled(bool enabled);
     void drawScene();
     void teardownScenes();
+    void dropPendingScene(Scene* scene);
 
     std::unique_ptr<Scheduler> scheduler_;
     ActionManager* actionManager_ = nullptr;
