@@ -20,6 +20,12 @@ bool ironmeadowSurfaceCreatedAt(int width, int height, const std::string& screen
     // What the title menu does each time it is built: the sound effects copied where they are
     // played from, and the progress read.
     GameInfo::init();
+    // The logo has just been put up; the screen takes its place before the first frame, made
+    // while the main game's design space is in force, as when the map opens it.
+    return ironmeadowOpenScreen(screen);
+}
+
+bool ironmeadowOpenScreen(const std::string& screen) {
     const std::vector<StartScreen> screens = startScreens();
     const StartScreen* found = findStartScreen(screens, screen);
     engine::Scene* scene = found ? found->makeScene() : nullptr;
@@ -27,10 +33,13 @@ bool ironmeadowSurfaceCreatedAt(int width, int height, const std::string& screen
         ENGINE_LOG_ERROR("start: there is no screen \"%s\" to open", screen.c_str());
         return false;
     }
-    // The logo has just been put up; the screen takes its place before the first frame, made
-    // while the main game's design space is in force, as when the map opens it.
     engine::Director::getInstance()->replaceScene(scene);
     return true;
+}
+
+void ironmeadowRelaunch() {
+    if (AppDelegate* delegate = AppDelegate::getInstance())
+        delegate->applicationDidFinishLaunching();
 }
 
 void ironmeadowEnteredBackground() {

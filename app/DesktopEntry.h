@@ -11,5 +11,10 @@ void ironmeadowSurfaceCreated(int width, int height);
 // the started game instead of the title menu; Back leads from there into the game as usual.
 // False (logged) when the screen cannot be made; the game then goes on to its title menu.
 bool ironmeadowSurfaceCreatedAt(int width, int height, const std::string& screen);
+// Replaces whatever runs by the start screen of that name; false (logged) when there is none.
+bool ironmeadowOpenScreen(const std::string& screen);
+// After the game ended (Back on the title menu): starts it again from the logo, as a player
+// starting it anew would; the progress is read again by the title menu.
+void ironmeadowRelaunch();
 void ironmeadowEnteredBackground();
 void ironmeadowEnteringForeground();

@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
+#include "engine/services/DurableFile.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 
@@ -81,7 +83,7 @@ DesktopHost::~DesktopHost() {
     SDL_Quit();
 }
 
-void DesktopHost::setUpFolders() {
+bool DesktopHost::setUpFolders() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!options_.assets.empty()) {
         files->setAssetRoot(options_.assets);
@@ -104,9 +106,27 @@ void DesktopHost::setUpFolders() {
     if (ec)
         ENGINE_LOG_WARN("host: cannot create \"%s\": %s", data.c_str(), ec.message().c_str());
     files->setWritablePath(data);
+    std::string message;
+    switch (lock_.acquire(files->getWritablePath(), message)) {
+        case DataFolderLock::Result::Busy:
+            std::fprintf(stderr, "ironmeadow: %s\n", message.c_str());
+            folderBusy_ = true;
+            return false;
+        case DataFolderLock::Result::Unavailable:
+            ENGINE_LOG_WARN("host: %s", message.c_str());
+            break;
+        case DataFolderLock::Result::Held:
+            // Alone on the folder: what a copy killed mid-save left behind can go.
+            engine::DurableFile::removeStaleTemporaries(files->getWritablePath());
+            break;
+    }
+    return true;
 }
 
 bool DesktopHost::setUp() {
+    // The data folder first: a second copy of the game on it stops before it opens a window.
+    if (!setUpFolders())
+        return false;
     // Off-screen runs need no display at all: SDL draws through Mesa without one.
     if (options_.headless)
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -139,7 +159,6 @@ bool DesktopHost::setUp() {
     renderer_ = new engine::GLRenderer();
     if (!renderer_->init())
         return false;
-    setUpFolders();
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(renderer_);
     updateFrameSize();
@@ -221,6 +240,39 @@ void DesktopHost::writeFrameFigures(long frame, double mainMs, double totalMs) {
         if (const char* t0 = std::getenv("IRONMEADOW_T0_MS"))
             std::fprintf(stats_, "# first-frame-ms %.1f\n", monotonicMs() - std::atof(t0));
     }
+}
+
+void DesktopHost::sendToBackground() {
+    if (background_)
+        return;
+    background_ = true;
+    if (entry_.enteredBackground)
+        entry_.enteredBackground();
+}
+
+void DesktopHost::bringToForeground() {
+    if (!background_)
+        return;
+    background_ = false;
+    if (entry_.enteringForeground)
+        entry_.enteringForeground();
+}
+
+bool DesktopHost::openScreen(const std::string& name) {
+    return entry_.openScreen && entry_.openScreen(name);
+}
+
+bool DesktopHost::gameEnded() const {
+    return engine::Director::getInstance()->hasEnded();
+}
+
+void DesktopHost::relaunch() {
+    if (entry_.relaunch)
+        entry_.relaunch();
+}
+
+engine::Size DesktopHost::designSize() const {
+    return engine::Director::getInstance()->getWinSize();
 }
 
 void DesktopHost::screenshot(const std::string& file) {
@@ -355,11 +407,25 @@ bool DesktopHost::start() {
 
 int DesktopHost::run() {
     if (!start())
-        return 1;
+        return folderBusy_ ? kDataFolderBusy : 1;
     engine::Director* director = engine::Director::getInstance();
 
-    // Headless runs stop by themselves; a window runs until it is closed.
-    const long frames = options_.frames > 0 ? options_.frames : (options_.headless ? 600 : -1);
+    engine::AssertHandler previousAssertHandler;
+    if (options_.monkey > 0) {
+        const long seed = options_.seed ? *options_.seed : long(SDL_GetPerformanceCounter());
+        std::fprintf(stderr, "monkey: %ld events from seed %ld\n", options_.monkey, seed);
+        monkey_ = std::make_unique<Monkey>(options_.monkey, uint64_t(seed), entry_.screens,
+                                           options_.monkeyMemoryMb);
+        previousAssertHandler = engine::setAssertHandler([this](const std::string& message) {
+            monkey_->noteAssertion(message);
+            ENGINE_LOG_ERROR("%s", message.c_str());
+        });
+    }
+    // Headless runs stop by themselves (a monkey when its events are played); a window runs
+    // until it is closed.
+    const long frames = options_.frames > 0 ? options_.frames
+                        : monkey_           ? -1
+                                            : (options_.headless ? 600 : -1);
     const double step = 1.0 / 60.0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
@@ -375,6 +441,11 @@ int DesktopHost::run() {
         if (quit_)
             break;
         script_.step(*this);
+        if (monkey_) {
+            if (monkey_->finished())
+                break;
+            monkey_->step(*this);
+        }
         if (contextLossPending_) {
             contextLossPending_ = false;
             recreateContext();
@@ -417,13 +488,19 @@ int DesktopHost::run() {
         SDL_GL_SwapWindow(window_);
         if (stats_)
             writeFrameFigures(n, mainEnd - frameStart, monotonicMs() - frameStart);
-        if (director->hasEnded())
+        if (director->hasEnded() && !monkey_)  // the monkey starts an ended game again
             break;
     }
     if (!options_.screenshot.empty() && frames < 0 && !writeShot(options_.screenshot))
         failed_ = true;
     if (options_.headless)
         engine::Clock::install(nullptr);
+    if (monkey_) {
+        engine::setAssertHandler(previousAssertHandler);
+        monkey_->printReport(stderr);
+        if (monkey_->failed())
+            return kMonkeyFailed;
+    }
     return failed_ ? 1 : 0;
 }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DataFolderLock.h"
 #include "GameEntry.h"
 #include "HostOptions.h"
 #include "HostScript.h"
+#include "Monkey.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -19,11 +22,14 @@ class GLRenderer;
 
 namespace desktop {
 
-class DesktopHost : public ScriptSink {
+class DesktopHost : public MonkeySink {
 public:
+    // What run() returns besides 0 (all well) and 1 (no window or context, a failed screenshot).
+    static constexpr int kMonkeyFailed = 3;
+    static constexpr int kDataFolderBusy = 4;
+
     DesktopHost(HostOptions options, GameEntry entry);
     ~DesktopHost() override;
-    // 0 on success; 1 when the window, the context or a screenshot failed.
     int run();
     // What run() does before its first frame: window, context, folders, script, and the game's
     // surface callback. False (logged) on failure.
@@ -41,9 +47,17 @@ public:
     void loseContext() override;
     void mark(const std::string& name) override;
 
+    // The monkey's further ways in.
+    void sendToBackground() override;
+    void bringToForeground() override;
+    bool openScreen(const std::string& name) override;
+    bool gameEnded() const override;
+    void relaunch() override;
+    engine::Size designSize() const override;
+
 private:
     bool setUp();
-    void setUpFolders();
+    bool setUpFolders();
     void handleEvents();
     void updateFrameSize();
     std::vector<engine::Vec2> toScreen(const std::vector<engine::Vec2>& design) const;
@@ -56,6 +70,9 @@ private:
     HostOptions options_;
     GameEntry entry_;
     HostScript script_;
+    DataFolderLock lock_;
+    bool folderBusy_ = false;
+    std::unique_ptr<Monkey> monkey_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     engine::GLRenderer* renderer_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -15,6 +16,11 @@ struct GameEntry {
     // The application goes to the background (window minimised) and comes back.
     std::function<void()> enteredBackground;
     std::function<void()> enteringForeground;
+    // For the monkey: the start screens it may open at any moment, how to open one, and how to
+    // start the game again after it ended.
+    std::vector<std::string> screens;
+    std::function<bool(const std::string& screen)> openScreen;
+    std::function<void()> relaunch;
 };
 
 // The engine's sample scene: sprites, labels, a button, particles. `scene` picks one by name

@@ -44,6 +44,10 @@ const char* hostUsage() {
            "  --stats FILE       write each frame's figures (times, draw calls, memory) to FILE\n"
            "  --check-content    run the level content checker over all 30 levels, print what\n"
            "                     it finds and exit (status 1 when it finds anything)\n"
+           "  --monkey N         play N random events (taps, drags, pinches, Back, pauses,\n"
+           "                     background, lost context, every start screen) from the\n"
+           "                     seed, then report; fails on an assertion or memory past\n"
+           "  --monkey-memory MB this bound (default 1024)\n"
            "  --help             this text\n"
            "In a window: the mouse is a finger, Ctrl + wheel or a right-button drag pinches,\n"
            "Escape or Backspace is Back.\n";
@@ -84,6 +88,13 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
                 return std::nullopt;
             }
             o.seed = seed;
+        } else if (arg == "--monkey" || arg == "--monkey-memory") {
+            if (!value(v))
+                return std::nullopt;
+            if (!parseLong(v, 1, 1000000000, arg == "--monkey" ? o.monkey : o.monkeyMemoryMb)) {
+                error = arg + " takes a whole number above 0";
+                return std::nullopt;
+            }
         } else if (arg == "--size") {
             if (!value(v))
                 return std::nullopt;

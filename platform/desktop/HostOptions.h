@@ -19,7 +19,9 @@ struct HostOptions {
     std::string scene;  // a start screen or sample scene to open; empty for the title menu
     int width = 450;
     int height = 768;
-    std::optional<long> seed;  // fixes every random draw; none: seeded from the clock
+    std::optional<long> seed;    // fixes every random draw; none: seeded from the clock
+    long monkey = 0;             // random input events to play (0: none)
+    long monkeyMemoryMb = 1024;  // the monkey fails when the process's memory goes past this
 };
 
 // Null (with `error` set) when the arguments are not understood.

@@ -17,7 +17,7 @@ namespace {
 
 // The game, entered exactly as the phone's host enters the library; with a screen name it opens
 // on that screen instead of the title menu.
-desktop::GameEntry ironMeadowGameEntry(const std::string& screen) {
+desktop::GameEntry ironMeadowGameEntry(const std::string& screen, bool forMonkey) {
     desktop::GameEntry entry;
     if (screen.empty())
         entry.surfaceCreated = [](int width, int height) {
@@ -29,6 +29,12 @@ desktop::GameEntry ironMeadowGameEntry(const std::string& screen) {
         };
     entry.enteredBackground = [] { ironmeadowEnteredBackground(); };
     entry.enteringForeground = [] { ironmeadowEnteringForeground(); };
+    if (forMonkey) {
+        for (const StartScreen& start : startScreens())
+            entry.screens.push_back(start.name);
+    }
+    entry.openScreen = [](const std::string& name) { return ironmeadowOpenScreen(name); };
+    entry.relaunch = [] { ironmeadowRelaunch(); };
     return entry;
 }
 
@@ -84,6 +90,6 @@ int main(int argc, char** argv) {
         engine::RandomSeed::fix(*options->seed);
     desktop::DesktopHost host(*options, desktop::isSampleScene(scene)
                                             ? desktop::sampleGameEntry(scene)
-                                            : ironMeadowGameEntry(scene));
+                                            : ironMeadowGameEntry(scene, options->monkey > 0));
     return host.run();
 }

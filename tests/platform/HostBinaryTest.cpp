@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "DataFolderLock.h"
+#include "DesktopHost.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 
@@ -171,6 +173,38 @@ TEST_F(HostBinary, SceneNamesOpenThePartsOfTheGameDirectly) {
     EXPECT_EQ(WEXITSTATUS(run("", "--headless --frames 2 --scene nowhere")), 2);
     EXPECT_NE(log().find("there is no scene \"nowhere\""), std::string::npos) << log();
     EXPECT_NE(log().find("  movingboxes "), std::string::npos) << "the names are listed";
+}
+
+TEST_F(HostBinary, ASecondCopyOnTheSameDataFolderSaysSoAndStops) {
+    const fs::path data = dir_ / "data";
+    const fs::path stale = data / "save.dat.tmp-99999-0-abc";  // left by a copy killed mid-save
+    std::ofstream(stale) << "1 0 ";
+    std::ofstream(data / "save.dat") << "1 ";
+    {
+        desktop::DataFolderLock first;
+        std::string message;
+        ASSERT_EQ(first.acquire(data.string(), message), desktop::DataFolderLock::Result::Held);
+        EXPECT_EQ(WEXITSTATUS(run("env -u DISPLAY", "--headless --frames 5")),
+                  desktop::DesktopHost::kDataFolderBusy);
+        EXPECT_NE(log().find("the game is already running with the data folder"), std::string::npos)
+            << log();
+        EXPECT_TRUE(fs::exists(stale)) << "the other copy may still be writing it";
+    }
+    EXPECT_EQ(run("env -u DISPLAY", "--headless --frames 5"), 0) << log();
+    EXPECT_FALSE(fs::exists(stale));
+}
+
+// The short monkey of every test run; the reliability script plays a hundred thousand events.
+TEST_F(HostBinary, AMonkeyPlaysEveryScreenAndFailsPastItsMemoryBound) {
+    ASSERT_EQ(run("env -u DISPLAY", "--headless --size 60x102 --monkey 400 --seed 5"), 0) << log();
+    const std::string report = log();
+    EXPECT_NE(report.find("monkey-result events=400 "), std::string::npos) << report;
+    EXPECT_NE(report.find(" assertions=0 "), std::string::npos) << report;
+    EXPECT_NE(report.find("result=PASS"), std::string::npos) << report;
+    EXPECT_EQ(WEXITSTATUS(run("env -u DISPLAY",
+                              "--headless --size 60x102 --monkey 20 --seed 5 --monkey-memory 1")),
+              desktop::DesktopHost::kMonkeyFailed);
+    EXPECT_NE(log().find("result=FAIL"), std::string::npos) << log();
 }
 
 TEST_F(HostBinary, OpensAWindowUnderXvfb) {

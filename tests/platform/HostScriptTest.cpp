@@ -123,6 +123,10 @@ TEST(HostOptions, CommandLineIsCheckedStrictly) {
         {{"x", "--seed"}, false},
         {{"x", "--seed", "seven"}, false},
         {{"x", "--seed", "99999999999"}, false},
+        {{"x", "--monkey", "100000", "--monkey-memory", "512"}, true},
+        {{"x", "--monkey", "0"}, false},
+        {{"x", "--monkey"}, false},
+        {{"x", "--monkey-memory", "lots"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
