@@ -3,6 +3,7 @@
 // bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -141,16 +142,18 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
     EXPECT_TRUE(upper[0].succeeded);
 }
 
+// Requests run side by side, so they finish in any order; each answer reaches its own callback.
 TEST_F(HttpClientTest, ResponsesOfQueuedRequestsKeepTheirOwnCallbacks) {
-    std::vector<std::string> order;
+    std::vector<std::string> answers;
     for (const char* path : {"/ok", "/missing", "/ok"}) {
-        client_->get(server_.url(path), [&order, path](const HttpResponse& r) {
-            order.push_back(std::string(path) + ":" + std::to_string(r.status));
+        client_->get(server_.url(path), [&answers, path](const HttpResponse& r) {
+            answers.push_back(std::string(path) + ":" + std::to_string(r.status));
         });
     }
     ASSERT_TRUE(client_->waitForPendingRequests(20.0));
     MainThreadQueue::instance().drain();
-    EXPECT_EQ(order, (std::vector<std::string>{"/ok:200", "/missing:404", "/ok:200"}));
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"/missing:404", "/ok:200", "/ok:200"}));
 }
 
 }  // namespace
