@@ -1,9 +1,9 @@
 // The browser build played in Debian's headless Chromium through Playwright, with real touch
 // events: the title menu, the map, a stage played to its end, a two-finger pinch, the progress
-// kept over a reload, a mini-game opened from the map, background and foreground, the HTTP client
-// on fetch, a lost WebGL context. Screenshots of each
-// step go to IRONMEADOW_WEB_SHOTS (build-web/screenshots/); the download and frame-time figures
-// are printed.
+// kept over a reload, a refused copy to storage said so, a mini-game opened from the map, the
+// background and the foreground, the HTTP client on fetch, a lost WebGL context. Screenshots of
+// each step go to IRONMEADOW_WEB_SHOTS (build-web/screenshots/); the download and frame-time
+// figures are printed.
 //   node --test tests/web/       (after scripts/web.sh --build-only)
 import assert from 'node:assert/strict';
 import { accessSync, constants, mkdirSync } from 'node:fs';
@@ -294,8 +294,19 @@ test('a mini-game opens from the map once ten places are solved', async () => {
   const button = await scrollMapTo((g) => g.miniGames.find((m) => m.slot === 0).at);
   await shot('09-map-mini-game-unlocked');
   const before = server.totalSent();
+  // The browser's storage refuses the copy the tap causes (the mini-game marked played): the page
+  // says so, and the game goes on from its in-memory folder.
+  const storageFailure = 'saving to the browser\'s storage failed';
+  await page.evaluate(() => {
+    window.realTransaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = () => { throw new DOMException('quota', 'QuotaExceededError'); };
+  });
   await tap(button);
   await waitFor('the mini-game', (g) => g.scene === 'minigame');
+  await page.waitForFunction(() => Module.ironmeadowStorage.failures > 0 && !Module.ironmeadowStorage.busy);
+  await page.evaluate(() => { IDBDatabase.prototype.transaction = window.realTransaction; });
+  assert.ok(errors.some((line) => line.includes(storageFailure)), 'the failed copy is logged');
+  errors.splice(0, errors.length, ...errors.filter((line) => !line.includes(storageFailure)));
   await page.waitForTimeout(1500);
   figures.miniGameBytes = server.totalSent() - before;
   await shot('10-mini-game');
