@@ -15,6 +15,7 @@ struct SeedState {
     bool fixed = false;
     long fixedSeed = 0;
     uint64_t sequence = 0;  // the fixed run's reseed sequence
+    uint64_t own = 0;       // the sequence ownSeed() draws from
 };
 
 SeedState& state() {
@@ -47,6 +48,7 @@ void seedFromClock() {
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const uint64_t bits = mix(wall ^ mix(steady) ^ mix(counter.fetch_add(1) + 0x5EEDull));
     seedWith48Bits(bits);
+    state().own = mix(bits);
 }
 
 }  // namespace
@@ -56,6 +58,7 @@ void RandomSeed::fix(long seed) {
     s.fixed = true;
     s.fixedSeed = seed;
     s.sequence = static_cast<uint64_t>(seed);
+    s.own = mix(~static_cast<uint64_t>(seed));
     srand48(seed);
 }
 
@@ -71,10 +74,17 @@ void RandomSeed::seedAtStartUp() {
     SeedState& s = state();
     if (s.fixed) {
         s.sequence = static_cast<uint64_t>(s.fixedSeed);
+        s.own = mix(~static_cast<uint64_t>(s.fixedSeed));
         srand48(s.fixedSeed);
     } else {
         seedFromClock();
     }
+}
+
+uint32_t RandomSeed::ownSeed() {
+    SeedState& s = state();
+    s.own = mix(s.own);
+    return static_cast<uint32_t>(s.own >> 32) | 1u;  // never 0, which a shift generator keeps
 }
 
 void RandomSeed::reseed() {

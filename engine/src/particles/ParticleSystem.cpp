@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
@@ -87,6 +88,7 @@ ParticleSystem::~ParticleSystem() {
 bool ParticleSystem::initWithTotalParticles(int count) {
     if (!Node::init())
         return false;
+    random_ = RandomSeed::ownSeed();  // each system scatters its own way
     setTotalParticles(count);
     setTexture(nullptr);
     scheduleUpdate();

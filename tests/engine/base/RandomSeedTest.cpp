@@ -2,6 +2,7 @@
 // and seeds from the clock differ from one seeding to the next.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -46,6 +47,20 @@ TEST_F(RandomSeedTest, AFixedRunRepeatsItselfButNoTwoOfItsReseedsAreAlike) {
     RandomSeed::fix(8);
     RandomSeed::reseed();
     EXPECT_NE(draws(), runs[0][1]) << "another fixed seed, another sequence";
+
+    // Own seeds (each particle system's): never 0, never twice alike, the same in a fixed run.
+    std::vector<uint32_t> own[2];
+    for (auto& seeds : own) {
+        RandomSeed::fix(7);
+        for (int i = 0; i < 8; ++i)
+            seeds.push_back(RandomSeed::ownSeed());
+    }
+    EXPECT_EQ(own[0], own[1]);
+    for (size_t i = 0; i < own[0].size(); ++i) {
+        EXPECT_NE(own[0][i], 0u);
+        for (size_t j = i + 1; j < own[0].size(); ++j)
+            EXPECT_NE(own[0][i], own[0][j]);
+    }
 }
 
 TEST_F(RandomSeedTest, SeedsFromTheClockDifferEachTime) {

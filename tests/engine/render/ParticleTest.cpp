@@ -5,8 +5,10 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GLTestContext.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "support/TestDirector.h"
@@ -71,6 +73,33 @@ TEST(Particles, PlistSettingsAreRead) {
     EXPECT_EQ(p->getBlendFunc(), (engine::BlendFunc{0x0001, 0x0001}));
     EXPECT_FLOAT_EQ(p->getStartColor().r, 0.25f);
     EXPECT_NE(p->getTexture(), nullptr);  // the built-in dot
+}
+
+// Two bursts of one file scatter differently, as each system draws its own random numbers; a
+// fixed run (the host's --seed, the tests) scatters them the same way every time.
+TEST(Particles, EachSystemScattersItsOwnWayAndAFixedRunRepeatsIt) {
+    const std::map<std::string, std::string> scattered = {
+        {"sourcePositionVariancex", "<real>50</real>"},
+        {"sourcePositionVariancey", "<real>50</real>"}};
+    auto firstBorn = [&] {
+        ParticleSystem* p = make(scattered);
+        EXPECT_NE(p, nullptr);
+        if (!p)
+            return std::vector<Vec2>();
+        p->update(0.1f);
+        std::vector<Vec2> where;
+        for (const ParticleSystem::Particle& particle : p->getParticles())
+            where.push_back(particle.pos);
+        return where;
+    };
+    const std::vector<Vec2> one = firstBorn(), two = firstBorn();
+    ASSERT_FALSE(one.empty());
+    EXPECT_NE(one, two);
+    engine::RandomSeed::fix(7);
+    const std::vector<Vec2> fixedOne = firstBorn();
+    engine::RandomSeed::fix(7);
+    EXPECT_EQ(firstBorn(), fixedOne);
+    engine::RandomSeed::fix(engine::RandomSeed::kTestSeed);
 }
 
 TEST(Particles, BadFilesAreRefusedAndBadValuesFallBack) {

@@ -4,6 +4,8 @@
 // for a fresh seed here, so that what it leaves behind never repeats from one visit to the next.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 class RandomSeed {
@@ -23,6 +25,9 @@ public:
     // A fresh seed: from the clock, or in a fixed run the next of a sequence that the fixed seed
     // determines (so a fixed run stays the same every time, yet no two reseeds repeat).
     static void reseed();
+    // A seed for a generator that keeps its own state (each particle system), from a sequence
+    // that every seeding above starts afresh: no two are alike, and a fixed run repeats them.
+    static uint32_t ownSeed();
 };
 
 }  // namespace engine
