@@ -4,6 +4,7 @@
 
 #include "app/BuildConfig.h"
 #include "game/GameInfo.h"
+#include "tests/game/GameTestFolders.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ TEST(LiveConfig, EverySwitchIsOffAndTheConstantsFollow) {
 }
 
 TEST(LiveConfig, MiniGamesStayLockedWithoutProgress) {
+    // A folder with no progress file, and nothing left in memory by tests run before this one.
+    GameTestFolders folders;
+    GameInfo::resetProgress();
     for (int slot = 0; slot < 3; ++slot)
         EXPECT_FALSE(GameInfo::isMiniGameUnlocked(slot));
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "MenuTestSupport.h"
 #include "engine/nodes/BitmapFont.h"
@@ -118,7 +119,8 @@ protected:
         MenuSceneTest::TearDown();
         engine::BitmapFont::purgeCache();
         std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        for (const std::filesystem::path& root : roots_)
+            std::filesystem::remove_all(root, ignored);
     }
     // `damaged` fonts hold noise, the others listed are missing.
     void useAssetsWithout(const std::vector<std::string>& fonts, bool damaged) {
@@ -127,6 +129,7 @@ protected:
             std::filesystem::temp_directory_path() /
             ("ironmeadow-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(++copies_));
         std::filesystem::remove_all(root_);
+        roots_.push_back(root_);
         const std::filesystem::path source = files->getAssetRoot();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
             const std::filesystem::path target = root_ / entry.path().lexically_relative(source);
@@ -144,6 +147,7 @@ protected:
         engine::BitmapFont::purgeCache();
     }
     std::filesystem::path root_;
+    std::vector<std::filesystem::path> roots_;  // every copy made, removed at the end
     int copies_ = 0;
 };
 
