@@ -5,7 +5,7 @@
 //   bench_sprites fit            the largest N each side draws within 16.7 ms (first-quartile
 //                                frame, finish included), searched by measuring, the sides
 //                                interleaved frame by frame, warm-up frames excluded
-//   bench_sprites instructions   under callgrind (--collect-atstart=no --instr-atstart=no):
+//   bench_sprites instructions   under callgrind (--instr-atstart=no --separate-threads=yes):
 //                                warmed frames of the engine and the bare loop at two counts,
 //                                each dumped on its own, so the cost per sprite is the
 //                                difference over the extra sprites, the driver's calls apart
@@ -15,7 +15,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
@@ -180,17 +180,17 @@ int fit(SDL_Window* window, SDL_GLContext context, engine::GLRenderer& renderer,
     return 0;
 }
 
-// Each call is one dump of its own in callgrind's output, named by `phase`.
+// Each call is one dump of its own in callgrind's output, named by `phase`: the counts are
+// zeroed after the warm frames and dumped after the measured ones.
 void measured(const char* phase, const std::function<void()>& frame, int frames) {
     for (int i = 0; i < 3; ++i)
         frame();  // warm: buffers grown, first uploads done
     glFinish();
-    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_ZERO_STATS;
     for (int i = 0; i < frames; ++i)
         frame();
-    CALLGRIND_TOGGLE_COLLECT;
-    glFinish();
     CALLGRIND_DUMP_STATS_AT(phase);
+    glFinish();
 }
 
 int instructions(engine::GLRenderer& renderer, bench::BareGlesSprites& bare) {

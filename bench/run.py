@@ -94,48 +94,58 @@ def sprites(build):
     row(1, "engine / bare GLES2", f"{e / b:.2f}x", ">= 0.95x", e / b >= 0.95)
 
 
-def callgrind_split(path):
-    """Instructions of one thread's dump: the whole, and the part spent inside calls from our
-    objects into the GL driver (the libraries of Mesa and code without an object)."""
-    ours_objects = ("bench_sprites", "libstdc++", "libc.so", "libc-", "libm.so", "libgcc")
-    objects, functions = {}, {}
-    total = driver = 0
-    ob = cob = None
+def callgrind_ours(path, program="bench_sprites"):
+    """Instructions of one thread's dump spent in our own code: everything the program's own
+    functions execute themselves, plus what the C and C++ runtime do when our code calls them
+    (copies, allocations, maths). The GL driver's work, called from ours or running on its own,
+    is not ours."""
+    runtime = ("libstdc++", "libc.so", "libc-", "libm.so", "libgcc")
+    names = {"ob": {}, "fn": {}}
+    function_object = {}  # compressed function id -> its object, as first seen
+    ours = 0
+    ob = cob = callee_fn = None
     in_call = False
-    def name(table, text):
+
+    def compressed(kind, text):
         m = re.match(r"\((\d+)\)(?: (.*))?", text)
         if not m:
-            return text
+            return text, text
         if m.group(2) is not None:
-            table[m.group(1)] = m.group(2)
-        return table.get(m.group(1), "")
+            names[kind][m.group(1)] = m.group(2)
+        return m.group(1), names[kind].get(m.group(1), "")
+
     with open(path) as f:
         for line in f:
             line = line.rstrip("\n")
-            if line.startswith("summary:"):
-                total = int(line.split()[1])
-            elif line.startswith("ob="):
-                ob = name(objects, line[3:])
-                cob = None
+            if line.startswith("ob="):
+                ob = compressed("ob", line[3:])[1]
             elif line.startswith("cob="):
-                cob = name(objects, line[4:])
+                cob = compressed("ob", line[4:])[1]
             elif line.startswith("fn="):
-                name(functions, line[3:])
+                fid, _ = compressed("fn", line[3:])
+                # A function named again by its number alone lives in the object it was first
+                # seen in.
+                ob = function_object.setdefault(fid, ob)
                 cob = None
-            elif line.startswith("cfn=") or line.startswith("cfi=") or line.startswith("cfl="):
-                if line.startswith("cfn="):
-                    name(functions, line[4:])
+            elif line.startswith("cfn="):
+                callee_fn, _ = compressed("fn", line[4:])
+                if cob is not None:
+                    function_object.setdefault(callee_fn, cob)
             elif line.startswith("calls="):
                 in_call = True
-            elif in_call and line and (line[0].isdigit() or line[0] in "+-*"):
-                in_call = False
-                callee = cob if cob is not None else ob
-                caller_ours = any(o in (ob or "") for o in ours_objects)
-                callee_ours = any(o in (callee or "") for o in ours_objects)
-                if caller_ours and not callee_ours:
-                    driver += int(line.split()[-1])
-                cob = None
-    return total, driver
+            elif line and (line[0].isdigit() or line[0] in "+-*"):
+                parts = line.split()
+                cost = int(parts[-1]) if len(parts) > 1 else 0
+                mine = program in (ob or "")
+                if in_call:
+                    callee = cob if cob is not None else function_object.get(callee_fn, ob)
+                    if mine and any(r in (callee or "") for r in runtime):
+                        ours += cost
+                    in_call = False
+                    cob = None
+                elif mine:
+                    ours += cost
+    return ours
 
 
 def instructions(build):
@@ -144,7 +154,7 @@ def instructions(build):
         return
     work = tempfile.mkdtemp(prefix="callgrind-")
     out = os.path.join(work, "cg.out")
-    run(["valgrind", "--tool=callgrind", "--collect-atstart=no", "--instr-atstart=no",
+    run(["valgrind", "--tool=callgrind", "--instr-atstart=no",
          "--separate-threads=yes", f"--callgrind-out-file={out}",
          os.path.join(build, "bench/bench_sprites"), "instructions"])
     phases = {}
@@ -152,11 +162,8 @@ def instructions(build):
         with open(path) as f:
             head = f.read(4000)
         m = re.search(r"Trigger: Client Request: (\S+)", head)
-        if m and re.search(r"^thread: 1$", head, re.M) is None:
-            pass
         if m:
-            total, driver = callgrind_split(path)
-            phases[m.group(1)] = total - driver
+            phases[m.group(1)] = callgrind_ours(path)
     shutil.rmtree(work, ignore_errors=True)
     frames, small, large = 5, 500, 1500
     per = {}

@@ -1,8 +1,9 @@
+#include "engine/base/Types.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/AffineTransform.h"
-#include "engine/base/Types.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ Rect Rect::intersection(const Rect& r) const {
     float y0 = std::max(getMinY(), r.getMinY());
     float x1 = std::min(getMaxX(), r.getMaxX());
     float y1 = std::min(getMaxY(), r.getMaxY());
-    if (x1 <= x0 || y1 <= y0) return Rect{};
+    if (x1 <= x0 || y1 <= y0)
+        return Rect{};
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -41,14 +43,10 @@ Rect AffineTransform::apply(const Rect& r) const {
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-AffineTransform AffineTransform::then(const AffineTransform& o) const {
-    return {o.a * a + o.c * b,      o.b * a + o.d * b,      o.a * c + o.c * d,
-            o.b * c + o.d * d,      o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
-}
-
 AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;
-    if (det == 0) return identity();
+    if (det == 0)
+        return identity();
     float inv = 1.0f / det;
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/AffineTransform.h"
+#include "engine/render/QuadUV.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -11,11 +12,6 @@ inline Color4B premultipliedColor(const Color3B& c, uint8_t opacity) {
     return Color4B(uint8_t(c.r * opacity / 255), uint8_t(c.g * opacity / 255),
                    uint8_t(c.b * opacity / 255), opacity);
 }
-
-// Texture coordinates of a quad; v = 0 is the top row of the image.
-struct QuadUV {
-    float left = 0, top = 0, right = 1, bottom = 1;
-};
 
 inline Quad makeQuad(const AffineTransform& toWorld, const Rect& local, const QuadUV& uv,
                      const Color4B& color) {

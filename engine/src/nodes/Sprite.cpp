@@ -86,6 +86,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
 
 void Sprite::setTexture(Texture2D* texture) {
     assignRetained(texture_, texture);
+    uvDirty_ = true;
 }
 
 void Sprite::setTexture(const std::string& path) {
@@ -99,6 +100,7 @@ void Sprite::setTexture(const std::string& path) {
 
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
+    uvDirty_ = true;
     setContentSize(rect.size);
 }
 
@@ -114,15 +116,40 @@ void Sprite::setDisplayFrame(Texture2D* frame) {
     setTextureRect(Rect(0, 0, s.width, s.height));
 }
 
+const Color4B& Sprite::colorFor(const Color3B& color, uint8_t opacity) const {
+    if (!(color == quadColorFrom_) || opacity != quadOpacityFrom_) {
+        quadColor_ = premultipliedColor(color, opacity);
+        quadColorFrom_ = color;
+        quadOpacityFrom_ = opacity;
+    }
+    return quadColor_;
+}
+
 Quad Sprite::makeQuad(const AffineTransform& toWorld) const {
-    QuadUV uv = texture_ ? uvFor(textureRect_, texture_->getContentSize()) : QuadUV{};
-    if (flippedX_)
-        std::swap(uv.left, uv.right);
-    if (flippedY_)
-        std::swap(uv.top, uv.bottom);
-    const Rect local(0, 0, textureRect_.size.width, textureRect_.size.height);
-    return engine::makeQuad(toWorld, local, uv,
-                            premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
+    Quad q;
+    fillQuad(toWorld, q);
+    return q;
+}
+
+void Sprite::fillQuad(const AffineTransform& toWorld, Quad& q) const {
+    if (uvDirty_) {
+        uv_ = texture_ ? uvFor(textureRect_, texture_->getContentSize()) : QuadUV{};
+        if (flippedX_)
+            std::swap(uv_.left, uv_.right);
+        if (flippedY_)
+            std::swap(uv_.top, uv_.bottom);
+        uvDirty_ = false;
+    }
+    const Color4B color = colorFor(getDisplayedColor(), getDisplayedOpacity());
+    // The corners of (0, 0, w, h) through toWorld: the terms at zero dropped, the rest summed in
+    // the order AffineTransform::apply sums them.
+    const float w = textureRect_.size.width, h = textureRect_.size.height;
+    const AffineTransform& t = toWorld;
+    const float aw = t.a * w, bw = t.b * w, ch = t.c * h, dh = t.d * h;
+    q.bl = {Vec2(t.tx, t.ty), color, uv_.left, uv_.bottom};
+    q.br = {Vec2(aw + t.tx, bw + t.ty), color, uv_.right, uv_.bottom};
+    q.tl = {Vec2(ch + t.tx, dh + t.ty), color, uv_.left, uv_.top};
+    q.tr = {Vec2(aw + ch + t.tx, bw + dh + t.ty), color, uv_.right, uv_.top};
 }
 
 namespace {
@@ -153,11 +180,11 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const Size whole = texture_->getContentSize();
     if (texture_->getCoverageColumns() > 0 && !flippedX_ && !flippedY_ &&
         textureRect_ == Rect(0, 0, whole.width, whole.height)) {
-        makeCoveredQuads(nodeToWorld, premultipliedColor(getDisplayedColor(), opacity));
+        makeCoveredQuads(nodeToWorld, colorFor(getDisplayedColor(), opacity));
         command.quads = tiles_.data();
         command.quadCount = tiles_.size();
     } else {
-        quad_ = makeQuad(nodeToWorld);
+        fillQuad(nodeToWorld, quad_);
         command.quads = &quad_;
         command.quadCount = 1;
     }

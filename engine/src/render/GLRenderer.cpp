@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -21,6 +22,7 @@ namespace engine {
 
 // Quad and triangle vertices share one vertex layout, so both go through the same buffer.
 static_assert(sizeof(QuadVertex) == 20 && sizeof(TriangleVertex) == 20);
+static_assert(sizeof(Quad) == 4 * sizeof(QuadVertex));  // copied whole into the vertex stream
 static_assert(offsetof(QuadVertex, color) == 8 && offsetof(QuadVertex, u) == 12);
 static_assert(offsetof(TriangleVertex, color) == 8 && offsetof(TriangleVertex, u) == 12);
 
@@ -120,7 +122,7 @@ void GLRenderer::createObjects() {
 
 void GLRenderer::handleContextLost() {
     // The old handles belong to a context that is gone: forget them, never delete them.
-    vertices_.clear();
+    vertexCount_ = 0;
     batchItems_ = 0;
     vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
     if (initialized_)
@@ -254,14 +256,6 @@ uint32_t GLRenderer::uploadTexture(Texture2D* texture) {
     return name;
 }
 
-uint32_t GLRenderer::bindableTexture(Texture2D* texture) {
-    if (!texture)
-        return whiteTexture_;
-    if (texture->getName() != 0)
-        return texture->getName();
-    return uploadTexture(texture);
-}
-
 void GLRenderer::setTextureSmooth(Texture2D* texture, bool smooth) {
     if (texture)
         texture->setSmooth(smooth);
@@ -276,10 +270,9 @@ void GLRenderer::setTextureSmooth(Texture2D* texture, bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-void GLRenderer::prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program,
-                              const BlendFunc& blend) {
-    if (batchItems_ > 0 &&
-        (kind != kind_ || texture != texture_ || program != program_ || blend != blend_))
+void GLRenderer::startBatch(Kind kind, uint32_t texture, ShaderProgram* program,
+                            const BlendFunc& blend) {
+    if (batchItems_ > 0)
         flush();
     kind_ = kind;
     texture_ = texture;
@@ -301,15 +294,17 @@ void GLRenderer::drawQuads(const QuadCommand& command) {
     bool prepared = false;
     for (size_t i = 0; i < command.quadCount; ++i) {
         const Quad& q = command.quads[i];
-        const float minX = std::min(std::min(q.bl.position.x, q.br.position.x),
-                                    std::min(q.tl.position.x, q.tr.position.x));
-        const float maxX = std::max(std::max(q.bl.position.x, q.br.position.x),
-                                    std::max(q.tl.position.x, q.tr.position.x));
-        const float minY = std::min(std::min(q.bl.position.y, q.br.position.y),
-                                    std::min(q.tl.position.y, q.tr.position.y));
-        const float maxY = std::max(std::max(q.bl.position.y, q.br.position.y),
-                                    std::max(q.tl.position.y, q.tr.position.y));
-        if (maxX <= x0 || minX >= x1 || maxY <= y0 || minY >= y1)
+        // Outside when every corner lies beyond one and the same edge.
+        const float xs[4] = {q.bl.position.x, q.br.position.x, q.tl.position.x, q.tr.position.x};
+        const float ys[4] = {q.bl.position.y, q.br.position.y, q.tl.position.y, q.tr.position.y};
+        int left = 0, right = 0, below = 0, above = 0;
+        for (int k = 0; k < 4; ++k) {
+            left += xs[k] <= x0;
+            right += xs[k] >= x1;
+            below += ys[k] <= y0;
+            above += ys[k] >= y1;
+        }
+        if (left == 4 || right == 4 || below == 4 || above == 4)
             continue;
         if (!prepared) {
             prepareBatch(Kind::Quads, texture, command.program, command.blend);
@@ -317,10 +312,15 @@ void GLRenderer::drawQuads(const QuadCommand& command) {
         }
         if (batchItems_ == kMaxQuadsPerBatch)
             flush();
-        vertices_.insert(vertices_.end(), &q.bl, &q.bl + 4);
+        std::memcpy(static_cast<void*>(roomFor(4)), &q, sizeof(Quad));
         ++batchItems_;
         ++quads_;
     }
+}
+
+QuadVertex* GLRenderer::growFor(size_t count) {
+    vertices_.resize(std::max(vertices_.size() * 2, vertexCount_ + count + 1024));
+    return roomFor(count);
 }
 
 void GLRenderer::drawTriangles(const TriangleCommand& command) {
@@ -330,14 +330,14 @@ void GLRenderer::drawTriangles(const TriangleCommand& command) {
     const size_t triangles = command.vertexCount / 3;
     for (size_t i = 0; i < triangles * 3; ++i) {
         const TriangleVertex& t = command.vertices[i];
-        vertices_.push_back(QuadVertex{t.position, t.color, t.u, t.v});
+        *roomFor(1) = QuadVertex{t.position, t.color, t.u, t.v};
     }
     batchItems_ += triangles;
 }
 
 void GLRenderer::flush() {
     if (batchItems_ == 0 || !initialized_) {
-        vertices_.clear();
+        vertexCount_ = 0;
         batchItems_ = 0;
         return;
     }
@@ -347,7 +347,7 @@ void GLRenderer::flush() {
         program = cache->getProgram(kind_ == Kind::Quads ? ShaderCache::kTextureColor
                                                          : ShaderCache::kColor);
         if (!program || !program->use()) {
-            vertices_.clear();
+            vertexCount_ = 0;
             batchItems_ = 0;
             return;
         }
@@ -367,8 +367,8 @@ void GLRenderer::flush() {
         glBlendFunc(blend_.src, blend_.dst);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(QuadVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount_ * sizeof(QuadVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     const auto stride = GLsizei(sizeof(QuadVertex));
     glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
     glEnableVertexAttribArray(ShaderProgram::kAttribColor);
@@ -386,7 +386,7 @@ void GLRenderer::flush() {
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(batchItems_ * 3));
     }
     ++drawCalls_;
-    vertices_.clear();
+    vertexCount_ = 0;
     batchItems_ = 0;
 }
 

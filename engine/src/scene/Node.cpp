@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "actions/GridRenderer.h"
@@ -202,7 +203,7 @@ const std::vector<Node*>& Node::getChildren() const {
     return children_;
 }
 
-void Node::sortChildrenIfNeeded() const {
+void Node::sortChildren() const {
     if (!childrenDirty_ || walking_ > 0)
         return;
     std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
@@ -215,15 +216,9 @@ void Node::sortChildrenIfNeeded() const {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2& position) {
-    position_ = position;
-}
-void Node::setPosition(float x, float y) {
-    position_ = {x, y};
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     anchorPoint_ = anchor;
+    transformDirty_ = true;
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -232,25 +227,31 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::ignoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorPointForPosition_ = ignore;
+    transformDirty_ = true;
 }
 
 void Node::setContentSize(const Size& size) {
     contentSize_ = size;
+    transformDirty_ = true;
 }
 
 void Node::setScale(float scale) {
     scaleX_ = scale;
     scaleY_ = scale;
+    transformDirty_ = true;
 }
 void Node::setScaleX(float scaleX) {
     scaleX_ = scaleX;
+    transformDirty_ = true;
 }
 void Node::setScaleY(float scaleY) {
     scaleY_ = scaleY;
+    transformDirty_ = true;
 }
 
 void Node::setRotation(float degreesClockwise) {
     rotation_ = degreesClockwise;
+    transformDirty_ = true;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -273,7 +274,7 @@ void Node::setOpacity(uint8_t opacity) {
     opacity_ = opacity;
 }
 
-uint8_t Node::getDisplayedOpacity() const {
+uint8_t Node::cascadedOpacity() const {
     unsigned value = opacity_;
     for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
         value = value * p->opacity_ / 255;
@@ -284,7 +285,7 @@ void Node::setColor(const Color3B& color) {
     color_ = color;
 }
 
-Color3B Node::getDisplayedColor() const {
+Color3B Node::cascadedColor() const {
     unsigned r = color_.r, g = color_.g, b = color_.b;
     for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
         r = r * p->color_.r / 255;
@@ -296,17 +297,27 @@ Color3B Node::getDisplayedColor() const {
 
 // ---- spaces ----
 
-AffineTransform Node::getNodeToParentTransform() const {
+void Node::updateTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = position_;
     if (ignoreAnchorPointForPosition_)
         origin += anchor;
-    // Scale and rotate around the anchor, then put the anchor at the position.
-    AffineTransform t = AffineTransform::translation(-anchor.x, -anchor.y)
-                            .then(AffineTransform::scaling(scaleX_, scaleY_));
-    if (rotation_ != 0)
-        t = t.then(AffineTransform::rotation(-degreesToRadians(rotation_)));
-    return t.then(AffineTransform::translation(origin.x, origin.y));
+    // Scale and rotate around the anchor, then put the anchor at the position: the product of
+    // those four transforms, written out (and rounded) as the product would be.
+    const float tx = scaleX_ * -anchor.x, ty = scaleY_ * -anchor.y;
+    if (rotation_ == 0) {
+        transform_ = {scaleX_, 0, 0, scaleY_, tx + origin.x, ty + origin.y};
+    } else {
+        const float radians = -degreesToRadians(rotation_);
+        const float s = std::sin(radians), co = std::cos(radians);
+        transform_ = {co * scaleX_,
+                      s * scaleX_,
+                      -s * scaleY_,
+                      co * scaleY_,
+                      (co * tx + -s * ty) + origin.x,
+                      (s * tx + co * ty) + origin.y};
+    }
+    transformDirty_ = false;
 }
 
 AffineTransform Node::getParentToNodeTransform() const {
@@ -521,8 +532,22 @@ void Node::setGrid(Grid* grid) {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_)
         return;
-    sortChildrenIfNeeded();
     const AffineTransform world = getNodeToParentTransform().then(parentToWorld);
+    if (children_.empty() && !grid_) {
+        // A leaf: nothing to sort or walk first.
+        draw(renderer, world);
+        if (children_.empty())
+            return;
+        // Children its drawing added are drawn after it, as a walk would have drawn them.
+        ++walking_;
+        for (size_t i = 0; i < children_.size(); ++i)
+            children_[i]->visit(renderer, world);
+        --walking_;
+        if (walking_ == 0 && !deferredRemovals_.empty())
+            applyDeferredRemovals();
+        return;
+    }
+    sortChildrenIfNeeded();
     std::optional<GridRenderer> bent;
     if (grid_)
         bent.emplace(renderer, *grid_, world, contentSize_);

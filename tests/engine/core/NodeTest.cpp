@@ -151,6 +151,49 @@ TEST(NodeTransformTest, PointsRoundTripBetweenNodeAndWorld) {
     }
 }
 
+TEST(NodeTransformTest, EveryGeometrySetterRedoesTheKeptTransform) {
+    TestDirector harness;  // releases the nodes when done
+    struct Case {
+        const char* name;
+        std::function<void(Node*)> change;
+    };
+    const std::vector<Case> cases = {
+        {"position", [](Node* n) { n->setPosition(30, -5); }},
+        {"position x", [](Node* n) { n->setPositionX(70); }},
+        {"anchor",
+         [](Node* n) {
+             n->setAnchorPoint({1, 0.25f});
+         }},
+        {"ignored anchor", [](Node* n) { n->ignoreAnchorPointForPosition(true); }},
+        {"content size",
+         [](Node* n) {
+             n->setContentSize({8, 90});
+         }},
+        {"scale", [](Node* n) { n->setScale(3); }},
+        {"scale x", [](Node* n) { n->setScaleX(-2); }},
+        {"scale y", [](Node* n) { n->setScaleY(0.5f); }},
+        {"rotation", [](Node* n) { n->setRotation(33); }},
+    };
+    auto make = [] {
+        Node* n = Node::create();
+        n->setContentSize({40, 20});
+        n->setAnchorPoint({0.5f, 0.5f});
+        n->setPosition(10, 10);
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* kept = make();
+        (void)kept->getNodeToParentTransform();  // made and kept
+        c.change(kept);
+        Node* fresh = make();
+        c.change(fresh);
+        for (const Vec2& p : {Vec2(0, 0), Vec2(40, 20), Vec2(7, 13)})
+            expectNear(kept->convertToWorldSpace(p), fresh->convertToWorldSpace(p));
+        EXPECT_EQ(kept->getBoundingBox(), fresh->getBoundingBox());
+    }
+}
+
 TEST(NodeTransformTest, BoundingBoxIsInParentSpace) {
     TestDirector harness;  // releases the nodes when done
     Node* node = Node::create();

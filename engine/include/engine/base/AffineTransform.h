@@ -21,7 +21,10 @@ struct AffineTransform {
     Rect apply(const Rect& r) const;
 
     // `this` first, then `outer`: (outer * this)(p) = outer(this(p)).
-    AffineTransform then(const AffineTransform& outer) const;
+    AffineTransform then(const AffineTransform& o) const {
+        return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+                o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    }
     AffineTransform inverted() const;
     bool operator==(const AffineTransform& o) const {
         return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;

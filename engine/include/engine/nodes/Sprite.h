@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/FrameDisplay.h"
+#include "engine/render/QuadUV.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -46,9 +47,15 @@ public:
     virtual void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return textureRect_; }
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedX(bool flipped) {
+        flippedX_ = flipped;
+        uvDirty_ = true;
+    }
     bool isFlippedX() const { return flippedX_; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedY(bool flipped) {
+        flippedY_ = flipped;
+        uvDirty_ = true;
+    }
     bool isFlippedY() const { return flippedY_; }
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
@@ -67,6 +74,8 @@ public:
     Quad makeQuad(const AffineTransform& toWorld) const;
 
 private:
+    const Color4B& colorFor(const Color3B& color, uint8_t opacity) const;
+    void fillQuad(const AffineTransform& toWorld, Quad& quad) const;
     void makeCoveredQuads(const AffineTransform& toWorld, const Color4B& color);
 
     Texture2D* texture_ = nullptr;      // retained
@@ -75,6 +84,13 @@ private:
     BlendFunc blend_;
     bool flippedX_ = false;
     bool flippedY_ = false;
+    // Kept between frames: the texture coordinates (made again when the texture, its rectangle or
+    // a flip changes) and the vertex colour with the colour and opacity it was made from.
+    mutable QuadUV uv_;
+    mutable bool uvDirty_ = true;
+    mutable Color4B quadColor_ = Color4B(255, 255, 255, 255);
+    mutable Color3B quadColorFrom_ = Color3B::WHITE;
+    mutable uint8_t quadOpacityFrom_ = 255;
     Quad quad_;
     std::vector<Quad> tiles_;  // a large picture with empty parts: the parts that hold something
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -68,7 +69,11 @@ public:
     bool saveFrameToPng(const std::string& path);
 
     // The GL name of `texture`, uploading it first when needed; the white 1x1 texture for null.
-    uint32_t bindableTexture(Texture2D* texture);
+    uint32_t bindableTexture(Texture2D* texture) {
+        if (!texture)
+            return whiteTexture_;
+        return texture->getName() != 0 ? texture->getName() : uploadTexture(texture);
+    }
     // Smooth (linear, the default) or aliased (nearest-texel) sampling of `texture` from now on;
     // uploads it first when needed. The choice stays with the texture and holds after a context
     // loss.
@@ -89,9 +94,24 @@ private:
     bool start(bool forgetEarlierObjects);
     void applyTarget();
     void applyScissor();
-    void prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program, const BlendFunc& blend);
+    // Quads and triangles that follow in the same state join the batch; anything else sends it.
+    void prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program, const BlendFunc& blend) {
+        if (kind != kind_ || texture != texture_ || program != program_ || blend != blend_ ||
+            batchItems_ == 0)
+            startBatch(kind, texture, program, blend);
+    }
+    void startBatch(Kind kind, uint32_t texture, ShaderProgram* program, const BlendFunc& blend);
     void createObjects();
     uint32_t uploadTexture(Texture2D* texture);
+    // Where the next `count` vertices of the batch go.
+    QuadVertex* roomFor(size_t count) {
+        if (vertexCount_ + count > vertices_.size())
+            return growFor(count);
+        QuadVertex* out = vertices_.data() + vertexCount_;
+        vertexCount_ += count;
+        return out;
+    }
+    QuadVertex* growFor(size_t count);
 
     bool initialized_ = false;
     uint32_t vertexBuffer_ = 0;
@@ -105,7 +125,9 @@ private:
     uint32_t texture_ = 0;  // GL name
     ShaderProgram* program_ = nullptr;
     BlendFunc blend_;
+    // The batch's vertices: the first vertexCount_ of a buffer that only grows.
     std::vector<QuadVertex> vertices_;
+    size_t vertexCount_ = 0;
     size_t batchItems_ = 0;  // quads or triangles
 
     size_t drawCalls_ = 0;

@@ -60,8 +60,14 @@ public:
     // ---- geometry ----
     // Not virtual on purpose: actions place nodes through it; a subclass may add its own clamped
     // setter for its own callers.
-    void setPosition(const Vec2& position);
-    void setPosition(float x, float y);
+    void setPosition(const Vec2& position) {
+        position_ = position;
+        transformDirty_ = true;
+    }
+    void setPosition(float x, float y) {
+        position_ = {x, y};
+        transformDirty_ = true;
+    }
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
@@ -104,17 +110,26 @@ public:
     // Displayed values multiply in those of the parent when the parent cascades.
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return opacity_; }
-    uint8_t getDisplayedOpacity() const;
+    uint8_t getDisplayedOpacity() const {
+        return parent_ && parent_->cascadeOpacity_ ? cascadedOpacity() : opacity_;
+    }
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return color_; }
-    Color3B getDisplayedColor() const;
+    Color3B getDisplayedColor() const {
+        return parent_ && parent_->cascadeColor_ ? cascadedColor() : color_;
+    }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     // ---- spaces ----
-    AffineTransform getNodeToParentTransform() const;
+    // Kept between frames and made again only after the geometry changed.
+    const AffineTransform& getNodeToParentTransform() const {
+        if (transformDirty_)
+            updateTransform();
+        return transform_;
+    }
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
@@ -171,11 +186,18 @@ public:
     Grid* getGrid() const { return grid_; }
 
 protected:
-    void sortChildrenIfNeeded() const;
+    void sortChildrenIfNeeded() const {
+        if (childrenDirty_)
+            sortChildren();
+    }
 
 private:
     void detachChild(Node* child, bool cleanup);
+    void updateTransform() const;
+    uint8_t cascadedOpacity() const;
+    Color3B cascadedColor() const;
     void applyDeferredRemovals();
+    void sortChildren() const;
 
     Node* parent_ = nullptr;
     Grid* grid_ = nullptr;
@@ -200,6 +222,8 @@ private:
     bool cascadeColor_ = false;
     uint8_t opacity_ = 255;
     Color3B color_ = Color3B::WHITE;
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform transform_;  // node to parent, while not dirty
 };
 
 }  // namespace engine
