@@ -62,8 +62,12 @@ void writeContactSheets(const Context& ctx, const std::vector<std::unique_ptr<Bu
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_paint(cr);
         cairo_restore(cr);
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y + th, tw, caption);
+        cairo_clip(cr);
         cairo_set_source_rgb(cr, 0.92, 0.92, 0.92);
-        label(cr, x + 2, y + th + 12, 11, std::to_string(b.level) + "  " + b.scene);
+        label(cr, x + 2, y + th + 12, 10, std::to_string(b.level) + "  " + b.scene);
+        cairo_restore(cr);
         cairo_set_source_rgb(cr, b.report.findings.empty() ? 0.6 : 1.0,
                              b.report.findings.empty() ? 0.75 : 0.4, 0.6);
         label(cr, x + 2, y + th + 25, 9, std::to_string(b.report.findings.size()) + " findings");

@@ -160,15 +160,17 @@ bool ObjectPlacer::trySpot(const PickedEmoji& pick, int supportIndex, double bas
     if (!image.valid()) {
         return false;
     }
-    const int shortSide = std::min(image.width(), image.height());
+    // The fairness floor is judged on what shows: pixels of at least kVisibleAlpha.
+    Box b = visibleBox(image);
+    const int shortSide = std::min(b.x1 - b.x0, b.y1 - b.y0);
     if (shortSide < rules_.minSide) {
-        image = font_.render(pick.codepoint, size * rules_.minSide / shortSide + 1, lean);
+        image =
+            font_.render(pick.codepoint, size * rules_.minSide / std::max(1, shortSide) + 1, lean);
         if (!image.valid()) {
             return false;
         }
+        b = visibleBox(image);
     }
-    image.flush();
-    const Box b = visibleBox(image);
     if (b.x1 <= b.x0) {
         return false;
     }
@@ -557,6 +559,20 @@ void ObjectPlacer::paintShadow(const PlacedObject& o) {
         case Anchor::Centre: {
             if (s.kind == SupportKind::Sky) {
                 break;
+            }
+            if (s.kind == SupportKind::Wall) {
+                // Hung on a nail just above its top.
+                cairo_t* cr = bg.cr();
+                const double nx = o.x + (b.x0 + b.x1) / 2.0, ny = o.y + b.y0 + 3;
+                cairo_set_line_width(cr, 1.2);
+                cairo_set_source_rgba(cr, 0.1, 0.08, 0.06, 0.7);
+                cairo_move_to(cr, nx - w * 0.25, ny + h * 0.12);
+                cairo_line_to(cr, nx, ny - 7);
+                cairo_line_to(cr, nx + w * 0.25, ny + h * 0.12);
+                cairo_stroke(cr);
+                cairo_arc(cr, nx, ny - 7, 2.4, 0, 2 * M_PI);
+                cairo_set_source_rgba(cr, 0.55, 0.5, 0.42, 1);
+                cairo_fill(cr);
             }
             // Hung against a wall: a soft copy of its outline behind it.
             const int pad = 8;

@@ -94,7 +94,7 @@ cairo_surface_t* makeTile(const TileSpec& spec) {
 cairo_surface_t* tileFor(Grain grain) {
     // Built once, shared read-only by every worker thread.
     static cairo_surface_t* const soft = makeTile({1, 6, 0.55, 11});
-    static cairo_surface_t* const fine = makeTile({4, 7, 0.7, 23});
+    static cairo_surface_t* const fine = makeTile({3, 6, 0.8, 23});
     static cairo_surface_t* const fibre = makeTile({2, 7, 0.75, 37});
     switch (grain) {
         case Grain::Soft:
@@ -136,6 +136,10 @@ void texture(cairo_t* cr, Grain grain, double strength, double scale, double ang
     cairo_set_source(cr, p);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
     cairo_paint_with_alpha(cr, std::clamp(strength, 0.0, 1.0));
+    // Soft light barely touches the darkest and lightest tones; a little hard light keeps the
+    // grain there too (it darkens light tones and lifts dark ones about equally).
+    cairo_set_operator(cr, CAIRO_OPERATOR_HARD_LIGHT);
+    cairo_paint_with_alpha(cr, std::clamp(strength * 0.22, 0.0, 1.0));
     cairo_pattern_destroy(p);
     cairo_restore(cr);
 }

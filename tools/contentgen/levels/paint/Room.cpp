@@ -53,8 +53,10 @@ void plankWall(Canvas& c, Rng& rng, Rect r, double plank, Colour wood, bool vert
             linear(cr, 0, p.y0, 0, p.y1, scaleColour(base, 1.06), scaleColour(base, 0.9));
         }
         rect(cr, p);
-        texture(cr, Grain::Fibre, 0.55, rng.range(0.6, 1.0), vertical ? M_PI / 2 : 0,
+        texture(cr, Grain::Fibre, 0.7, rng.range(0.6, 1.0), vertical ? M_PI / 2 : 0,
                 rng.range(0, 256), rng.range(0, 256));
+        rect(cr, p);
+        texture(cr, Grain::Fine, 0.5, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
         // Seam: a dark groove and a lit edge beside it.
         cairo_set_line_width(cr, 2);
         setColour(cr, scaleColour(base, 0.35), 0.85);
@@ -209,6 +211,9 @@ void boardFloor(Canvas& c, Rng& rng, double yTop, double yBottom, double vpX, do
         cairo_line_to(cr, xa, yBottom);
         cairo_stroke(cr);
     }
+    // Wear and dust over the whole floor.
+    cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
+    texture(cr, Grain::Fine, 0.7, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
     cairo_restore(cr);
 }
 
@@ -262,6 +267,8 @@ void tileFloor(Canvas& c, Rng& rng, double yTop, double yBottom, double vpX, dou
     cairo_stroke(cr);
     cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
     texture(cr, Grain::Soft, 0.6, 1.5, 0, rng.range(0, 256), rng.range(0, 256));
+    cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
+    texture(cr, Grain::Fine, 0.8, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
     cairo_restore(cr);
 }
 
@@ -464,7 +471,9 @@ void cabinet(Canvas& c, Rng& rng, Rect r, Colour wood, Colour inside) {
     cairo_rectangle(cr, r.x0 + side, r.y0 + side, r.w() - 2 * side, r.h() - 2 * side);
     linear(cr, 0, r.y0, 0, r.y1, scaleColour(inside, 0.7), scaleColour(inside, 0.95));
     cairo_rectangle(cr, r.x0 + side, r.y0 + side, r.w() - 2 * side, r.h() - 2 * side);
-    texture(cr, Grain::Fibre, 0.4, 0.8, M_PI / 2, rng.range(0, 256), rng.range(0, 256));
+    texture(cr, Grain::Fibre, 0.7, 0.8, M_PI / 2, rng.range(0, 256), rng.range(0, 256));
+    cairo_rectangle(cr, r.x0 + side, r.y0 + side, r.w() - 2 * side, r.h() - 2 * side);
+    texture(cr, Grain::Fine, 0.6, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
     // Inner shadows: the top and the side away from the light.
     occlusion(c, r.x0 + side, r.y0 + side, r.x1 - side, r.y0 + side, -22, 0.5);
     occlusion(c, r.x0 + side, r.y1 - side, r.x0 + side, r.y0 + side, -14, 0.35);
