@@ -272,13 +272,15 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
             }
         }
         for (int attempt = 0; attempt < 400; ++attempt) {
-            const double shrink = attempt < 160 ? 1.0 : (attempt < 280 ? 0.88 : 0.78);
+            // Later attempts shrink the object and accept a little more crowding to find room.
+            const double shrink = attempt < 160 ? 1.0 : (attempt < 280 ? 0.88 : 0.76);
             const double allowed = attempt < 280 ? rules_.maxOverlap : rules_.maxOverlap * 1.6;
+            const int cap = attempt < 280 ? rules_.cellCap : rules_.cellCap + 1;
             // Two attempts in three aim at the emptiest cell it can reach, the third anywhere.
             std::vector<int> open;
             int least = 1 << 30;
             for (int c = 0; c < kCells; ++c) {
-                if (!reach[static_cast<size_t>(c)].empty() && cells[c] < rules_.cellCap) {
+                if (!reach[static_cast<size_t>(c)].empty() && cells[c] < cap) {
                     least = std::min(least, cells[c]);
                     open.push_back(c);
                 }

@@ -108,10 +108,14 @@ void paintBakery(PaintedScene& s, Rng& rng) {
     setColour(cr, hexColour(0x6A4A2A));
     cairo_rectangle(cr, 400, 530, 190, 80);
     cairo_stroke(cr);
+    // A small table of cakes in front, flour sacks by the counter.
+    table(c, rng, 30, 190, 790, 14, 900, hexColour(0x8A5A34), false);
+    cairo_rectangle(cr, 26, 786, 168, 16);
+    linear(cr, 0, 786, 0, 802, hexColour(0xF4F0E8), hexColour(0xB8B0A0));
     for (int k = 0; k < 3; ++k) {
-        sack(c, rng, 60 + k * 55, 800 + (k % 2) * 20, 56, 70, hexColour(0xE0D0B0));
+        sack(c, rng, 280 + k * 55, 860 + (k % 2) * 20, 56, 70, hexColour(0xE0D0B0));
     }
-    basket(c, rng, 470, 830, 70, 44, hexColour(0xB08A50));
+    basket(c, rng, 520, 860, 70, 44, hexColour(0xB08A50));
 
     // Top: the rail of copper pans.
     beam(c, rng, 200, 40, 610, 40, 10, hexColour(0x3A3A3A));
@@ -164,6 +168,8 @@ void paintBakery(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Shelf, 30, 220, 332, 42, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 408, 584, 576, 42, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Table, 226, 394, 612, 46, 12, 50, 1.0));
+    s.supports.push_back(flatSupport(SupportKind::Table, 404, 586, 530, 42, 0, 0, 0.5));
+    s.supports.push_back(flatSupport(SupportKind::Table, 36, 184, 790, 50, 8, 52, 0.9));
     s.supports.push_back(flatSupport(SupportKind::Floor, 20, 520, 780, 52, 145, 68, 1.6));
 }
 

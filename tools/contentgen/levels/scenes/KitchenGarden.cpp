@@ -94,6 +94,7 @@ void paintKitchenGarden(PaintedScene& s, Rng& rng) {
         cairo_fill(cr);
     }
     // The potting bench.
+    shelf(c, rng, 330, 580, 460, 8, wood, &f, 4);
     table(c, rng, 330, 590, 520, 14, 620, wood, false);
     shelf(c, rng, 340, 580, 580, 6, wood, nullptr, 0);
     for (int k = 0; k < 4; ++k) {
@@ -112,7 +113,7 @@ void paintKitchenGarden(PaintedScene& s, Rng& rng) {
     raisedBed(c, rng, 420, 600, 660, 30, hexColour(0x6AA044));
     raisedBed(c, rng, -20, 150, 800, 36, hexColour(0x4A8A34));
     wheelbarrow(c, 500, 850, 110);
-    basket(c, rng, 260, 720, 60, 40, hexColour(0xB08A50));
+    crate(c, rng, 250, 720, 84, 56, hexColour(0xA08050));
     sack(c, rng, 560, 620, 50, 56, hexColour(0xB8A070));
 
     // Top right: the trellis and the vine over it, where the beetle walks.
@@ -159,7 +160,9 @@ void paintKitchenGarden(PaintedScene& s, Rng& rng) {
     }
     s.supports.push_back(flatSupport(SupportKind::Hook, 346, 556, 284, 46, 0, 0, 1.1));
     s.supports.push_back(flatSupport(SupportKind::Table, 336, 584, 522, 46, 8, 48, 1.0));
+    s.supports.push_back(flatSupport(SupportKind::Shelf, 340, 574, 460, 42, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 470, 580, 580, 42, 0, 0, 0.4));
+    s.supports.push_back(flatSupport(SupportKind::Table, 214, 286, 664, 44, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Ground, 20, 580, 600, 48, 320, 68, 2.6));
 }
 

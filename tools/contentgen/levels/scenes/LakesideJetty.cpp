@@ -124,17 +124,30 @@ void paintLakesideJetty(PaintedScene& s, Rng& rng) {
     cairo_stroke(cr);
 
     // The shore at the lower left: reeds, stones, and the lily pads by the frog.
-    cairo_move_to(cr, 0, 700);
-    cairo_curve_to(cr, 120, 720, 200, 800, 190, 1024);
+    cairo_move_to(cr, 0, 600);
+    cairo_curve_to(cr, 180, 610, 290, 740, 280, 1024);
     cairo_line_to(cr, 0, 1024);
     cairo_close_path(cr);
     linear(cr, 0, 760, 0, 1024, hexColour(0x7A9A4A), hexColour(0x4A6A2A), true);
     texture(cr, Grain::Fine, 0.8, 0.7, 0, 5, 6);
     for (int k = 0; k < 6; ++k) {
-        pad(c, rng.range(200, 320), rng.range(820, 920), rng.range(14, 22), rng.range(0, 6),
+        pad(c, rng.range(250, 330), rng.range(820, 920), rng.range(14, 22), rng.range(0, 6),
             hexColour(0x4A8A3A));
     }
+    // The frog's pad lies in a little inlet of the shore.
+    cairo_save(cr);
+    cairo_translate(cr, frog.x, frog.y + 18);
+    cairo_scale(cr, 80, 34);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    water(c, rng, {frog.x - 90, frog.y - 30, frog.x + 90, frog.y + 60}, hexColour(0x3A6A80),
+          hexColour(0x2A5A70), hexColour(0xE8F4FA));
+    cairo_restore(cr);
     pad(c, frog.x, frog.y + 22, 52, 0.6, hexColour(0x56A040));
+    // A picnic table on the grass.
+    table(c, rng, 30, 170, 700, 14, 780, hexColour(0x9A7A54), false);
 
     // The willow bough over the top left.
     tree(c, rng, -60, 420, 460, 360, hexColour(0x6A9A44), hexColour(0x5A4A30), -0.5, -1);
@@ -149,8 +162,8 @@ void paintLakesideJetty(PaintedScene& s, Rng& rng) {
     s.light.shadowAlpha = 0.3;
 
     // Near plane: reeds along the shore and the jetty's near post.
-    grassTufts(f, rng, 0, 90, 900, 1010, 10, 100, hexColour(0x3A5A24), hexColour(0x9AB05A));
-    grassTufts(f, rng, 150, 200, 900, 1000, 5, 90, hexColour(0x3A5A24), hexColour(0x9AB05A));
+    grassTufts(f, rng, 0, 80, 920, 1010, 8, 90, hexColour(0x3A5A24), hexColour(0x9AB05A));
+    grassTufts(f, rng, 210, 250, 900, 1000, 5, 90, hexColour(0x3A5A24), hexColour(0x9AB05A));
     cairo_t* fc = f.cr();
     cairo_rectangle(fc, 560, 860, 34, 164);
     linear(fc, 560, 0, 594, 0, hexColour(0x6A4A30), hexColour(0x2A1A0C), true);
@@ -181,12 +194,13 @@ void paintLakesideJetty(PaintedScene& s, Rng& rng) {
     s.supports.push_back(jetty);
     Support bank;
     bank.kind = SupportKind::Ground;
-    bank.line = {{10, 730}, {100, 750}, {150, 790}};
-    bank.depth = 130;
+    bank.line = {{10, 640}, {130, 650}, {230, 720}};
+    bank.depth = 200;
     bank.sizeFar = 50;
-    bank.sizeNear = 62;
-    bank.weight = 1.0;
+    bank.sizeNear = 64;
+    bank.weight = 1.4;
     s.supports.push_back(bank);
+    s.supports.push_back(flatSupport(SupportKind::Table, 36, 164, 702, 46, 8, 0, 0.6));
 }
 
 }  // namespace contentgen::scenes
