@@ -142,13 +142,17 @@ protected:
 TEST_F(PlayRenderTest, EachStageLooksAsAPlayerExpects) {
     testing_support::TestDirector harness({kWidth, kHeight}, &renderer);
     double picture[4] = {};
-    double litSpot = 0, darkCorner = 0;
+    double litSpot = 0, darkCorner = 0, spotUnlit = 0, cornerUnlit = 0;
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage);
         engine::Image* image = shoot(harness, stage);
         ASSERT_NE(image, nullptr);
         ASSERT_EQ(image->getWidth(), kWidth);
         picture[stage] = area(image, 300, 700, 200);
+        if (stage == 0) {
+            spotUnlit = area(image, 300, 512, 16);
+            cornerUnlit = area(image, 60, 960, 30);
+        }
         if (stage == 3) {
             litSpot = area(image, 300, 512, 16);
             darkCorner = area(image, 60, 960, 30);
@@ -176,7 +180,9 @@ TEST_F(PlayRenderTest, EachStageLooksAsAPlayerExpects) {
     EXPECT_GT(picture[0], 60.0) << "the level picture is drawn";
     EXPECT_NEAR(picture[1], picture[0], picture[0] * 0.3) << "the picture itself is not darkened";
     EXPECT_LT(picture[3], picture[0] * 0.5) << "the flashlight stage is dark";
-    EXPECT_GT(litSpot, darkCorner * 2 + 30) << "except under the light";
+    // Judged against the same places without the flashlight, whatever the picture shows there.
+    EXPECT_GT(litSpot, spotUnlit * 0.6) << "except under the light";
+    EXPECT_LT(darkCorner, cornerUnlit * 0.35 + 5) << "the rest is darkened";
 }
 
 TEST_F(PlayRenderTest, TheItemsDrawFromOneTextureAndEveryStageInFewCalls) {
