@@ -26,5 +26,6 @@ elif ! command -v emcc >/dev/null || ! command -v chromium >/dev/null; then
        "installed here (scripts/web.sh installs them)"
 else
   IRONMEADOW_BUILD_DIR="$build" IRONMEADOW_JOBS="$jobs" scripts/web.sh --build-only
+  node "${IRONMEADOW_WEB_BUILD_DIR:-build-web}/platform/web/web_stdlib_gaps_test.js"
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test)
 fi

@@ -15,32 +15,64 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace std {
 
 namespace web_gaps {
 
-// The shortest text that reads back as the same value, like to_chars without a precision.
+// strtof for float, strtod for double: each rounds to its own type.
+template <typename T>
+T parse(const char* text, char** end = nullptr) {
+    if constexpr (std::is_same_v<T, float>)
+        return std::strtof(text, end);
+    else
+        return std::strtod(text, end);
+}
+
+// The fewest digits that read back as the same value, written fixed or scientific, whichever is
+// shorter (fixed on a tie), as to_chars without a format does.
+template <typename T>
+std::string shortestText(T value) {
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    char scientific[64];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, double(value));
+        if (parse<T>(scientific) == value)
+            break;
+    }
+    // "-d.ddde+XX": the digits and the exponent give the fixed form.
+    const bool negative = scientific[0] == '-';
+    const char* p = scientific + (negative ? 1 : 0);
+    const std::string sciencePart = p;
+    std::string digits;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    const int exponent = std::atoi(p + 1);
+    const int count = int(digits.size());
+    std::string fixed;
+    if (exponent >= count - 1)
+        fixed = digits + std::string(size_t(exponent - (count - 1)), '0');
+    else if (exponent >= 0)
+        fixed = digits.substr(0, size_t(exponent + 1)) + "." + digits.substr(size_t(exponent + 1));
+    else
+        fixed = "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    return (negative ? "-" : "") + (fixed.size() <= sciencePart.size() ? fixed : sciencePart);
+}
+
 template <typename T>
 to_chars_result shortestToChars(char* first, char* last, T value) {
-    char text[64];
-    int length = 0;
-    if (std::isnan(value)) {
-        length = std::snprintf(text, sizeof text, "%s", std::signbit(value) ? "-nan" : "nan");
-    } else if (std::isinf(value)) {
-        length = std::snprintf(text, sizeof text, "%s", value < 0 ? "-inf" : "inf");
-    } else {
-        for (int precision = 1; precision <= 21; ++precision) {
-            length = std::snprintf(text, sizeof text, "%.*Lg", precision, (long double)value);
-            if (T(std::strtold(text, nullptr)) == value)
-                break;
-        }
-    }
-    if (length <= 0 || length > last - first)
+    const std::string text = shortestText(value);
+    if (text.size() > size_t(last - first))
         return {last, errc::value_too_large};
-    std::memcpy(first, text, size_t(length));
-    return {first + length, errc()};
+    std::memcpy(first, text.data(), text.size());
+    return {first + text.size(), errc()};
 }
 
 // No leading space or '+', as from_chars; the C locale is the only one in the browser build.
@@ -60,13 +92,14 @@ from_chars_result parseFloat(const char* first, const char* last, T& value) {
     }
     char* end = nullptr;
     errno = 0;
-    const long double parsed = std::strtold(text, &end);
+    const T parsed = parse<T>(text, &end);
     if (end == text)
         return {first, errc::invalid_argument};
     const char* stop = first + (end - text);
-    if (errno == ERANGE || std::fabs(parsed) > std::numeric_limits<T>::max())
+    // Past the largest value or below the smallest: a subnormal result is still a value.
+    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0))
         return {stop, errc::result_out_of_range};
-    value = T(parsed);
+    value = parsed;
     return {stop, errc()};
 }
 
