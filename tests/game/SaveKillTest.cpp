@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -84,7 +86,11 @@ TEST(SaveKill, FileIsAlwaysCompleteAfterAKill) {
     const std::string savePath = folders.writable() + "save.dat";
     int previousOnes = 0;
     int wraps = 0;
-    for (int round = 0; round < 150; ++round) {
+    int complete = 0;
+    // The reliability script asks for many more kills than a test run.
+    const char* roundsVariable = std::getenv("IRONMEADOW_KILL_ROUNDS");
+    const int rounds = roundsVariable ? std::max(1, std::atoi(roundsVariable)) : 150;
+    for (int round = 0; round < rounds; ++round) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         posix_spawn_file_actions_t actions;
@@ -123,6 +129,12 @@ TEST(SaveKill, FileIsAlwaysCompleteAfterAKill) {
         ASSERT_TRUE(file) << "round " << round << ": save.dat is gone";
         const int ones = solvedPrefixLength(*file);
         ASSERT_GE(ones, 1) << "round " << round << ": damaged save.dat '" << *file << "'";
+        // The backup follows the main file; whatever moment the kill struck, it is whole too.
+        if (const std::optional<std::string> backup =
+                GameTestFolders::readFile(savePath + ".bak")) {
+            ASSERT_GE(solvedPrefixLength(*backup), 1) << "round " << round << ": damaged backup";
+        }
+        ++complete;
         // Progress only moves forward, except when the child ran through all 120 and began again.
         if (ones < previousOnes)
             ++wraps;
@@ -131,6 +143,7 @@ TEST(SaveKill, FileIsAlwaysCompleteAfterAKill) {
     }
     // The loop really went through whole tables, so killing hit writes of every length.
     EXPECT_GE(wraps, 1);
+    std::printf("[reliability] kill file=save.dat rounds=%d complete=%d\n", rounds, complete);
 }
 
 }  // namespace

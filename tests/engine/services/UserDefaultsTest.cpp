@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -288,7 +290,11 @@ TEST_F(UserDefaultsTest, ProcessKilledBetweenWritesLeavesACompleteEarlierState) 
         return std::to_string(step) + ":" + std::string(step % 977, 'x');
     };
     int lastSeen = -1;
-    for (int round = 0; round < 6; ++round) {
+    int complete = 0;
+    // The reliability script asks for many more kills than a test run.
+    const char* roundsVariable = std::getenv("IRONMEADOW_KILL_ROUNDS");
+    const int rounds = roundsVariable ? std::max(1, std::atoi(roundsVariable)) : 6;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -314,7 +320,7 @@ TEST_F(UserDefaultsTest, ProcessKilledBetweenWritesLeavesACompleteEarlierState) 
         const bool childReady = read(ready[0], &byte, 1) == 1;  // a few writes done
         // Vary the moment of the kill within the child's write cycle.
         volatile int spin = 0;
-        while (spin < round * 20000)
+        while (spin < round % 50 * 20000)
             spin = spin + 1;
         kill(child, SIGKILL);
         int status = 0;
@@ -332,7 +338,9 @@ TEST_F(UserDefaultsTest, ProcessKilledBetweenWritesLeavesACompleteEarlierState) 
         // PAYLOAD is written before STEP, so it is of this step or the next.
         EXPECT_TRUE(stored == payload(step) || stored == payload(step + 1)) << stored.substr(0, 20);
         lastSeen = step;
+        ++complete;
     }
+    std::printf("[reliability] kill file=settings.dat rounds=%d complete=%d\n", rounds, complete);
 }
 
 }  // namespace
