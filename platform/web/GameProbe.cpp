@@ -15,8 +15,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/services/HttpClient.h"
+#include "engine/ui/Menu.h"
 #include "external/TWKit/common/ui/Button.h"
 #include "external/TWKit/common/ui/TWBaseDialog.h"
+#include "game/CornerMenu.h"
 #include "game/GameScene.h"
 #include "game/GameView.h"
 #include "game/HiddenItem.h"
@@ -26,6 +28,7 @@
 #include "game/MenuScene.h"
 #include "game/MiniGameButton.h"
 #include "game/SelectModeDialog.h"
+#include "game/SettingsDialog.h"
 #include "minigames/BaseMiniGameScene.h"
 
 namespace web {
@@ -132,6 +135,18 @@ std::string describePicker(SelectModeDialog* picker) {
            "}";
 }
 
+std::string describeSettings(SettingsDialog* dialog) {
+    auto toggle = [](const engine::MenuItemToggle* item) {
+        return item ? "{\"on\":" + std::string(item->getSelectedIndex() == 0 ? "true" : "false") +
+                          ",\"at\":" + pageCentre(item) + "}"
+                    : std::string("null");
+    };
+    const engine::Node* close = dialog->getCloseButton();
+    return ",\"settings\":{\"music\":" + toggle(dialog->getMusicToggle()) +
+           ",\"sound\":" + toggle(dialog->getSoundToggle()) +
+           ",\"close\":" + (close ? pageCentre(close) : "null") + "}";
+}
+
 }  // namespace
 
 std::string describeGame() {
@@ -155,6 +170,14 @@ std::string describeGame() {
     if (running) {
         if (SelectModeDialog* picker = findNode<SelectModeDialog>(running))
             out += describePicker(picker);
+        if (SettingsDialog* settings = findNode<SettingsDialog>(running))
+            out += describeSettings(settings);
+        else if (ActiveCorner* corner = findNode<ActiveCorner>(running))
+            if (const engine::Node* button = corner->getSettingsButton())
+                out += ",\"corner\":{\"open\":" +
+                       std::string(button->getScale() > 0.5f ? "true" : "false") +
+                       ",\"at\":" + pageCentre(corner->getCornerButton()) +
+                       ",\"settings\":" + pageCentre(button) + "}";
         out +=
             std::string(",\"dialog\":") + (findNode<tw::TWBaseDialog>(running) ? "true" : "false");
     }

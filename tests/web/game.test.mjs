@@ -359,6 +359,40 @@ test('the HTTP client on fetch keeps the native caps, timeouts and errors', asyn
   }
 });
 
+test('music and effects obey the settings dialog', async () => {
+  const audio = () => page.evaluate(() => Module.ironmeadowAudio.state());
+  await page.keyboard.press('Escape');  // the map's Back: the title menu
+  await waitFor('the title menu', (g) => g.scene === 'menu' && g.corner);
+  await page.waitForTimeout(800);
+  assert.equal((await audio()).musicPlaying, true);
+  if (!(await game()).corner.open) {
+    await tap(await canvasToPage((await game()).corner.at));  // the corner opens its pane
+    await waitFor('the corner pane', (g) => g.corner && g.corner.open, 5);
+    await page.waitForTimeout(400);
+  }
+  await tap(await canvasToPage((await game()).corner.settings));
+  await waitFor('the settings dialog', (g) => g.settings && g.settings.music);
+  await page.waitForTimeout(800);  // the box has arrived
+  let settings = (await game()).settings;
+  assert.equal(settings.music.on, true);
+  await tap(await canvasToPage(settings.music.at));
+  await waitFor('the music switched off', (g) => g.settings && !g.settings.music.on, 5);
+  assert.equal((await audio()).musicPlaying, false);
+  await tap(await canvasToPage(settings.sound.at));
+  settings = (await waitFor('the sound switched off', (g) => g.settings && !g.settings.sound.on, 5)).settings;
+  await shot('11-settings-off');
+  await tap(await canvasToPage(settings.close));
+  await waitFor('the settings to close', (g) => !g.settings && g.scene === 'menu');
+  const effectsBefore = (await audio()).effectsStarted;
+  await page.waitForTimeout(600);
+  await tap(await designToPage(kPlayButton));  // a button's click, now silent
+  await waitFor('the map', (g) => g.scene === 'map');
+  await page.waitForTimeout(600);
+  const after = await audio();
+  assert.equal(after.effectsStarted, effectsBefore);
+  assert.equal(after.musicPlaying, false);
+});
+
 test('a lost WebGL context is made anew and the game goes on drawing', async () => {
   await page.evaluate(() => {
     const gl = document.getElementById('canvas').getContext('webgl');
@@ -368,7 +402,7 @@ test('a lost WebGL context is made anew and the game goes on drawing', async () 
   await page.waitForTimeout(300);
   await page.evaluate(() => window.loseContext.restoreContext());
   await page.waitForTimeout(1000);
-  await shot('11-after-context-loss');
+  await shot('12-after-context-loss');
   const lit = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     const copy = document.createElement('canvas');
