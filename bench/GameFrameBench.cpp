@@ -4,6 +4,7 @@
 //                               stage), counted exactly by the renderer
 //   bench_game_frames explain L S   the draw commands of level L stage S (1-4) in order, one
 //                               line each, marked where a new draw call starts
+//   bench_game_frames explain-picker   the same for the stage picker over the map
 //   bench_game_frames frame     a level frame against a bare GL ES 2.0 program drawing the same
 //                               pictures (recorded from the engine's own frame), frames of the
 //                               two interleaved, warm-up excluded: the ratio of their medians
@@ -232,6 +233,27 @@ int explain(engine::GLRenderer& gl, int level, int stage) {
     return 0;
 }
 
+// The stage picker of the first bubble over the map, its first stage won, as a player sees it.
+int explainPicker(engine::GLRenderer& gl) {
+    RecordingRenderer recorder(gl);
+    testing_support::TestDirector harness({150, 256}, &recorder);
+    engine::Scene* map = MapScene::scene(-1);
+    harness.run(map);
+    harness.stepSeconds(1.0);
+    auto* cover = dynamic_cast<engine::Layer*>(map->getChildren().front());
+    SelectModeDialog* picker =
+        cover ? SelectModeDialog::create(cover, 0, Map::levelOrder()[0], -1) : nullptr;
+    if (!picker)
+        return 1;
+    picker->show(0.3f);
+    harness.stepSeconds(1.0);
+    recorder.explaining = true;
+    harness.step();
+    recorder.explaining = false;
+    std::printf("explain picker: %zu draw calls\n", gl.drawCallCount());
+    return 0;
+}
+
 int frame(engine::GLRenderer& gl) {
     RecordingRenderer recorder(gl);
     testing_support::TestDirector harness({600, 1024}, &recorder);
@@ -373,7 +395,8 @@ int load(engine::GLRenderer& gl) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "draws" && mode != "frame" && mode != "load" && !(mode == "explain" && argc == 4)) {
+    if (mode != "draws" && mode != "frame" && mode != "load" && mode != "explain-picker" &&
+        !(mode == "explain" && argc == 4)) {
         std::fprintf(stderr,
                      "usage: bench_game_frames draws | explain LEVEL STAGE | frame | load\n");
         return 2;
@@ -390,8 +413,9 @@ int main(int argc, char** argv) {
         if (gl.init())
             result = mode == "draws"     ? draws(gl)
                      : mode == "explain" ? explain(gl, std::atoi(argv[2]), std::atoi(argv[3]))
-                     : mode == "frame"   ? frame(gl)
-                                         : load(gl);
+                     : mode == "explain-picker" ? explainPicker(gl)
+                     : mode == "frame"          ? frame(gl)
+                                                : load(gl);
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::Director::reset();
     }
