@@ -76,10 +76,12 @@ def game(build, args, script=None, stats=None, data=None, env=ENV, window=False)
     return frames, notes
 
 
-def save_all_stages_of_first_level(folder):
+def save_every_stage_solved(folder):
+    """Progress with every stage solved: the map opens on the last bubble, whose stage picker
+    offers all four kinds of stage, and the mini-games are unlocked."""
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "save.dat"), "w") as f:
-        f.write("1 " * 4 + "0 " * 116)
+        f.write("1 " * 120)
 
 
 # ---- 1: sprites ----
@@ -281,15 +283,24 @@ def levels(build):
 
 # ---- 6, 7: memory and pacing ----
 
+LAST_BUBBLE = "300 514"  # where the map, every stage solved, shows the 30th bubble
+JIGSAW_BUTTON = "524 754"
+
+
 def session_script(loops=1):
+    """From the jigsaw: the map, each kind of stage of the last bubble (with a few taps), the
+    jigsaw again from its map button, a walk over the map, the title menu and back."""
     s = "wait 1\n"
     for _ in range(loops):
         s += "tap 300 600\nwait 1\ntap 200 400\nwait 1\nback\nwait 2\n"  # the jigsaw, then the map
         for stage in range(4):
-            s += f"tap {FIRST_BUBBLE}\nwait 2\ntap {stage_play(stage)}\nwait 3\n"
+            s += f"tap {LAST_BUBBLE}\nwait 2\ntap {stage_play(stage)}\nwait 3\n"
             s += "".join(f"tap {x} {y}\nwait 0.5\n" for x, y in ((150, 700), (420, 300), (300, 500)))
             s += "back\nwait 2\n"
+        s += f"tap {JIGSAW_BUTTON}\nwait 3\n"
         s += "drag 300 300 300 900 1\nwait 1\ndrag 300 900 300 300 1\nwait 1\n"
+        s += "back\nwait 2\n"  # the jigsaw's Back leads to the map
+        s += "drag 300 900 300 200 1\nwait 1\ndrag 300 200 300 900 1\nwait 1\n"  # the walk
         s += "back\nwait 2\n"  # to the title menu
         s += f"tap {PLAY}\nwait 2\n"
     return s
@@ -297,16 +308,16 @@ def session_script(loops=1):
 
 def memory(build):
     data = tempfile.mkdtemp(prefix="bench-data-")
-    save_all_stages_of_first_level(data)
-    frames, _ = game(build, ["--scene", "jigsaw", "--frames", "3000"], session_script(), data=data)
+    save_every_stage_solved(data)
+    frames, _ = game(build, ["--scene", "jigsaw", "--frames", "3700"], session_script(), data=data)
     peak = max(f["rss"] for f in frames)
     row(6, "peak RSS of a session, headless", f"{peak:.0f} MB", "<= 200 MB", peak <= 200)
     if shutil.which("xvfb-run"):
         data = tempfile.mkdtemp(prefix="bench-data-")
-        save_all_stages_of_first_level(data)
+        save_every_stage_solved(data)
         env = dict(ENV)
         env.pop("SDL_VIDEODRIVER")
-        frames, _ = game(build, ["--scene", "jigsaw", "--frames", "3000"], session_script(),
+        frames, _ = game(build, ["--scene", "jigsaw", "--frames", "3700"], session_script(),
                          data=data, env=env, window=True)
         if frames:
             peak = max(f["rss"] for f in frames)
@@ -321,7 +332,7 @@ def memory(build):
     minutes = 30 if LONG else 5
     loops = minutes * 60 * 60 // 3000 + 1
     data = tempfile.mkdtemp(prefix="bench-data-")
-    save_all_stages_of_first_level(data)
+    save_every_stage_solved(data)
     frames, _ = game(build, ["--scene", "jigsaw", "--frames", str(minutes * 3600)],
                      session_script(loops), data=data)
     quarter = [f["rss"] for f in frames[len(frames) // 4: len(frames) // 4 + 600]]

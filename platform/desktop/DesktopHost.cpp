@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <cxxabi.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -488,6 +489,13 @@ int DesktopHost::run() {
         SDL_GL_SwapWindow(window_);
         if (stats_)
             writeFrameFigures(n, mainEnd - frameStart, monotonicMs() - frameStart);
+        // A scene that has just left freed its pictures; hand the memory back to the system
+        // instead of keeping the high-water mark of the busiest scene for the whole session.
+        const void* shown = director->getRunningScene();
+        if (shown != lastScene_) {
+            lastScene_ = shown;
+            malloc_trim(0);
+        }
         if (director->hasEnded() && !monkey_)  // the monkey starts an ended game again
             break;
     }

@@ -79,6 +79,7 @@ private:
     std::vector<std::string> pendingShots_;
     std::FILE* stats_ = nullptr;  // --stats: one line per frame
     std::string pendingMark_;
+    const void* lastScene_ = nullptr;  // the running scene of the last frame
     bool contextLossPending_ = false;
     bool quit_ = false;
     bool failed_ = false;
