@@ -14,7 +14,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/TextureCache.h"
 #include "engine/services/UserDefaults.h"
-#include "game/MenuScene.h"
+#include "game/menu/MenuScene.h"
 #include "minigames/BaseMiniGameScene.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/GameInfo.h"
+#include "game/progress/GameInfo.h"
 
 void ironmeadowSurfaceCreated(int width, int height) {
     AppDelegate::surfaceCreated(width, height);

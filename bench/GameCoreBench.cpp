@@ -8,9 +8,9 @@
 
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
-#include "game/GameInfo.h"
-#include "game/HiddenItem.h"
-#include "game/LevelData.h"
+#include "game/level/HiddenItem.h"
+#include "game/level/LevelData.h"
+#include "game/progress/GameInfo.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void BM_PlaceLevelItems(benchmark::State& state) {
         return;
     }
     NoSearch picture;
-    const std::vector<std::string> texts = GameInfo::getTexts(1);
+    const std::vector<std::string> texts = readLevelTexts(1);
     for (auto _ : state) {
         engine::Node* background = engine::Node::create();
         engine::Node* foreground = engine::Node::create();

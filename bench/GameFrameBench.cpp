@@ -26,6 +26,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bench/reference/BareGlesReplay.h"
+#include "bench/reference/PlainDecodeLoop.h"
 #include "engine/core/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -34,13 +36,11 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
-#include "game/GameScene.h"
-#include "game/Map.h"
-#include "game/MapScene.h"
-#include "game/SelectModeDialog.h"
-#include "reference/BareGlesReplay.h"
-#include "reference/PlainDecodeLoop.h"
-#include "support/TestDirector.h"
+#include "game/level/GameScene.h"
+#include "game/map/Map.h"
+#include "game/map/MapScene.h"
+#include "game/picker/SelectModeDialog.h"
+#include "tests/support/TestDirector.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/jni/JniHelper.h"
-#include "events/NotificationManager.h"
-#include "host/TWServerHelper.h"
+#include "external/TWKit/common/events/NotificationManager.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
 
 extern "C" {
 JNIEXPORT void JNICALL Java_org_ironmeadow_engine_EngineActivity_initServerHelper(JNIEnv*, jclass,

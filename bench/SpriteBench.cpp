@@ -28,13 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/reference/BareGlesSprites.h"
+#include "bench/reference/SdlRendererSprites.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
-#include "reference/BareGlesSprites.h"
-#include "reference/SdlRendererSprites.h"
 
 namespace {
 

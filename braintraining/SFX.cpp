@@ -2,7 +2,7 @@
 // switch of the settings applies to them too.
 #include "braintraining/SFX.h"
 
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 namespace {
 

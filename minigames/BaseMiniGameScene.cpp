@@ -1,12 +1,12 @@
 // Design-resolution switching, music pause and the way back to the map for mini-games.
 #include "minigames/BaseMiniGameScene.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Transition.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/UserDefaults.h"
-#include "game/MapScene.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 
@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kMainWidth = 600;
 constexpr float kMainHeight = 1024;
+
+BaseMiniGameScene::HomeScene homeScene = nullptr;
 
 }  // namespace
 
@@ -70,10 +72,17 @@ void BaseMiniGameScene::onBackKey() {
     leaveForMap();
 }
 
+void BaseMiniGameScene::setHomeScene(HomeScene home) {
+    homeScene = home;
+}
+
 void BaseMiniGameScene::leaveForMap(const std::string& message) {
     if (UserDefaults::getInstance()->getBoolForKey("KEY_MUSIC", true))
         AudioEngine::getInstance()->resumeBackgroundMusic();
-    Scene* map = message.empty() ? MapScene::scene(-1) : MapScene::sceneWithMessage(message, 0.5f);
-    if (map)
+    if (!homeScene) {
+        ENGINE_LOG_ERROR("BaseMiniGameScene: no map to leave for");
+        return;
+    }
+    if (Scene* map = homeScene(message))
         Director::getInstance()->replaceScene(TransitionFadeTR::create(0.5f, map));
 }

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
-#include "ui/DialogListener.h"
+#include "external/TWKit/common/ui/DialogListener.h"
+
+namespace engine {
+class Scene;
+}
 
 class BaseMiniGameScene : public engine::Layer, public tw::DialogListener {
 public:
@@ -28,6 +32,12 @@ public:
     void onBackKey() override;
 
     bool isScaleOnTransition() const { return scaleOnTransition; }
+
+    // The map a mini-game leaves for, with a message to show over it or none. The map lies in
+    // the game above the mini-games: the configuration installs it as the program starts. Until
+    // then, a mini-game that leaves stays where it is (logged).
+    using HomeScene = engine::Scene* (*)(const std::string& message);
+    static void setHomeScene(HomeScene home);
 
 protected:
     // Back to the map, where `message` (if any) says why the mini-game could not be played.

@@ -4,7 +4,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/NinePatchSprite.h"
-#include "game/LevelData.h"
+#include "game/level/LevelData.h"
 
 using engine::Rect;
 using engine::Vec2;

@@ -6,14 +6,14 @@
 #include <iterator>
 #include <string>
 
-#include "effects/ParticleFactory.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
-#include "game/LevelData.h"
-#include "game/SoundPlayer.h"
+#include "external/TWKit/common/effects/ParticleFactory.h"
+#include "game/level/LevelData.h"
+#include "game/progress/SoundPlayer.h"
 #include "puzzles/PuzzleScene.h"
 #include "puzzles/TWDrawSprite.h"
 

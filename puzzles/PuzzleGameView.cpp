@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/BuildConfig.h"
-#include "effects/ParticleFactory.h"
+#include "config/BuildConfig.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/LevelData.h"
-#include "game/SoundPlayer.h"
+#include "external/TWKit/common/effects/ParticleFactory.h"
+#include "game/level/LevelData.h"
+#include "game/progress/SoundPlayer.h"
 #include "puzzles/HiddenBoxSprite.h"
 #include "puzzles/PuzzleScene.h"
 

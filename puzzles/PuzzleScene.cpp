@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/BuildConfig.h"
+#include "config/BuildConfig.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"

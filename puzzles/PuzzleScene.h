@@ -4,7 +4,7 @@
 // the end of a stage are the hidden-object scene's; the counter counts pieces still to place.
 #pragma once
 
-#include "game/GameScene.h"
+#include "game/level/GameScene.h"
 
 class PolyGameView;
 class PuzzleGameView;

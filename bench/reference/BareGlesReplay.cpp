@@ -1,12 +1,12 @@
 // The bare replay of one game frame.
-#include "BareGlesReplay.h"
+#include "bench/reference/BareGlesReplay.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cstddef>
 
-#include "BareGlesSprites.h"
+#include "bench/reference/BareGlesSprites.h"
 
 namespace bench {
 

@@ -1,5 +1,5 @@
 // The bare GL ES 2.0 sprite loop.
-#include "BareGlesSprites.h"
+#include "bench/reference/BareGlesSprites.h"
 
 #include <GLES2/gl2.h>
 

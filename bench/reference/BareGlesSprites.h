@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "SpriteWorkload.h"
+#include "bench/reference/SpriteWorkload.h"
 
 namespace bench {
 

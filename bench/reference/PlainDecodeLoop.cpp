@@ -1,5 +1,5 @@
 // The plain single-thread decode loop.
-#include "PlainDecodeLoop.h"
+#include "bench/reference/PlainDecodeLoop.h"
 
 #include <jpeglib.h>
 #include <png.h>

@@ -1,5 +1,5 @@
 // The SDL_Renderer sprite loop.
-#include "SdlRendererSprites.h"
+#include "bench/reference/SdlRendererSprites.h"
 
 #include <SDL.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "SpriteWorkload.h"
+#include "bench/reference/SpriteWorkload.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

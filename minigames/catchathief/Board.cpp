@@ -13,7 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/services/FileUtils.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/catchathief/GameScene.h"
 
 using namespace engine;

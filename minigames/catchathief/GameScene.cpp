@@ -9,14 +9,14 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/UserDefaults.h"
-#include "game/SoundPlayer.h"
+#include "external/TWKit/common/ui/ConfirmDialog.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/catchathief/Board.h"
 #include "minigames/catchathief/HelpDialog.h"
 #include "minigames/common/BarButton.h"
 #include "minigames/common/ScreenBackground.h"
 #include "minigames/common/SolvedDialog.h"
-#include "ui/ConfirmDialog.h"
 
 using namespace engine;
 

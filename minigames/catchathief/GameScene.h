@@ -7,8 +7,8 @@
 
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/scene/Scene.h"
+#include "external/TWKit/common/ui/Button.h"
 #include "minigames/BaseMiniGameScene.h"
-#include "ui/Button.h"
 
 namespace catchathief {
 

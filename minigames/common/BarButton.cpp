@@ -4,7 +4,7 @@
 #include <climits>
 #include <utility>
 
-#include "ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/Toast.h"
 #include "minigames/BaseMiniGameScene.h"
-#include "ui/Button.h"
-#include "ui/Toast.h"
 
 namespace minigames {
 

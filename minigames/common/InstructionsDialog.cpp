@@ -3,8 +3,8 @@
 
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
-#include "game/SoundPlayer.h"
-#include "ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 #include "minigames/common/SolvedDialog.h"
 
 #include "engine/core/Director.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

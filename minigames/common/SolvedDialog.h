@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "external/TWKit/common/ui/ConfirmDialog.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/common/SolvedCounter.h"
-#include "ui/ConfirmDialog.h"
 
 namespace minigames {
 

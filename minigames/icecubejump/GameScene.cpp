@@ -14,11 +14,11 @@
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/input/Touch.h"
-#include "game/SoundPlayer.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/icecubejump/Info.h"
 #include "minigames/icecubejump/PauseDialog.h"
-#include "ui/ButtonBuilder.h"
 
 using namespace engine;
 

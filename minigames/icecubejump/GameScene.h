@@ -14,11 +14,11 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "external/TWKit/common/ui/Button.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/icecubejump/GameColorsNode.h"
 #include "minigames/icecubejump/Hero.h"
 #include "minigames/icecubejump/Tube.h"
-#include "ui/Button.h"
 
 namespace icecubejump {
 

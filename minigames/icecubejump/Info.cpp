@@ -2,7 +2,7 @@
 #include "minigames/icecubejump/Info.h"
 
 #include "engine/services/UserDefaults.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 namespace icecubejump {
 

@@ -1,8 +1,8 @@
 // Ice Cube Jump's pause window: Resume (0, also the Back key), Restart (1) and Menu (2).
 #pragma once
 
-#include "ui/Button.h"
-#include "ui/TWBaseDialog.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
 
 namespace icecubejump {
 

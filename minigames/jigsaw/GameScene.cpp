@@ -10,12 +10,12 @@
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
-#include "game/SoundPlayer.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/ConfirmDialog.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/common/ScreenBackground.h"
 #include "minigames/jigsaw/Board.h"
-#include "ui/ButtonBuilder.h"
-#include "ui/ConfirmDialog.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/RenderTexture.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/jigsaw/Board.h"
 #include "minigames/jigsaw/Mask.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/matches/Digit.h"
 #include "minigames/matches/GameScene.h"
 #include "minigames/matches/Match.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/nodes/Sprite.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/common/BarButton.h"
 #include "minigames/common/SolvedDialog.h"

@@ -6,9 +6,9 @@
 
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/scene/Scene.h"
+#include "external/TWKit/common/ui/Button.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/common/SolvedCounter.h"
-#include "ui/Button.h"
 
 namespace matchespuzzle {
 

@@ -14,7 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

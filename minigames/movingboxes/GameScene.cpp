@@ -5,7 +5,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/Sprite.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/common/BarButton.h"
 #include "minigames/common/SolvedDialog.h"

@@ -2,7 +2,7 @@
 #include "minigames/movingboxes/HelpDialog.h"
 
 #include "engine/nodes/NinePatchSprite.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

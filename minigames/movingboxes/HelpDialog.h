@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/nodes/BitmapLabel.h"
-#include "ui/Button.h"
-#include "ui/TWBaseDialog.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
 
 namespace movingboxes {
 

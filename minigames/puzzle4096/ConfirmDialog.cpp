@@ -3,9 +3,9 @@
 
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
-#include "game/SoundPlayer.h"
-#include "ui/ButtonBuilder.h"
-#include "ui/DialogColor.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/DialogColor.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

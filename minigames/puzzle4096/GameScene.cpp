@@ -8,14 +8,14 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/services/UserDefaults.h"
-#include "game/SoundPlayer.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/DialogColor.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/puzzle4096/Board.h"
 #include "minigames/puzzle4096/ConfirmDialog.h"
 #include "minigames/puzzle4096/HelpDialog.h"
 #include "minigames/puzzle4096/Player.h"
-#include "ui/ButtonBuilder.h"
-#include "ui/DialogColor.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "game/SoundPlayer.h"
-#include "ui/DialogColor.h"
+#include "external/TWKit/common/ui/DialogColor.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

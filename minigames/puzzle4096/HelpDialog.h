@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/ControlButton.h"
-#include "ui/TWBaseDialog.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
 
 namespace puzzle4096 {
 

@@ -1,7 +1,7 @@
 // Slide and merge sounds of the 4096 puzzle.
 #include "minigames/puzzle4096/Player.h"
 
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 namespace puzzle4096 {
 

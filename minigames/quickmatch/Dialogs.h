@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/ControlButton.h"
-#include "ui/Button.h"
-#include "ui/TWBaseDialog.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
 
 namespace quickmatch {
 

@@ -13,10 +13,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/services/TextureCache.h"
 #include "engine/services/UserDefaults.h"
-#include "game/SoundPlayer.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/quickmatch/Dialogs.h"
-#include "ui/ButtonBuilder.h"
 
 using namespace engine;
 

@@ -8,9 +8,9 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "external/TWKit/common/ui/Button.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/quickmatch/ActionTween.h"
-#include "ui/Button.h"
 
 namespace quickmatch {
 

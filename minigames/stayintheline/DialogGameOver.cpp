@@ -6,7 +6,7 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 #include "engine/input/Touch.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/services/UserDefaults.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/stayintheline/DialogGameOver.h"
 #include "minigames/stayintheline/TextureCache.h"

@@ -10,7 +10,7 @@
 #include "engine/actions/ActionJump.h"
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/common/BarButton.h"
 #include "minigames/sweep/Chip.h"
 #include "minigames/sweep/GameScene.h"

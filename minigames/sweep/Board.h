@@ -9,7 +9,7 @@
 
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Node.h"
-#include "ui/Toast.h"
+#include "external/TWKit/common/ui/Toast.h"
 
 namespace sweep {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "external/TWKit/common/ui/Button.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/common/SolvedCounter.h"
 #include "minigames/sweep/Board.h"
-#include "ui/Button.h"
 
 namespace sweep {
 

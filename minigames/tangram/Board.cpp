@@ -15,7 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/tangram/Geometry.h"
 #include "minigames/tangram/Item.h"

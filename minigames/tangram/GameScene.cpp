@@ -2,7 +2,7 @@
 #include "minigames/tangram/GameScene.h"
 
 #include "engine/nodes/Sprite.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/common/BarButton.h"
 #include "minigames/common/ScreenBackground.h"

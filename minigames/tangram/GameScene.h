@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "external/TWKit/common/ui/Button.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/common/SolvedCounter.h"
-#include "ui/Button.h"
 
 namespace tangram {
 

@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/NinePatchSprite.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 #include "minigames/MiniGameScene.h"
 #include "minigames/puzzle4096/ConfirmDialog.h"
 #include "minigames/trueorfalse/Player.h"

@@ -10,9 +10,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
+#include "external/TWKit/common/ui/Button.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/trueorfalse/GameInfo.h"
-#include "ui/Button.h"
 
 namespace trueorfalse {
 

@@ -1,7 +1,7 @@
 // The right-answer and wrong-answer jingles.
 #include "minigames/trueorfalse/Player.h"
 
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
 
 namespace trueorfalse {
 

@@ -1,6 +1,6 @@
 // An advisory lock (flock) on a file in the data folder: the kernel lets it go when the process
 // ends, however it ends, so a crash never leaves the folder locked.
-#include "DataFolderLock.h"
+#include "platform/desktop/DataFolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

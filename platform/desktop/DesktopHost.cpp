@@ -1,5 +1,5 @@
 // The desktop host's window, input mapping and frame loop.
-#include "DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "DataFolderLock.h"
-#include "GameEntry.h"
-#include "HostOptions.h"
-#include "HostScript.h"
-#include "Monkey.h"
+#include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/GameEntry.h"
+#include "platform/desktop/HostOptions.h"
+#include "platform/desktop/HostScript.h"
+#include "platform/desktop/Monkey.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,5 +1,5 @@
 // Parsing the host's options; numbers are range-checked, unknown options refused.
-#include "HostOptions.h"
+#include "platform/desktop/HostOptions.h"
 
 #include <charconv>
 #include <cstring>

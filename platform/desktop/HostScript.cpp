@@ -1,5 +1,5 @@
 // Reading and playing host scripts.
-#include "HostScript.h"
+#include "platform/desktop/HostScript.h"
 
 #include <cerrno>
 #include <cmath>

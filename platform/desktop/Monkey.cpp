@@ -1,6 +1,6 @@
 // The monkey's event mix and its bookkeeping. Weights are per hundred events; the touches land
 // anywhere in the design space, a fifth of them near its edges where the corner buttons are.
-#include "Monkey.h"
+#include "platform/desktop/Monkey.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "HostScript.h"
 #include "engine/base/Types.h"
+#include "platform/desktop/HostScript.h"
 
 namespace desktop {
 

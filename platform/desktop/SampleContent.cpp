@@ -1,6 +1,6 @@
 // Labels, a button, particles and vector drawing for the sample scene. Pictures and fonts of the
 // asset root are used when they exist; otherwise the parts are made here.
-#include "SampleContent.h"
+#include "platform/desktop/SampleContent.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "GameEntry.h"
-#include "SampleContent.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/BitmapLabel.h"
@@ -17,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
 #include "engine/services/FileUtils.h"
+#include "platform/desktop/GameEntry.h"
+#include "platform/desktop/SampleContent.h"
 
 namespace desktop {
 

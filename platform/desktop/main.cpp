@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "DesktopHost.h"
-#include "GameEntry.h"
-#include "HostOptions.h"
-#include "app/BuildConfig.h"
 #include "app/DesktopEntry.h"
 #include "app/StartScreens.h"
+#include "config/BuildConfig.h"
 #include "engine/base/RandomSeed.h"
 #include "engine/services/FileUtils.h"
-#include "game/TestSceneRules.h"
+#include "game/checker/TestSceneRules.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/GameEntry.h"
+#include "platform/desktop/HostOptions.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // equations that allow only one operator, and answers given with real taps.
 #include <set>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/game13/PlayLayer.h"
 #include "braintraining/game14/PlayLayer.h"
 #include "engine/nodes/BitmapLabel.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "../minigames/MiniGamePixelFixture.h"
 #include "braintraining/PlayScene.h"
 #include "braintraining/SelectableButton.h"
 #include "braintraining/SequencePlayLayer.h"
@@ -28,6 +27,7 @@
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

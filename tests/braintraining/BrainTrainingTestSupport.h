@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../minigames/MiniGameTestSupport.h"
 #include "braintraining/BrainTrainingGameStarter.h"
 #include "braintraining/PlayScene.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 class BrainTrainingTest : public MiniGameTest {
 protected:

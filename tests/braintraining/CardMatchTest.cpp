@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/game6/PlayLayer.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // screen (pause, penalty, game over, best score, next round), the shake and the random helpers.
 #include <set>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/BrainTrainingGameStarter.h"
 #include "braintraining/Random.h"
 #include "braintraining/SelectableButton.h"
@@ -15,6 +14,7 @@
 #include "braintraining/game9/PlayLayer.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 using engine::Vec2;
 

@@ -3,12 +3,12 @@
 #include <set>
 #include <tuple>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/SelectableButton.h"
 #include "braintraining/game8/PlayLayer.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 namespace {
 

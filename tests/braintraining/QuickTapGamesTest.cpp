@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/BrainTrainingGameStarter.h"
 #include "braintraining/game12/PlayLayer.h"
 #include "braintraining/game4/PlayLayer.h"
@@ -13,6 +12,7 @@
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 using engine::Vec2;
 

@@ -1,8 +1,8 @@
 // "Ray Bounce": reflections off both mirror kinds, the traced exit, the mirror count growing
 // over a game, and answers given with a real tap on a rim spot.
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/game1/PlayLayer.h"
 #include "engine/nodes/Sprite.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 using game1::Direction;
 

@@ -2,10 +2,10 @@
 // taps are judged forwards or backwards, and boards grow as the round goes on.
 #include <algorithm>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/game10/PlayLayer.h"
 #include "braintraining/game2/PlayLayer.h"
 #include "engine/nodes/Sprite.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // goals, and paths drawn with a real finger (cut back, diagonals, judged on release).
 #include <functional>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/game3/PlayLayer.h"
 #include "braintraining/game9/PlayLayer.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 using engine::Vec2;
 

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "BrainTrainingTestSupport.h"
 #include "braintraining/BrainTrainingGameStarter.h"
 #include "braintraining/game11/PlayLayer.h"
 #include "braintraining/game15/PlayLayer.h"
@@ -13,6 +12,7 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/braintraining/BrainTrainingTestSupport.h"
 
 using engine::Vec2;
 

@@ -15,8 +15,8 @@
 #include <sstream>
 #include <thread>
 
-#include "GameRun.h"
 #include "engine/services/FileUtils.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 

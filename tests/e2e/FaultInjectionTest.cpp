@@ -13,11 +13,11 @@
 #include <set>
 #include <sstream>
 
-#include "GameRun.h"
 #include "engine/services/DurableFile.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefaults.h"
-#include "game/GameInfo.h"
+#include "game/progress/GameInfo.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The executable run through the shell under `timeout`, whose status tells a hang from an exit.
-#include "GameRun.h"
+#include "tests/e2e/GameRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,10 +11,10 @@
 #include <regex>
 #include <sstream>
 
-#include "app/BuildConfig.h"
+#include "config/BuildConfig.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
-#include "game/LevelData.h"
+#include "game/level/LevelData.h"
 
 namespace e2e {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildConfig.h"
+#include "config/BuildConfig.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
-#include "game/LevelData.h"
+#include "game/level/LevelData.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Utf8.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/services/Image.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Types.h"
 #include "minigames/catchathief/Board.h"
 #include "minigames/catchathief/Shape.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

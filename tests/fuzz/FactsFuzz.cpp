@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "engine/base/Utf8.h"
 #include "minigames/trueorfalse/GameInfo.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::silenceLogs();

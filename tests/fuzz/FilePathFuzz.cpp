@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

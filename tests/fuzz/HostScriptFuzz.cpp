@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "HostScript.h"
+#include "platform/desktop/HostScript.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

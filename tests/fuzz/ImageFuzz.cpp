@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "FuzzSupport.h"
 #include "engine/services/Image.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::silenceLogs();

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "game/LevelData.h"
+#include "game/level/LevelData.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::silenceLogs();

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzSupport.h"
 #include "engine/jni/Utf.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

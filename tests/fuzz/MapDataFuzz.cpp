@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "game/Map.h"
+#include "game/map/Map.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::silenceLogs();

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "minigames/matches/Board.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/NullRenderer.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

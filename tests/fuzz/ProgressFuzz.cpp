@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzSupport.h"
-#include "game/GameInfo.h"
+#include "game/progress/GameInfo.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

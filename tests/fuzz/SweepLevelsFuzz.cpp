@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "minigames/sweep/Board.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

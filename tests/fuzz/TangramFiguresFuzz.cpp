@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "minigames/tangram/Board.h"
 #include "minigames/tangram/TangramItem.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::silenceLogs();

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "game/LevelData.h"
+#include "game/level/LevelData.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "engine/services/UserDefaults.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "engine/base/Utf8.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

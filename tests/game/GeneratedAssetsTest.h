@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "TestDirector.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AudioEngine.h"
@@ -19,7 +18,8 @@
 #include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/TextureCache.h"
 #include "engine/services/UserDefaults.h"
-#include "game/SoundPlayer.h"
+#include "game/progress/SoundPlayer.h"
+#include "tests/support/TestDirector.h"
 
 class GeneratedAssetsTest : public ::testing::Test {
 protected:

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "MiniGameTestSupport.h"
 #include "engine/nodes/Sprite.h"
-#include "game/MapScene.h"
+#include "external/TWKit/common/ui/ConfirmDialog.h"
+#include "external/TWKit/common/ui/Toast.h"
+#include "game/map/MapScene.h"
 #include "minigames/jigsaw/Board.h"
 #include "minigames/jigsaw/GameScene.h"
 #include "minigames/jigsaw/Puzzle.h"
-#include "ui/ConfirmDialog.h"
-#include "ui/Toast.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace jigsaw;
 using engine::Vec2;

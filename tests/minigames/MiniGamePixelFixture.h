@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "GLTestContext.h"
-#include "TestDirector.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/RenderTexture.h"
@@ -20,6 +18,8 @@
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
 #include "engine/services/UserDefaults.h"
+#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/TestDirector.h"
 
 namespace minigames_test {
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "MiniGamePixelFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/Image.h"
@@ -17,6 +16,7 @@
 #include "minigames/puzzle4096/Board.h"
 #include "minigames/puzzle4096/GameScene.h"
 #include "minigames/trueorfalse/GameScene.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 

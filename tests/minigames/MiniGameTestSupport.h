@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "../game/GeneratedAssetsTest.h"
 #include "engine/scene/Scene.h"
+#include "tests/game/GeneratedAssetsTest.h"
 
 class MiniGameTest : public GeneratedAssetsTest {
 protected:

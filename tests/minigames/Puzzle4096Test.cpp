@@ -4,11 +4,11 @@
 #include <map>
 #include <vector>
 
-#include "MiniGameTestSupport.h"
 #include "minigames/puzzle4096/Board.h"
 #include "minigames/puzzle4096/ConfirmDialog.h"
 #include "minigames/puzzle4096/GameScene.h"
 #include "minigames/puzzle4096/Tiles.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace puzzle4096;
 using engine::Vec2;

@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "MiniGameTestSupport.h"
 #include "engine/core/Director.h"
-#include "game/GameInfo.h"
-#include "game/Map.h"
-#include "game/MapScene.h"
-#include "game/MiniGameButton.h"
+#include "game/map/Map.h"
+#include "game/map/MapScene.h"
+#include "game/map/MiniGameButton.h"
+#include "game/progress/GameInfo.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/MiniGame.h"
 #include "minigames/jigsaw/Board.h"
@@ -18,6 +17,7 @@
 #include "minigames/puzzle4096/Cell.h"
 #include "minigames/puzzle4096/GameScene.h"
 #include "minigames/trueorfalse/GameScene.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using engine::RecordingAudioBackend;
 

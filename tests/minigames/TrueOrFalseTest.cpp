@@ -4,13 +4,13 @@
 #include <set>
 #include <string>
 
-#include "MiniGameTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
-#include "game/MapScene.h"
+#include "game/map/MapScene.h"
 #include "minigames/puzzle4096/ConfirmDialog.h"
 #include "minigames/trueorfalse/GameInfo.h"
 #include "minigames/trueorfalse/GameScene.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace trueorfalse;
 using engine::Vec2;

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "DesktopHost.h"
 #include "engine/core/Director.h"
 #include "engine/input/BackKeyDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 

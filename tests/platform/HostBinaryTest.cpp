@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "DataFolderLock.h"
-#include "DesktopHost.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
+#include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "HostOptions.h"
-#include "HostScript.h"
+#include "platform/desktop/HostOptions.h"
+#include "platform/desktop/HostScript.h"
 
 using desktop::HostScript;
 using engine::Vec2;

@@ -1,5 +1,5 @@
 // LogCapture: swaps in a sink and an assertion handler, restores the previous ones.
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 

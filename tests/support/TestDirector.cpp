@@ -1,5 +1,5 @@
 // Test harness: frames of 1/60 s on a manual clock, input through the real dispatchers.
-#include "support/TestDirector.h"
+#include "tests/support/TestDirector.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The test HTTP server. Connection threads wait on the stop pipe, so the silent route ends when
 // the server is destroyed rather than when a timer runs out.
-#include "TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

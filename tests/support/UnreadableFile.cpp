@@ -1,6 +1,6 @@
 // Permission bits plus, for root, the thread's DAC-override capabilities (capset is per thread,
 // and every file test runs on the main thread).
-#include "UnreadableFile.h"
+#include "tests/support/UnreadableFile.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>

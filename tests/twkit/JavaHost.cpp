@@ -1,5 +1,5 @@
 // Starts the suite's Java VM once per process, as a GoogleTest environment.
-#include "JavaHost.h"
+#include "tests/twkit/JavaHost.h"
 
 #include <gtest/gtest.h>
 

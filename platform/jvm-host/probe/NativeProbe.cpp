@@ -4,8 +4,8 @@
 #include <jni.h>
 
 #include "engine/jni/JniHelper.h"
-#include "host/TWServerHelper.h"
-#include "services/PlayServices.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
+#include "external/TWKit/common/services/PlayServices.h"
 
 extern "C" {
 

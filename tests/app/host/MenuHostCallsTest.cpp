@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "../../game/menus/MenuTestSupport.h"
-#include "JavaHost.h"
-#include "game/CornerMenu.h"
-#include "game/ExtraGameButton.h"
-#include "game/Map.h"
-#include "game/MapScene.h"
-#include "game/MenuScene.h"
-#include "game/MoreGames.h"
-#include "game/RateDialog.h"
-#include "ui/Button.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "game/map/ExtraGameButton.h"
+#include "game/map/Map.h"
+#include "game/map/MapScene.h"
+#include "game/menu/CornerMenu.h"
+#include "game/menu/MenuScene.h"
+#include "game/menu/MoreGames.h"
+#include "game/menu/RateDialog.h"
+#include "tests/game/menu/MenuTestSupport.h"
+#include "tests/twkit/JavaHost.h"
 
 using engine::Vec2;
 

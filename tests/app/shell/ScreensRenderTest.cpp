@@ -7,16 +7,16 @@
 
 #include <set>
 
-#include "../../game/menus/MenuTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/services/Image.h"
-#include "game/HelpDialog.h"
-#include "game/LevelButton.h"
-#include "game/Map.h"
-#include "game/MapScene.h"
-#include "game/MenuScene.h"
-#include "game/SelectModeDialog.h"
+#include "game/map/LevelButton.h"
+#include "game/map/Map.h"
+#include "game/map/MapScene.h"
+#include "game/menu/HelpDialog.h"
+#include "game/menu/MenuScene.h"
+#include "game/picker/SelectModeDialog.h"
+#include "tests/game/menu/MenuTestSupport.h"
 
 namespace {
 

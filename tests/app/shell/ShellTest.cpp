@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "../../game/menus/MenuTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/DesktopEntry.h"
 #include "app/LogoScene.h"
@@ -14,12 +13,13 @@
 #include "braintraining/game4/PlayLayer.h"
 #include "engine/base/RandomSeed.h"
 #include "engine/events/NotificationCenter.h"
-#include "game/MapScene.h"
-#include "game/MenuScene.h"
+#include "game/map/MapScene.h"
+#include "game/menu/MenuScene.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/MiniGame.h"
 #include "minigames/jigsaw/Board.h"
 #include "minigames/jigsaw/GameScene.h"
+#include "tests/game/menu/MenuTestSupport.h"
 
 using engine::Size;
 using Kind = engine::RecordingAudioBackend::Kind;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ActionFixture.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "tests/engine/actions/ActionFixture.h"
 
 using namespace engine;
 using actions_test::ActionFixture;

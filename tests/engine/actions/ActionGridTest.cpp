@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "ActionFixture.h"
 #include "engine/actions/ActionGrid.h"
 #include "engine/render/NullRenderer.h"
+#include "tests/engine/actions/ActionFixture.h"
 
 using namespace engine;
 using actions_test::ActionFixture;

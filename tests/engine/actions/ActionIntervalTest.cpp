@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "ActionFixture.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionJump.h"
+#include "tests/engine/actions/ActionFixture.h"
 
 using namespace engine;
 using actions_test::ActionFixture;

@@ -1,14 +1,14 @@
 // The action manager: tags, counts, pausing, and safety when actions remove actions (their own,
 // their node's, other nodes') or their node leaves the stage or is let go mid-run.
-#include "ActionFixture.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "support/LogCapture.h"
-#include "support/TestDirector.h"
+#include "tests/engine/actions/ActionFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestDirector.h"
 
 using namespace engine;
 using actions_test::ActionFixture;

@@ -2,12 +2,12 @@
 // of targets and animations that cannot play.
 #include <vector>
 
-#include "ActionFixture.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
 #include "engine/render/FrameDisplay.h"
 #include "engine/render/Texture2D.h"
-#include "support/LogCapture.h"
+#include "tests/engine/actions/ActionFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using actions_test::ActionFixture;

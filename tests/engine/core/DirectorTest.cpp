@@ -15,8 +15,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
-#include "support/LogCapture.h"
-#include "support/TestDirector.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestDirector.h"
 
 using namespace engine;
 using testing_support::LogCapture;

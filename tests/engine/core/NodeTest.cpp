@@ -12,8 +12,8 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "support/LogCapture.h"
-#include "support/TestDirector.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestDirector.h"
 
 using namespace engine;
 using testing_support::LogCapture;

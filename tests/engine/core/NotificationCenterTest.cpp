@@ -7,7 +7,7 @@
 
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Node.h"
-#include "support/TestDirector.h"
+#include "tests/support/TestDirector.h"
 
 using namespace engine;
 

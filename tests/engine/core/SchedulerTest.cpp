@@ -9,7 +9,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "support/TestDirector.h"
+#include "tests/support/TestDirector.h"
 
 using namespace engine;
 using testing_support::TestDirector;

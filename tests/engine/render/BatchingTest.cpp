@@ -2,13 +2,13 @@
 // change in tree order starts a new one.
 #include <gtest/gtest.h>
 
-#include "GLTestContext.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "tests/engine/render/GLTestContext.h"
 
 namespace render_test {
 namespace {

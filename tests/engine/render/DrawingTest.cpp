@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "GLTestContext.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
@@ -12,7 +11,8 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
-#include "support/TestDirector.h"
+#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/TestDirector.h"
 
 using engine::Color4B;
 using engine::Color4F;

@@ -1,5 +1,5 @@
 // The off-screen context every pixel test shares: one SDL window and context for the whole run.
-#include "GLTestContext.h"
+#include "tests/engine/render/GLTestContext.h"
 
 #include <SDL.h>
 

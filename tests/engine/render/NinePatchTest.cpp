@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "GLTestContext.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/engine/render/GLTestContext.h"
 
 using engine::Color4B;
 using engine::NinePatchSprite;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "GLTestContext.h"
 #include "engine/base/RandomSeed.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "support/TestDirector.h"
+#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/TestDirector.h"
 
 using engine::ParticleSystem;
 using engine::Vec2;

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "GLTestContext.h"
-#include "TestFont.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/services/FileUtils.h"
-#include "support/LogCapture.h"
+#include "tests/engine/render/GLTestContext.h"
+#include "tests/engine/render/TestFont.h"
+#include "tests/support/LogCapture.h"
 
 using engine::ShaderProgram;
 

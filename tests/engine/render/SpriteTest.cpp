@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "GLTestContext.h"
-#include "TestFont.h"
 #include "engine/actions/Animation.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -15,7 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
-#include "support/TestDirector.h"
+#include "tests/engine/render/GLTestContext.h"
+#include "tests/engine/render/TestFont.h"
+#include "tests/support/TestDirector.h"
 
 using engine::Color3B;
 using engine::Color4B;

@@ -1,5 +1,5 @@
 // The block font of the label and button tests.
-#include "TestFont.h"
+#include "tests/engine/render/TestFont.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

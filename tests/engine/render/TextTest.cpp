@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "GLTestContext.h"
-#include "TestFont.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
+#include "tests/engine/render/GLTestContext.h"
+#include "tests/engine/render/TestFont.h"
 
 using engine::BitmapLabel;
 using engine::Color4B;

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "GLTestContext.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
+#include "tests/engine/render/GLTestContext.h"
 
 namespace render_test {
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "GLTestContext.h"
-#include "TestFont.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
@@ -17,7 +15,9 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
-#include "support/TestDirector.h"
+#include "tests/engine/render/GLTestContext.h"
+#include "tests/engine/render/TestFont.h"
+#include "tests/support/TestDirector.h"
 
 using engine::ControlButton;
 using engine::ControlState;

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ServiceFixtures.h"
 #include "engine/base/Clock.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioBackend.h"
+#include "tests/engine/services/ServiceFixtures.h"
 
 namespace {
 

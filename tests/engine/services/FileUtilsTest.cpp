@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "ServiceFixtures.h"
 #include "engine/services/FileUtils.h"
+#include "tests/engine/services/ServiceFixtures.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <thread>
 
-#include "TestHttpServer.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/services/HttpClient.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 

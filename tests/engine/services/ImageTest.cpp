@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "ServiceFixtures.h"
 #include "engine/services/Image.h"
+#include "tests/engine/services/ServiceFixtures.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Test picture encoders and the temporary folder fixture.
-#include "ServiceFixtures.h"
+#include "tests/engine/services/ServiceFixtures.h"
 
 #include <jpeglib.h>
 #include <png.h>

@@ -7,7 +7,6 @@
 #include <map>
 #include <thread>
 
-#include "ServiceFixtures.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/render/Texture2D.h"
@@ -15,7 +14,8 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
-#include "support/TestDirector.h"
+#include "tests/engine/services/ServiceFixtures.h"
+#include "tests/support/TestDirector.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <optional>
 #include <vector>
 
-#include "ServiceFixtures.h"
-#include "UnreadableFile.h"
 #include "engine/base/Log.h"
 #include "engine/services/DurableFile.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefaults.h"
+#include "tests/engine/services/ServiceFixtures.h"
+#include "tests/support/UnreadableFile.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "../GameTestFolders.h"
 #include "engine/services/TextureCache.h"
-#include "game/TestSceneRules.h"
+#include "game/checker/TestSceneRules.h"
+#include "tests/game/GameTestFolders.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "../GameTestFolders.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 #include "engine/ui/ScrollView.h"
-#include "game/MenuScene.h"
-#include "game/TestScene.h"
-#include "support/LogCapture.h"
-#include "support/TestDirector.h"
+#include "game/checker/TestScene.h"
+#include "game/menu/MenuScene.h"
+#include "tests/game/GameTestFolders.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestDirector.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "../MiniGamePixelFixture.h"
 #include "engine/services/Image.h"
 #include "minigames/catchathief/Board.h"
 #include "minigames/catchathief/GameScene.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

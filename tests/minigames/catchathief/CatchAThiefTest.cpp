@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/services/UserDefaults.h"
+#include "external/TWKit/common/ui/ConfirmDialog.h"
 #include "minigames/catchathief/Board.h"
 #include "minigames/catchathief/GameScene.h"
 #include "minigames/catchathief/Shape.h"
-#include "ui/ConfirmDialog.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace catchathief;
 using engine::Vec2;

@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "../MiniGameTestSupport.h"
-#include "game/MapScene.h"
+#include "game/map/MapScene.h"
 #include "minigames/catchathief/GameScene.h"
 #include "minigames/common/InstructionsDialog.h"
 #include "minigames/common/SolvedCounter.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/sweep/GameScene.h"
 #include "minigames/tangram/GameScene.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 namespace {
 

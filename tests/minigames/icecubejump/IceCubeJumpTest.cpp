@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/services/UserDefaults.h"
-#include "game/MapScene.h"
+#include "game/map/MapScene.h"
 #include "minigames/icecubejump/GameScene.h"
 #include "minigames/icecubejump/Info.h"
 #include "minigames/icecubejump/PauseDialog.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace icecubejump;
 using engine::Vec2;

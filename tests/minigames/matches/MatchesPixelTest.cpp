@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "../MiniGamePixelFixture.h"
 #include "engine/services/Image.h"
 #include "minigames/matches/Board.h"
 #include "minigames/matches/Digit.h"
 #include "minigames/matches/GameScene.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefaults.h"
-#include "game/MapScene.h"
+#include "game/map/MapScene.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/matches/Board.h"
 #include "minigames/matches/Digit.h"
 #include "minigames/matches/GameScene.h"
 #include "minigames/matches/Match.h"
 #include "minigames/movingboxes/HelpDialog.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace matchespuzzle;
 using engine::Vec2;

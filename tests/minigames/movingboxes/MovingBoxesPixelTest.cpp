@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "../MiniGamePixelFixture.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/services/Image.h"
 #include "minigames/movingboxes/Board.h"
 #include "minigames/movingboxes/GameScene.h"
 #include "minigames/movingboxes/HelpDialog.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

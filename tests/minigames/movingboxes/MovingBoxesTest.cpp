@@ -9,13 +9,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/services/UserDefaults.h"
-#include "game/MapScene.h"
+#include "game/map/MapScene.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/movingboxes/Board.h"
 #include "minigames/movingboxes/GameScene.h"
 #include "minigames/movingboxes/HelpDialog.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace movingboxes;
 using engine::Vec2;

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "../MiniGamePixelFixture.h"
 #include "engine/services/Image.h"
 #include "minigames/quickmatch/GameScene.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

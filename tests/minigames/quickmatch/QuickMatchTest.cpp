@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/services/UserDefaults.h"
-#include "game/MapScene.h"
+#include "game/map/MapScene.h"
 #include "minigames/quickmatch/Dialogs.h"
 #include "minigames/quickmatch/GameScene.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace quickmatch;
 using engine::Vec2;

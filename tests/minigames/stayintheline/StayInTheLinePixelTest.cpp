@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "../MiniGamePixelFixture.h"
 #include "engine/services/Image.h"
 #include "minigames/stayintheline/GameScene.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

@@ -5,13 +5,13 @@
 #include <set>
 #include <vector>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/services/Image.h"
 #include "engine/services/UserDefaults.h"
-#include "game/MapScene.h"
+#include "game/map/MapScene.h"
 #include "minigames/stayintheline/DialogGameOver.h"
 #include "minigames/stayintheline/GameScene.h"
 #include "minigames/stayintheline/TextureCache.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace stayintheline;
 using engine::Vec2;

@@ -4,13 +4,13 @@
 #include <functional>
 #include <set>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/services/UserDefaults.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/sweep/Board.h"
 #include "minigames/sweep/Chip.h"
 #include "minigames/sweep/GameScene.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace sweep;
 using engine::Vec2;

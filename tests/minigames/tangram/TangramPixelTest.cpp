@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "../MiniGamePixelFixture.h"
 #include "engine/services/Image.h"
 #include "minigames/tangram/Board.h"
 #include "minigames/tangram/GameScene.h"
 #include "minigames/tangram/Item.h"
+#include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
 using engine::Vec2;

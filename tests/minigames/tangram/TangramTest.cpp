@@ -5,13 +5,13 @@
 #include <cmath>
 #include <set>
 
-#include "../MiniGameTestSupport.h"
 #include "engine/services/UserDefaults.h"
 #include "minigames/common/SolvedDialog.h"
 #include "minigames/tangram/Board.h"
 #include "minigames/tangram/GameScene.h"
 #include "minigames/tangram/Geometry.h"
 #include "minigames/tangram/Item.h"
+#include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace tangram;
 using engine::Vec2;

@@ -12,8 +12,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "events/NotificationManager.h"
-#include "support/TestDirector.h"
+#include "external/TWKit/common/events/NotificationManager.h"
+#include "tests/support/TestDirector.h"
 
 using tw::NotificationManager;
 

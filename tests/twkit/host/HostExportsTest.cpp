@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "JavaHost.h"
 #include "engine/jni/JniHelper.h"
-#include "host/ActivityBridge.h"
-#include "services/LocalGameServicesBackend.h"
-#include "services/PlayServices.h"
+#include "external/TWKit/common/host/ActivityBridge.h"
+#include "external/TWKit/common/services/LocalGameServicesBackend.h"
+#include "external/TWKit/common/services/PlayServices.h"
+#include "tests/twkit/JavaHost.h"
 
 extern "C" {
 JNIEXPORT jstring JNICALL Java_com_tarnwick_BaseGameActivity_nativePlatform(JNIEnv*, jclass);

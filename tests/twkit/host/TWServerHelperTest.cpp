@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "JavaHost.h"
-#include "host/TWServerHelper.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
+#include "tests/twkit/JavaHost.h"
 
 using tw::TWServerHelper;
 using twkit_test::hostCalls;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "JavaHost.h"
-#include "host/ActivityBridge.h"
-#include "host/TWServerHelper.h"
-#include "services/PlayServices.h"
+#include "external/TWKit/common/host/ActivityBridge.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
+#include "external/TWKit/common/services/PlayServices.h"
+#include "tests/twkit/JavaHost.h"
 
 using tw::TWServerHelper;
 

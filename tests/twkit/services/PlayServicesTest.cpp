@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "JavaHost.h"
-#include "events/NotificationManager.h"
-#include "services/LocalGameServicesBackend.h"
-#include "services/PlayServices.h"
-#include "support/TestDirector.h"
+#include "external/TWKit/common/events/NotificationManager.h"
+#include "external/TWKit/common/services/LocalGameServicesBackend.h"
+#include "external/TWKit/common/services/PlayServices.h"
+#include "tests/support/TestDirector.h"
+#include "tests/twkit/JavaHost.h"
 
 extern "C" {
 JNIEXPORT void JNICALL Java_com_tarnwick_BaseGameActivity_nativeOnActivityCreated(JNIEnv*, jclass,

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "TestHttpServer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
-#include "social/ProfilePhoto.h"
-#include "social/SpriteMask.h"
-#include "social/UrlSprite.h"
-#include "support/TestDirector.h"
+#include "external/TWKit/common/social/ProfilePhoto.h"
+#include "external/TWKit/common/social/SpriteMask.h"
+#include "external/TWKit/common/social/UrlSprite.h"
+#include "tests/support/TestDirector.h"
+#include "tests/support/TestHttpServer.h"
 
 using tw::ProfilePhoto;
 using tw::UrlSprite;

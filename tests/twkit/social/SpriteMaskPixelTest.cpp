@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
-#include "engine/render/GLTestContext.h"
 #include "engine/render/Texture2D.h"
-#include "social/SpriteMask.h"
+#include "external/TWKit/common/social/SpriteMask.h"
+#include "tests/engine/render/GLTestContext.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "JavaHost.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/JniHelper.h"
-#include "host/TWServerHelper.h"
-#include "social/TWFacebook.h"
-#include "support/TestDirector.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
+#include "external/TWKit/common/social/TWFacebook.h"
+#include "tests/support/TestDirector.h"
+#include "tests/twkit/JavaHost.h"
 
 extern "C" {
 JNIEXPORT void JNICALL Java_com_tarnwick_social_TWSocialHelper_notifySessionChange(JNIEnv*, jclass,

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "JavaHost.h"
-#include "UiTestScene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioBackend.h"
-#include "support/TestDirector.h"
-#include "ui/AlertDialog.h"
-#include "ui/ConfirmDialog.h"
+#include "external/TWKit/common/ui/AlertDialog.h"
+#include "external/TWKit/common/ui/ConfirmDialog.h"
+#include "tests/support/TestDirector.h"
+#include "tests/twkit/JavaHost.h"
+#include "tests/twkit/ui/UiTestScene.h"
 
 namespace {
 

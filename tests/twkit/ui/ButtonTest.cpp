@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "UiTestScene.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
-#include "support/LogCapture.h"
-#include "support/TestDirector.h"
-#include "ui/Button.h"
-#include "ui/ButtonBuilder.h"
-#include "ui/RectTouchButton.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/RectTouchButton.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestDirector.h"
+#include "tests/twkit/ui/UiTestScene.h"
 
 using engine::ControlState;
 using engine::Vec2;

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "JavaHost.h"
-#include "UiTestScene.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "support/LogCapture.h"
-#include "support/TestDirector.h"
-#include "ui/TWBaseDialog.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestDirector.h"
+#include "tests/twkit/JavaHost.h"
+#include "tests/twkit/ui/UiTestScene.h"
 
 using tw::TWBaseDialog;
 

@@ -1,9 +1,9 @@
 // The touchable sprite claims touches on its picture only, and only while on the stage.
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
-#include "support/TestDirector.h"
-#include "ui/TWTouchableSprite.h"
+#include "external/TWKit/common/ui/TWTouchableSprite.h"
+#include "tests/support/TestDirector.h"
+#include "tests/twkit/ui/UiTestScene.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // one is on its way, and a panel sized around its text.
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
-#include "support/TestDirector.h"
-#include "ui/Toast.h"
+#include "external/TWKit/common/ui/Toast.h"
+#include "tests/support/TestDirector.h"
+#include "tests/twkit/ui/UiTestScene.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // The ambient effects. Frame images are loaded by name through the texture cache when an effect
 // is built; a missing image is logged and the effect (or that frame) is left out, so a level
 // with incomplete art still plays.
-#include "effects/Effects.h"
+#include "external/TWKit/common/effects/Effects.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "effects/ParticleFactory.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/TextureCache.h"
+#include "external/TWKit/common/effects/ParticleFactory.h"
 
 using engine::FiniteTimeAction;
 using engine::Vec2;

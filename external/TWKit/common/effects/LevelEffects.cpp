@@ -1,7 +1,7 @@
 // The level table of ambient effects.
-#include "effects/LevelEffects.h"
+#include "external/TWKit/common/effects/LevelEffects.h"
 
-#include "effects/Effects.h"
+#include "external/TWKit/common/effects/Effects.h"
 
 namespace tw {
 

@@ -1,5 +1,5 @@
 // Particle bursts and ambient particle effects from ".plist" files.
-#include "effects/ParticleFactory.h"
+#include "external/TWKit/common/effects/ParticleFactory.h"
 
 #include <climits>
 

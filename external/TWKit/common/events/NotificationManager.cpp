@@ -1,6 +1,6 @@
 // The queueing notification manager. Deliveries hold their observer, so an observer that removes
 // itself while it is being called stays alive until its call returns.
-#include "events/NotificationManager.h"
+#include "external/TWKit/common/events/NotificationManager.h"
 
 #include <deque>
 

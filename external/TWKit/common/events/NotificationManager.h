@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "engine/base/Ref.h"
-#include "events/NotificationObserver.h"
+#include "external/TWKit/common/events/NotificationObserver.h"
 
 namespace tw {
 

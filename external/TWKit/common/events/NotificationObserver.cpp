@@ -1,5 +1,5 @@
 // The observer record of the queueing notification manager.
-#include "events/NotificationObserver.h"
+#include "external/TWKit/common/events/NotificationObserver.h"
 
 namespace tw {
 

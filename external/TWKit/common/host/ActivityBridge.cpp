@@ -1,8 +1,8 @@
 // The activity path of the host bridge: its own binding, set by nativeInit.
-#include "host/ActivityBridge.h"
+#include "external/TWKit/common/host/ActivityBridge.h"
 
 #include "engine/jni/JniHelper.h"
-#include "host/JavaBinding.h"
+#include "external/TWKit/common/host/JavaBinding.h"
 
 namespace {
 tw::JavaBindingSlot gActivity;

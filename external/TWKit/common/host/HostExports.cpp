@@ -4,10 +4,10 @@
 #include <jni.h>
 
 #include "engine/base/Log.h"
-#include "host/ActivityBridge.h"
-#include "host/TWServerHelper.h"
-#include "services/GameServices.h"
-#include "services/PlayServices.h"
+#include "external/TWKit/common/host/ActivityBridge.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
+#include "external/TWKit/common/services/GameServices.h"
+#include "external/TWKit/common/services/PlayServices.h"
 
 extern "C" {
 

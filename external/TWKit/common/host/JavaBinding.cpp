@@ -1,6 +1,6 @@
 // Global references published once, method lookup with the exception checks every JNI lookup
 // needs, and the string helpers of the host calls.
-#include "host/JavaBinding.h"
+#include "external/TWKit/common/host/JavaBinding.h"
 
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"

@@ -1,6 +1,6 @@
 // Host service calls through the binding set by initServerHelper. Every call clears what a
 // missing method or a throwing Java method leaves pending, so the next JNI call is safe.
-#include "host/TWServerHelper.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
 
 #include <atomic>
 #include <cerrno>
@@ -9,8 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
-#include "host/JavaBinding.h"
-#include "social/TWFacebook.h"
+#include "external/TWKit/common/host/JavaBinding.h"
+#include "external/TWKit/common/social/TWFacebook.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 // The game-services layer over the process's back end. Each request carries the session, so an
 // answer arriving after its services object was destroyed finds it closed and is dropped.
-#include "services/GameServices.h"
+#include "external/TWKit/common/services/GameServices.h"
 
 #include "engine/base/Log.h"
-#include "services/GameServicesBackend.h"
+#include "external/TWKit/common/services/GameServicesBackend.h"
 
 namespace gamesvc {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "services/GameServicesTypes.h"
+#include "external/TWKit/common/services/GameServicesTypes.h"
 
 namespace gamesvc {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "services/GameServicesTypes.h"
+#include "external/TWKit/common/services/GameServicesTypes.h"
 
 namespace gamesvc {
 

@@ -1,5 +1,5 @@
 // In-process game services answering on a worker thread, and the process's choice of back end.
-#include "services/LocalGameServicesBackend.h"
+#include "external/TWKit/common/services/LocalGameServicesBackend.h"
 
 #include <atomic>
 #include <chrono>

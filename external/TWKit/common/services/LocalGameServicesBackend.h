@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "services/GameServicesBackend.h"
+#include "external/TWKit/common/services/GameServicesBackend.h"
 
 namespace gamesvc {
 

@@ -1,13 +1,13 @@
 // The game-services and advertising facade. The services object is published atomically: the host
 // makes it on its own thread, the game uses it on the rendering thread.
-#include "services/PlayServices.h"
+#include "external/TWKit/common/services/PlayServices.h"
 
 #include <atomic>
 
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
-#include "events/NotificationManager.h"
-#include "host/ActivityBridge.h"
+#include "external/TWKit/common/events/NotificationManager.h"
+#include "external/TWKit/common/host/ActivityBridge.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "services/GameServices.h"
+#include "external/TWKit/common/services/GameServices.h"
 
 namespace tw {
 

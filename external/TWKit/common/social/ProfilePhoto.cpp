@@ -1,12 +1,12 @@
 // Profile photos. The user id comes from the network, so it is encoded before it goes into a URL;
 // the picture endpoint is ours and trusted.
-#include "social/ProfilePhoto.h"
+#include "external/TWKit/common/social/ProfilePhoto.h"
 
 #include <mutex>
 
 #include "engine/base/Log.h"
-#include "social/SpriteMask.h"
-#include "social/UrlSprite.h"
+#include "external/TWKit/common/social/SpriteMask.h"
+#include "external/TWKit/common/social/UrlSprite.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
-#include "host/TWServerHelper.h"
-#include "social/TWFacebook.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
+#include "external/TWKit/common/social/TWFacebook.h"
 
 namespace {
 

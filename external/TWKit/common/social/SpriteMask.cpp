@@ -1,7 +1,7 @@
 // The mask is drawn replacing whatever is there (its alpha becomes the texture's), sampled
 // without smoothing so its edge stays as hard as it was drawn; the image is then drawn scaled
 // by that alpha and replacing the colour, so nothing of it shows where the mask is clear.
-#include "social/SpriteMask.h"
+#include "external/TWKit/common/social/SpriteMask.h"
 
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"

@@ -1,7 +1,7 @@
 // The social bridge. The natives may run on any of the host's threads, so they only queue under
 // a lock; the callback runs outside the lock, free to make new requests. Nothing here touches
 // the scheduler off the rendering thread: the update is attached through MainThreadQueue.
-#include "social/TWFacebook.h"
+#include "external/TWKit/common/social/TWFacebook.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "host/JavaBinding.h"
-#include "social/TWFacebookCallback.h"
-#include "social/TWFacebookUser.h"
+#include "external/TWKit/common/host/JavaBinding.h"
+#include "external/TWKit/common/social/TWFacebookCallback.h"
+#include "external/TWKit/common/social/TWFacebookUser.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "social/TWFacebookUser.h"
+#include "external/TWKit/common/social/TWFacebookUser.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 // Downloads through the engine's HTTP client; the sprite holds itself while a response is
 // outstanding, so it may leave the scene before the picture comes.
-#include "social/UrlSprite.h"
+#include "external/TWKit/common/social/UrlSprite.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"

@@ -1,11 +1,11 @@
 // The one-button dialog on the small plate.
-#include "ui/AlertDialog.h"
+#include "external/TWKit/common/ui/AlertDialog.h"
 
 #include "engine/nodes/Sprite.h"
-#include "game/SoundPlayer.h"
-#include "ui/ButtonBuilder.h"
-#include "ui/DialogColor.h"
-#include "ui/MessagePlate.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/DialogColor.h"
+#include "external/TWKit/common/ui/MessagePlate.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/Button.h"
-#include "ui/TWBaseDialog.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
 
 class AlertDialog : public tw::TWBaseDialog {
 public:

@@ -1,5 +1,5 @@
 // The shrinking press and the all-states setters of the game's button.
-#include "ui/Button.h"
+#include "external/TWKit/common/ui/Button.h"
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"

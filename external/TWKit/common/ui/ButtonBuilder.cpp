@@ -1,5 +1,5 @@
 // The button builders.
-#include "ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
 
 #include "engine/base/Log.h"
 #include "engine/nodes/BitmapLabel.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "ui/Button.h"
+#include "external/TWKit/common/ui/Button.h"
 
 // Null (logged) when the picture or the font cannot be loaded.
 Button* createButton(const std::string& image, const std::string& text, const std::string& font,

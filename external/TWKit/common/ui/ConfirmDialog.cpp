@@ -1,11 +1,11 @@
 // The two-button dialog on the large plate.
-#include "ui/ConfirmDialog.h"
+#include "external/TWKit/common/ui/ConfirmDialog.h"
 
 #include "engine/nodes/Sprite.h"
-#include "game/SoundPlayer.h"
-#include "ui/ButtonBuilder.h"
-#include "ui/DialogColor.h"
-#include "ui/MessagePlate.h"
+#include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/DialogColor.h"
+#include "external/TWKit/common/ui/MessagePlate.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
 // The dialogs' text colour, defined once for the program.
-#include "ui/DialogColor.h"
+#include "external/TWKit/common/ui/DialogColor.h"
 
 const engine::Color3B color{255, 215, 115};

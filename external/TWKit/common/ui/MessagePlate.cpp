@@ -1,7 +1,7 @@
-#include "ui/MessagePlate.h"
+#include "external/TWKit/common/ui/MessagePlate.h"
 
 #include "engine/nodes/BitmapLabel.h"
-#include "ui/DialogColor.h"
+#include "external/TWKit/common/ui/DialogColor.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
 // Touches outside the rectangle are left to other handlers.
-#include "ui/RectTouchButton.h"
+#include "external/TWKit/common/ui/RectTouchButton.h"
 
 #include "engine/input/Touch.h"
 

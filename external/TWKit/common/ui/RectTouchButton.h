@@ -2,7 +2,7 @@
 // its lower-left corner): corner buttons whose picture is larger than the area meant to react.
 #pragma once
 
-#include "ui/Button.h"
+#include "external/TWKit/common/ui/Button.h"
 
 class RectTouchButton : public Button {
 public:

@@ -1,6 +1,6 @@
 // The dialog framework: showing (dim fade and box transition), touch routing around the box,
 // closing, and the shelf calls as dialogs enter and leave.
-#include "ui/TWBaseDialog.h"
+#include "external/TWKit/common/ui/TWBaseDialog.h"
 
 #include <climits>
 #include <memory>
@@ -13,7 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Menu.h"
-#include "host/TWServerHelper.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
 
 using namespace engine;
 

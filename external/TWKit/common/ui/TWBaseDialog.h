@@ -12,7 +12,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/scene/ColorLayer.h"
-#include "ui/DialogListener.h"
+#include "external/TWKit/common/ui/DialogListener.h"
 
 namespace tw {
 

@@ -1,5 +1,5 @@
 // The touchable sprite: a targeted handler at priority 0 that swallows what it claims.
-#include "ui/TWTouchableSprite.h"
+#include "external/TWKit/common/ui/TWTouchableSprite.h"
 
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"

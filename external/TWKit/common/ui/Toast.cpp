@@ -1,5 +1,5 @@
 // The toast panel: sized around its text each time it is shown.
-#include "ui/Toast.h"
+#include "external/TWKit/common/ui/Toast.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

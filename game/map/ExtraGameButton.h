@@ -1,0 +1,26 @@
+// A notice on the map advertising another title of the publisher; a tap asks the host to show
+// that title's store page. The game itself stays where it is.
+#pragma once
+
+#include <string>
+
+#include "game/map/MapButton.h"
+#include "game/menu/MoreGames.h"
+
+class ExtraGameButton : public MapButton {
+public:
+    static ExtraGameButton* create(MapScene* scene, ExtraGame game);
+    bool init(MapScene* scene, const ExtraGame& game);
+
+    const std::string& getStoreId() const { return storeId; }
+    const std::string& getPackageSuffix() const { return packageSuffix; }
+
+protected:
+    void tapped() override;
+
+private:
+    using engine::Sprite::init;
+
+    std::string storeId;
+    std::string packageSuffix;
+};

@@ -1,0 +1,78 @@
+// The help dialog of the title screen.
+#include "game/menu/HelpDialog.h"
+
+#include "config/BuildConfig.h"
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
+#include "engine/nodes/Sprite.h"
+#include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/DialogColor.h"
+#include "game/progress/SoundPlayer.h"
+
+using namespace engine;
+
+HelpDialog* HelpDialog::create(Layer* layer) {
+    return createWith<HelpDialog>([&](HelpDialog* d) { return d->init(layer); });
+}
+
+bool HelpDialog::init(Layer* layer) {
+    NinePatchSprite* plate = NinePatchSprite::create("common/toast.png");
+    if (!plate)
+        return false;
+    plate->setPreferredSize(Size(500, 785));
+    const Size size = plate->getContentSize();
+    // The painted board covers the frame: a page of text reads on solid wood, with nothing of
+    // the title screen showing through.
+    if (Sprite* board = Sprite::create("dialogs/help.png")) {
+        board->setPosition(size.width * 0.5f, size.height * 0.5f);
+        plate->addChild(board);
+    }
+
+    if (BitmapLabel* title = BitmapLabel::create("Instructions", "fonts/korinna-46.fnt")) {
+        title->setPosition(size.width * 0.5f, size.height - 40);
+        title->setColor(color);
+        plate->addChild(title);
+    }
+    const char* help = IS_FTD ? kDifferencesText : kText;
+    if (BitmapLabel* text = BitmapLabel::create(help, "fonts/korinna-30.fnt", 460)) {
+        text->setPosition(size.width * 0.5f, size.height * 0.5f + 20);
+        text->setScale(0.65f);
+        text->setColor(color);
+        plate->addChild(text);
+    }
+
+    BitmapLabel* closeLabel =
+        BitmapLabel::create("Close", "fonts/korinna-30.fnt", 0, TextAlignment::Center);
+    NinePatchSprite* closeBackground = NinePatchSprite::create("dialogs/button-2.png");
+    if (closeLabel && closeBackground) {
+        closeLabel->setColor(color);
+        closeButton = Button::create(closeLabel, closeBackground);
+    }
+    if (closeButton) {
+        closeButton->setAdjustBackgroundImage(false);
+        closeButton->addTargetWithActionForControlEvents(
+            this, [this](Ref* sender, unsigned event) { controlCallback(sender, event); },
+            ControlEvent::TouchUpInside);
+        closeButton->setPosition(size.width * 0.5f, 55);
+        closeButton->setPressedTexture("dialogs/button-2-press.png");
+        closeButton->setTitleAnchorPoint(Vec2(0.5f, 0.2f));
+        plate->addChild(closeButton);
+    }
+
+    if (!initWithParentAndBox(layer, plate))
+        return false;
+    plate->setPosition(300, 579);
+    return true;
+}
+
+void HelpDialog::controlCallback(Ref* sender, unsigned) {
+    SoundPlayer::playClick();
+    if (sender == closeButton)
+        dismiss(0);
+}
+
+void HelpDialog::setTouchEnabled(bool enabled) {
+    TWBaseDialog::setTouchEnabled(enabled);
+    if (closeButton)
+        closeButton->setTouchEnabled(enabled);
+}

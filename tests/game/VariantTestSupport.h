@@ -1,0 +1,109 @@
+// Shared by the variants' suites: the generated interface art under a fresh writable folder, the
+// test director, recorded sounds, and small look-ups in the running scene.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/nodes/BitmapLabel.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/RecordingAudioBackend.h"
+#include "engine/services/TextureCache.h"
+#include "game/progress/GameInfo.h"
+#include "tests/game/GameTestFolders.h"
+#include "tests/support/TestDirector.h"
+
+namespace variants_test {
+
+class VariantTest : public ::testing::Test {
+protected:
+    // Links the generated folders into the test's own asset root, which a test may add levels
+    // to; `levels` are real generated levels to link as well.
+    void linkGeneratedAssets(std::initializer_list<int> levels) {
+        namespace fs = std::filesystem;
+        for (const char* folder : {"common", "dialogs", "effects", "fonts", "game", "map", "menu",
+                                   "particles", "sounds", "shaders"}) {
+            if (fs::exists(fs::path(realRoot) / folder))
+                fs::create_directory_symlink(fs::path(realRoot) / folder,
+                                             fs::path(folders.assets()) / folder);
+        }
+        for (int level : levels) {
+            const std::string n = std::to_string(level);
+            fs::create_directories(folders.assets() + "levels");
+            fs::create_directory_symlink(fs::path(realRoot) / ("levels/" + n),
+                                         fs::path(folders.assets()) / ("levels/" + n));
+            for (const std::string& file : {"maps/" + n + ".dat", "texts/" + n + ".txt"}) {
+                fs::create_directories(fs::path(folders.assets() + file).parent_path());
+                fs::copy_file(fs::path(realRoot) / file, folders.assets() + file);
+            }
+        }
+    }
+    bool haveGeneratedContent() const {
+        return std::filesystem::exists(std::filesystem::path(realRoot) / "texts/1.txt");
+    }
+    void SetUp() override {
+        if (!haveGeneratedContent())
+            GTEST_SKIP() << "no generated content at " << realRoot;
+        engine::AudioEngine::getInstance()->setBackend(&audio);
+        GameInfo::setChallenge(false);
+        GameInfo::load();
+    }
+    void TearDown() override {
+        engine::AudioEngine::getInstance()->setBackend(nullptr);
+        engine::TextureCache::getInstance()->removeAllTextures();
+        GameInfo::setChallenge(false);
+    }
+
+    template <typename T>
+    T* runningLayer() const {
+        engine::Scene* scene = harness.director()->getRunningScene();
+        if (!scene || scene->getChildren().empty())
+            return nullptr;
+        return dynamic_cast<T*>(scene->getChildren().front());
+    }
+    template <typename T>
+    static T* childOf(engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren()) {
+            if (auto* typed = dynamic_cast<T*>(child))
+                return typed;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    static int countOf(engine::Node* parent) {
+        int n = 0;
+        for (engine::Node* child : parent->getChildren())
+            n += dynamic_cast<T*>(child) ? 1 : 0;
+        return n;
+    }
+    // Depth-first: the first label below `root` whose text starts with `prefix`.
+    static engine::BitmapLabel* findLabel(engine::Node* root, const std::string& prefix) {
+        if (auto* label = dynamic_cast<engine::BitmapLabel*>(root)) {
+            if (label->getString().rfind(prefix, 0) == 0)
+                return label;
+        }
+        for (engine::Node* child : root->getChildren()) {
+            if (engine::BitmapLabel* found = findLabel(child, prefix))
+                return found;
+        }
+        return nullptr;
+    }
+    size_t played(const std::string& name) const {
+        size_t count = 0;
+        for (const auto& call : audio.callsOf(engine::RecordingAudioBackend::Kind::PlayEffect))
+            count += call.file.find(name) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    // Before the folders, so it is read while the real root is still set.
+    std::string realRoot = engine::FileUtils::getInstance()->getAssetRoot();
+    GameTestFolders folders;
+    engine::RecordingAudioBackend audio;
+    testing_support::TestDirector harness;
+};
+
+}  // namespace variants_test

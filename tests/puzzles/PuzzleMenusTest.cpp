@@ -1,0 +1,51 @@
+// The stage picker of the puzzle build: its own stage pictures, and Play! starting the puzzle
+// scene of the chosen stage.
+#include "engine/render/Texture2D.h"
+#include "game/picker/SelectModeDialog.h"
+#include "tests/puzzles/PuzzleFixture.h"
+
+namespace variants_test {
+namespace {
+
+TEST_F(PuzzleTest, ThePickerShowsPuzzlePicturesAndStartsThePuzzleScene) {
+    GameInfo::resetProgress();
+    GameInfo::solve(0, 0);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Layer* cover = engine::Layer::create();
+    scene->addChild(cover);
+    harness.run(scene);
+    SelectModeDialog* dialog = SelectModeDialog::create(cover, 0, 1, -1);
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    harness.stepSeconds(0.5);
+
+    auto* cache = engine::TextureCache::getInstance();
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        engine::Texture2D* own =
+            cache->getTextureForKey("dialogs/stages/pzl" + std::to_string(s) + ".png");
+        ASSERT_NE(own, nullptr);
+        bool shown = false;
+        for (engine::Node* child : dialog->getPlate()->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getTexture() == own) {
+                shown = true;
+                EXPECT_EQ(sprite->getPosition(), Vec2(117 + 122 * float(s), 273));
+            }
+        }
+        EXPECT_TRUE(shown);
+    }
+
+    Button* play = dialog->getStageButton(1);
+    harness.tap(play->convertToWorldSpace(
+        {play->getContentSize().width / 2, play->getContentSize().height / 2}));
+    ASSERT_TRUE(cache->waitForPendingLoads());
+    harness.stepSeconds(1.6);
+    PuzzleScene* puzzle = runningLayer<PuzzleScene>();
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(puzzle->getStage(), 1);
+    EXPECT_NE(puzzle->getSwapView(), nullptr);
+}
+
+}  // namespace
+}  // namespace variants_test
