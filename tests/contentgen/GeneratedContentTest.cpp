@@ -15,7 +15,6 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
 #include "levels/LevelChecker.h"
-#include "levels/SceneTable.h"
 #include "map/MapLayout.h"
 #include "ui/UiManifest.h"
 
@@ -65,8 +64,7 @@ TEST_F(GeneratedContent, EveryManifestPathWasGenerated) {
 TEST_F(GeneratedContent, EveryLevelPassesTheContentAndFairnessRules) {
     for (int level = 1; level <= 30; ++level) {
         SCOPED_TRACE(level);
-        const contentgen::LevelReport report =
-            contentgen::checkLevel(assetRoot(), level, {}, contentgen::fairnessLimitsFor(level));
+        const contentgen::LevelReport report = contentgen::checkLevel(assetRoot(), level);
         for (const std::string& f : report.findings) {
             ADD_FAILURE() << f;
         }

@@ -54,10 +54,8 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     const std::string n = std::to_string(level);
     Rng rng = ctx.rng("level/" + n);
     // Holds a few spares for objects that find no room.
-    const LevelPicks& picks = picker.picksFor(ctx.seed(), level, [](int n) {
-        const SupportMask offers = sceneForLevel(n).offers;
-        return offers != 0 ? offers : kEverydaySupports;
-    });
+    const LevelPicks& picks =
+        picker.picksFor(ctx.seed(), level, [](int n) { return sceneForLevel(n).offers; });
 
     PaintedScene scene;
     scene.level = level;
@@ -65,13 +63,7 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     entry.paint(scene, paintRng);
     scene.foreground.flush();
 
-    PlacementRules rules;
-    if (isGenericScene(level)) {
-        rules.cellCap = 50;
-        // Its supports are of few kinds: whatever stands may stand on any of them.
-        rules.alsoSuits = kEverydaySupports;
-    }
-    ObjectPlacer placer(scene, font, effectClearBoxes(level), rules);
+    ObjectPlacer placer(scene, font, effectClearBoxes(level));
     Rng itemRng = rng.fork("items");
     std::vector<PlacedObject> placed = placer.placeItems(picks.items, 50, itemRng);
     for (const PlacedObject& p : placed) {
@@ -96,7 +88,7 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
         texts += std::to_string(id) + " " + p.pick.description + "\n";
         out.items.push_back(
             {id, p.x, p.y, p.image.width(), p.image.height(), p.layer, p.pick.description});
-        out.facts.resting.push_back({id, p.support, objectSupports(p.pick, rules.alsoSuits)});
+        out.facts.resting.push_back({id, p.support, p.suits});
     }
     ctx.writeText("maps/" + n + ".dat", table);
     ctx.writeText("texts/" + n + ".txt", texts);
@@ -121,7 +113,7 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     }
     out.composite.flush();
 
-    out.report = checkLevel(ctx.outRoot(), level, out.facts, fairnessLimitsFor(level));
+    out.report = checkLevel(ctx.outRoot(), level, out.facts);
     out.report.scene = entry.name;
     out.report.effect = ambientEffect(level).describe();
     const SupportMask missing = entry.offers & static_cast<SupportMask>(~scene.offers());

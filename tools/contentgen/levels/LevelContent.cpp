@@ -13,7 +13,6 @@
 #include "common/Parallel.h"
 #include "levels/ItemPicker.h"
 #include "levels/LevelBuilder.h"
-#include "levels/SceneTable.h"
 
 namespace contentgen {
 
@@ -76,11 +75,12 @@ void writeContactSheets(const Context& ctx, const std::vector<std::unique_ptr<Bu
 
     // Every level full size as the player sees it, and again with its objects outlined (red
     // under the foreground, green over it) and its supports drawn.
-    for (const auto& one : built) {
+    parallelFor(static_cast<int>(built.size()), ctx.threads(), [&](int i) {
+        const auto& one = built[static_cast<size_t>(i)];
         const std::string n = std::to_string(one->level);
         writePngFile(one->composite.surface(), dir / ("level-" + n + ".png"));
         Canvas detail(600, 1024);
-        cr = detail.cr();
+        cairo_t* cr = detail.cr();
         cairo_set_source_surface(cr, one->composite.surface(), 0, 0);
         cairo_paint(cr);
         cairo_set_line_width(cr, 2);
@@ -112,7 +112,7 @@ void writeContactSheets(const Context& ctx, const std::vector<std::unique_ptr<Bu
         cairo_set_source_rgb(cr, 1, 1, 1);
         label(cr, 8, 20, 15, n + "  " + one->scene);
         writePngFile(detail.surface(), dir / ("level-" + n + "-items.png"));
-    }
+    });
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
         writeIcon(ctx, *b);
         reports.push_back(b->report);
     }
-    checkDistinctScenes(ctx.outRoot(), reports, fairnessLimitsFor);
+    checkDistinctScenes(ctx.outRoot(), reports);
     for (size_t i = 0; i < built.size(); ++i) {
         built[i]->report = reports[i];
     }

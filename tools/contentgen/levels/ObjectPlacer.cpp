@@ -20,6 +20,9 @@ constexpr SupportMask kStanding = supportBit(SupportKind::Shelf) | supportBit(Su
                                   supportBit(SupportKind::Floor) | supportBit(SupportKind::Ground) |
                                   supportBit(SupportKind::Sill);
 
+constexpr SupportMask kTabletops =
+    supportBit(SupportKind::Shelf) | supportBit(SupportKind::Table) | supportBit(SupportKind::Sill);
+
 double leanFor(SupportKind kind, Rng& rng) {
     switch (anchorOf(kind)) {
         case Anchor::Base:
@@ -94,12 +97,9 @@ double interfaceShare(const Canvas& image, int ox, int oy, int visible) {
 
 }  // namespace
 
-SupportMask objectSupports(const PickedEmoji& pick, SupportMask also) {
-    if (pick.supports != 0) {
-        return pick.supports | also;
-    }
-    // An object outside the reviewed table (only tests make one): it stands.
-    return kStanding | also;
+SupportMask objectSupports(const PickedEmoji& pick) {
+    // An object outside the reviewed table (only tests make one) stands.
+    return pick.supports != 0 ? pick.supports : kStanding;
 }
 
 void gradeObject(Canvas& image, const SceneLight& light, double cx, double cy) {
@@ -244,38 +244,72 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
     fg.flush();
     const AlphaView fgView(fg);
     const double cellW = kW / double(kSpreadCols), cellH = kPlayableBottom / kSpreadRows;
-    for (const PickedEmoji& pick : picks) {
-        if (static_cast<int>(placed.size()) >= count) {
-            break;
-        }
-        const SupportMask mask = objectSupports(pick, rules_.alsoSuits);
-        std::vector<int> usable;
-        for (size_t i = 0; i < scene_.supports.size(); ++i) {
-            const Support& s = scene_.supports[i];
-            if (suits(mask, s.kind) && s.weight > 0 && s.line.size() >= 2) {
-                usable.push_back(static_cast<int>(i));
-            }
-        }
-        cairo_surface_t* strike = font_.strike(pick.codepoint);
-        if (usable.empty() || !strike) {
+    // For each object: the supports that suit it, by the cells they reach, and how much room
+    // they offer.
+    struct Candidate {
+        std::vector<std::vector<int>> reach;
+        // The same with the table tops widened to every kind of them (a shelf, a table, a sill
+        // are alike to a cup), for an object that finds no room on its own kinds.
+        std::vector<std::vector<int>> reachWide;
+        SupportMask mask = 0, wideMask = 0;
+        int cellsReached = 0;
+        double room = 0;
+        double aspect = 1;
+        bool usable = false, placed = false;
+    };
+    std::vector<Candidate> candidates(picks.size());
+    for (size_t i = 0; i < picks.size(); ++i) {
+        Candidate& k = candidates[i];
+        k.reach.resize(kCells);
+        k.reachWide.resize(kCells);
+        const SupportMask mask = objectSupports(picks[i]);
+        k.mask = mask;
+        k.wideMask = (mask & kTabletops) ? (mask | kTabletops) : mask;
+        cairo_surface_t* strike = font_.strike(picks[i].codepoint);
+        if (!strike) {
             continue;
         }
-        const double aspect = static_cast<double>(cairo_image_surface_get_width(strike)) /
-                              cairo_image_surface_get_height(strike);
-        // The cells this object can reach at all, and by which supports.
-        std::vector<std::vector<int>> reach(kCells);
-        for (int c = 0; c < kCells; ++c) {
-            for (int si : usable) {
-                if (supportReaches(scene_.supports[static_cast<size_t>(si)], c)) {
-                    reach[static_cast<size_t>(c)].push_back(si);
+        k.aspect = static_cast<double>(cairo_image_surface_get_width(strike)) /
+                   cairo_image_surface_get_height(strike);
+        for (size_t si = 0; si < scene_.supports.size(); ++si) {
+            const Support& s = scene_.supports[si];
+            if (!suits(k.wideMask, s.kind) || s.weight <= 0 || s.line.size() < 2) {
+                continue;
+            }
+            const bool own = suits(mask, s.kind);
+            if (own) {
+                k.room += (s.x1() - s.x0()) * (1 + s.depth / s.sizeNear);
+            }
+            for (int c = 0; c < kCells; ++c) {
+                if (supportReaches(s, c)) {
+                    k.reachWide[static_cast<size_t>(c)].push_back(static_cast<int>(si));
+                    if (own) {
+                        k.reach[static_cast<size_t>(c)].push_back(static_cast<int>(si));
+                    }
                 }
             }
         }
-        for (int attempt = 0; attempt < 400; ++attempt) {
+        for (int c = 0; c < kCells; ++c) {
+            k.cellsReached += !k.reach[static_cast<size_t>(c)].empty();
+        }
+        k.usable = k.cellsReached > 0;
+    }
+
+    // Tries to put one object into the picture: into `forced` when it is a cell, else into the
+    // emptiest cell it can reach two attempts in three.
+    auto tryPlace = [&](size_t index, int forced, int attempts) -> bool {
+        const PickedEmoji& pick = picks[index];
+        const Candidate& k = candidates[index];
+        const bool lastChance = attempts < 0;
+        const std::vector<std::vector<int>>& reach = lastChance ? k.reachWide : k.reach;
+        const double aspect = k.aspect;
+        const int rounds = lastChance ? -attempts : attempts;
+        for (int round = 0; round < rounds; ++round) {
             // Later attempts shrink the object and accept a little more crowding to find room.
+            const int attempt = lastChance ? 280 + round : round;
             const double shrink = attempt < 160 ? 1.0 : (attempt < 280 ? 0.88 : 0.76);
             const double allowed = attempt < 280 ? rules_.maxOverlap : rules_.maxOverlap * 1.6;
-            const int cap = attempt < 280 ? rules_.cellCap : rules_.cellCap + 1;
+            const int cap = attempt < 280 ? rules_.cellCap : rules_.cellCapLast;
             // Two attempts in three aim at the emptiest cell it can reach, the third anywhere.
             std::vector<int> open;
             int least = 1 << 30;
@@ -288,7 +322,15 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
             if (open.empty()) {
                 break;
             }
-            if (attempt % 3 != 2) {
+            if (forced >= 0) {
+                open.clear();
+                if (!reach[static_cast<size_t>(forced)].empty() && cells[forced] < cap) {
+                    open.push_back(forced);
+                }
+                if (open.empty()) {
+                    break;
+                }
+            } else if (attempt % 3 != 2) {
                 std::vector<int> emptiest;
                 for (int c : open) {
                     if (cells[c] == least) {
@@ -299,19 +341,19 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
             }
             const int target =
                 open[static_cast<size_t>(rng.intRange(0, static_cast<int>(open.size()) - 1))];
-            const std::vector<int>& candidates = reach[static_cast<size_t>(target)];
+            const std::vector<int>& options = reach[static_cast<size_t>(target)];
             double total = 0;
-            for (int si : candidates) {
+            for (int si : options) {
                 total += scene_.supports[static_cast<size_t>(si)].weight;
             }
             double u = rng.range(0, total);
             size_t chosen = 0;
-            while (chosen + 1 < candidates.size() &&
-                   u >= scene_.supports[static_cast<size_t>(candidates[chosen])].weight) {
-                u -= scene_.supports[static_cast<size_t>(candidates[chosen])].weight;
+            while (chosen + 1 < options.size() &&
+                   u >= scene_.supports[static_cast<size_t>(options[chosen])].weight) {
+                u -= scene_.supports[static_cast<size_t>(options[chosen])].weight;
                 ++chosen;
             }
-            const int si = candidates[chosen];
+            const int si = options[chosen];
             const Support& s = scene_.supports[static_cast<size_t>(si)];
             const double tx0 = (target % kSpreadCols) * cellW, tx1 = tx0 + cellW;
             const double ty0 = (target / kSpreadCols) * cellH, ty1 = ty0 + cellH;
@@ -409,13 +451,15 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                 interfaceShare(im, o.x, o.y, visible) > rules_.maxInterface) {
                 continue;
             }
-            std::vector<uint8_t> alpha(static_cast<size_t>(im.width()) * im.height());
-            for (int y = 0; y < im.height(); ++y) {
-                for (int x = 0; x < im.width(); ++x) {
-                    alpha[static_cast<size_t>(y) * im.width() + x] = view.at(x, y);
+            // The silhouette of the visible box, as the checker takes it.
+            const int bw = b.x1 - b.x0, bh = b.y1 - b.y0;
+            std::vector<uint8_t> alpha(static_cast<size_t>(bw) * bh);
+            for (int y = 0; y < bh; ++y) {
+                for (int x = 0; x < bw; ++x) {
+                    alpha[static_cast<size_t>(y) * bw + x] = view.at(b.x0 + x, b.y0 + y);
                 }
             }
-            o.shape = silhouetteOf(alpha, im.width(), im.height());
+            o.shape = silhouetteOf(alpha, bw, bh);
             for (size_t k = 0; k < placed.size() && fits; ++k) {
                 fits = silhouetteSimilarity(o.shape, placed[k].shape) <= rules_.maxSilhouette;
             }
@@ -423,6 +467,7 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                 continue;
             }
             o.visible = visible;
+            o.suits = lastChance ? k.wideMask : k.mask;
             o.layer = o.cover > 0.005 ? 0 : (rng.chance(0.35) ? 1 : 0);
             for (int y = 0; y < im.height(); ++y) {
                 for (int x = 0; x < im.width(); ++x) {
@@ -436,7 +481,67 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                         o.y + (b.y0 + b.y1) / 2.0);
             ++cells[cell];
             placed.push_back(std::move(o));
+            return true;
+        }
+        return false;
+    };
+
+    // First two or three objects for every cell, the cells fewest objects can reach first, each
+    // filled with the objects that can reach fewest cells; then everything else, the objects
+    // with the least room first, so that those that may rest almost anywhere do not take the
+    // few places the others could have. The spares left over are the easiest to do without.
+    std::vector<int> cellOrder;
+    std::vector<int> reachers(kCells, 0);
+    for (int c = 0; c < kCells; ++c) {
+        cellOrder.push_back(c);
+        for (const Candidate& k : candidates) {
+            reachers[static_cast<size_t>(c)] +=
+                k.usable && !k.reach[static_cast<size_t>(c)].empty();
+        }
+    }
+    std::stable_sort(cellOrder.begin(), cellOrder.end(),
+                     [&reachers](int a, int b) { return reachers[a] < reachers[b]; });
+    for (int c : cellOrder) {
+        std::vector<size_t> order;
+        for (size_t i = 0; i < picks.size(); ++i) {
+            if (candidates[i].usable && !candidates[i].reach[static_cast<size_t>(c)].empty()) {
+                order.push_back(i);
+            }
+        }
+        std::stable_sort(order.begin(), order.end(), [&candidates](size_t a, size_t b) {
+            return candidates[a].cellsReached < candidates[b].cellsReached;
+        });
+        for (size_t i : order) {
+            if (cells[c] >= 3 || static_cast<int>(placed.size()) >= count) {
+                break;
+            }
+            if (!candidates[i].placed && tryPlace(i, c, 120)) {
+                candidates[i].placed = true;
+            }
+        }
+    }
+    std::vector<size_t> order;
+    for (size_t i = 0; i < picks.size(); ++i) {
+        order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&candidates](size_t a, size_t b) {
+        return candidates[a].room < candidates[b].room;
+    });
+    for (size_t i : order) {
+        if (static_cast<int>(placed.size()) >= count) {
             break;
+        }
+        if (candidates[i].usable && !candidates[i].placed && tryPlace(i, -1, 400)) {
+            candidates[i].placed = true;
+        }
+    }
+    // Short of objects: the ones left get a last, longer try at the most crowded settings.
+    for (size_t i : order) {
+        if (static_cast<int>(placed.size()) >= count) {
+            break;
+        }
+        if (candidates[i].usable && !candidates[i].placed && tryPlace(i, -1, -600)) {
+            candidates[i].placed = true;
         }
     }
     // Nearer objects are drawn later: ids follow depth, the order the game draws them in.
@@ -466,7 +571,7 @@ std::vector<std::string> ObjectPlacer::paintClutter(const std::vector<PickedEmoj
     }
     std::vector<std::string> painted;
     for (const PickedEmoji& pick : picks) {
-        const SupportMask mask = objectSupports(pick, rules_.alsoSuits);
+        const SupportMask mask = objectSupports(pick);
         std::vector<int> usable;
         std::vector<double> weights;
         double total = 0;

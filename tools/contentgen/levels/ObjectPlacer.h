@@ -16,14 +16,15 @@
 
 namespace contentgen {
 
-// The kinds of support an object may rest on (`also`: kinds a scene lets anything rest on).
-SupportMask objectSupports(const PickedEmoji& pick, SupportMask also = 0);
+// The kinds of support an object may rest on.
+SupportMask objectSupports(const PickedEmoji& pick);
 
 struct PlacedObject {
     PickedEmoji pick;
     Canvas image{nullptr};
-    int x = 0, y = 0;  // top-left in picture pixels
-    int support = -1;  // index into the scene's supports
+    int x = 0, y = 0;       // top-left in picture pixels
+    int support = -1;       // index into the scene's supports
+    SupportMask suits = 0;  // the kinds it was allowed to rest on
     double baseX = 0, baseY = 0;
     int layer = 0;
     int visible = 0;   // pixels with alpha >= kVisibleAlpha
@@ -38,7 +39,7 @@ struct PlacementRules {
     double maxInterface = 0.02;   // under the interface (the checker allows 10%)
     double maxSilhouette = 0.80;  // the checker allows 85%
     int cellCap = 13;             // objects per spread cell (the checker allows 15)
-    SupportMask alsoSuits = 0;    // kinds every object may rest on in this scene besides its own
+    int cellCapLast = 15;         // ... for an object that finds no other room
 };
 
 class ObjectPlacer {

@@ -20,7 +20,6 @@ constexpr SupportMask kSky = supportBit(SupportKind::Sky);
 
 std::vector<SceneEntry> makeTable() {
     using namespace scenes;
-    // 0 in `offers`: a scene still painted by the generic painter, whatever it offers.
     // clang-format off
     return {
         {1, "Winter cabin", paintWinterCabin, kBranch | kSky | kSill | kHook | kShelf | kTable | kFloor | kGround,
@@ -67,21 +66,21 @@ std::vector<SceneEntry> makeTable() {
          {"animal-mammal", "plant-other", "animal-bug", "animal-bird", "food-vegetable", "food-fruit", "plant-flower"}},
         {22, "Library", paintLibrary, kShelf | kSill | kTable | kFloor,
          {"book-paper", "writing", "office", "science", "time", "light & video", "musical-instrument"}},
-        {23, "Orchard", paintLegacy, 0,
+        {23, "Orchard", paintOrchard, kBranch | kSky | kHook | kTable | kGround,
          {"food-fruit", "animal-bird", "animal-bug", "tool", "plant-other", "animal-mammal", "food-sweet"}},
-        {24, "Water mill by moonlight", paintLegacy, 0,
+        {24, "Water mill by moonlight", paintWaterMill, kBranch | kSky | kSill | kHook | kTable | kWall | kFloor | kWater | kGround,
          {"food-prepared", "food-vegetable", "tool", "household", "animal-mammal", "light & video", "plant-other"}},
-        {25, "Lighthouse in a storm", paintLegacy, 0,
+        {25, "Lighthouse in a storm", paintLighthouse, kSky | kSill | kWater | kGround | kHook | kTable | kFloor,
          {"sky & weather", "light & video", "tool", "transport-water", "household", "clothing", "animal-marine"}},
-        {26, "Tea on the terrace", paintLegacy, 0,
+        {26, "Tea on the terrace", paintTeaTerrace, kBranch | kHook | kSky | kSill | kTable | kShelf | kFloor,
          {"dishware", "drink", "food-sweet", "food-fruit", "plant-flower", "household", "game"}},
-        {27, "Classroom", paintLegacy, 0,
+        {27, "Classroom", paintClassroom, kSill | kWall | kShelf | kHook | kTable | kFloor,
          {"writing", "office", "book-paper", "science", "arts & crafts", "game", "sport"}},
-        {28, "Treehouse", paintLegacy, 0,
+        {28, "Treehouse", paintTreehouse, kBranch | kSky | kWall | kSill | kShelf | kHook | kTable,
          {"game", "sport", "animal-bird", "book-paper", "light & video", "food-sweet", "animal-mammal"}},
-        {29, "Campsite", paintLegacy, 0,
+        {29, "Campsite", paintCampsite, kBranch | kSky | kHook | kShelf | kWater | kTable | kGround,
          {"food-prepared", "drink", "tool", "light & video", "sport", "clothing", "animal-mammal", "household"}},
-        {30, "Barn", paintLegacy, 0,
+        {30, "Barn", paintBarn, kBranch | kHook | kFloor | kTable | kSill,
          {"animal-mammal", "animal-bird", "tool", "food-vegetable", "transport-ground", "household", "plant-other"}},
     };
     // clang-format on
@@ -92,21 +91,6 @@ std::vector<SceneEntry> makeTable() {
 const SceneEntry& sceneForLevel(int level) {
     static const std::vector<SceneEntry> table = makeTable();
     return table[static_cast<size_t>(level >= 1 && level <= 30 ? level - 1 : 0)];
-}
-
-bool isGenericScene(int level) {
-    return sceneForLevel(level).paint == scenes::paintLegacy;
-}
-
-FairnessLimits fairnessLimitsFor(int level) {
-    FairnessLimits limits;
-    if (isGenericScene(level)) {
-        limits.maxFlat = 1;
-        limits.minPerCell = 0;
-        limits.maxPerCell = 50;
-        limits.maxSimilarity = 1;
-    }
-    return limits;
 }
 
 }  // namespace contentgen

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/Rng.h"
-#include "levels/LevelChecker.h"
 #include "levels/PaintedScene.h"
 
 namespace contentgen {
@@ -26,12 +25,5 @@ struct SceneEntry {
 
 // Level 1 to 30; out-of-range levels get level 1's entry.
 const SceneEntry& sceneForLevel(int level);
-
-// Whether the level is still painted by the generic painter, which shares its compositions
-// between levels and leaves flat skies: the scene rules (spread, flatness, distinct scenes) wait
-// for the level's own painter.
-bool isGenericScene(int level);
-// The rules a level is checked by: all of them once its scene has its own painter.
-FairnessLimits fairnessLimitsFor(int level);
 
 }  // namespace contentgen

@@ -296,13 +296,41 @@ void paintBeach(PaintedScene& s, Rng& rng) {
     texture(cr, Grain::Fibre, 0.5, 0.5, M_PI / 2, 1, 2);
     plankWall(c, rng, {388, 440, 578, 590}, 19, hexColour(0x8A6A50));
     occlusion(c, 388, 440, 578, 440, -26, 0.5);
-    shelf(c, rng, 392, 574, 500, 7, hexColour(0xC8A070), &f, 4);
-    shelfClutter(c, rng, 396, 570, 497, 30, 0.5);
+    shelf(c, rng, 392, 574, 470, 7, hexColour(0xC8A070), &f, 4);
+    shelfClutter(c, rng, 396, 570, 467, 30, 0.4);
+    shelf(c, rng, 392, 574, 540, 7, hexColour(0xC8A070), &f, 4);
+    shelfClutter(c, rng, 396, 570, 537, 30, 0.4);
     awning(c, rng, 360, 600, 404, 36, hexColour(0xE84A4A), hexColour(0xF8F2E8));
     table(c, rng, 378, 592, 594, 10, 664, hexColour(0xB07A4A), true);
 
+    // The lifeguard's tower on the right, its platform high over the sand.
+    for (double lx : {490.0, 580.0}) {
+        cairo_rectangle(cr, lx - 4, 300, 8, 320);
+        linear(cr, lx - 4, 0, lx + 4, 0, hexColour(0xE8E0D0), hexColour(0x8A8070));
+    }
+    cairo_set_line_width(cr, 4);
+    setColour(cr, hexColour(0xC8C0B0));
+    cairo_move_to(cr, 490, 360);
+    cairo_line_to(cr, 580, 470);
+    cairo_move_to(cr, 580, 360);
+    cairo_line_to(cr, 490, 470);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 470, 290, 130, 14);
+    linear(cr, 0, 290, 0, 304, hexColour(0xF4EEE4), hexColour(0x9A9080));
+    cairo_rectangle(cr, 476, 256, 118, 34);
+    linear(cr, 476, 0, 594, 0, hexColour(0xE84A3A), hexColour(0x9A2A1A));
+    cairo_move_to(cr, 466, 232);
+    cairo_line_to(cr, 535, 200);
+    cairo_line_to(cr, 604, 232);
+    cairo_close_path(cr);
+    linear(cr, 0, 200, 0, 232, hexColour(0xF4F0E8), hexColour(0xB8B0A0));
+    cairo_rectangle(cr, 480, 232, 6, 26);
+    cairo_rectangle(cr, 586, 232, 6, 26);
+    setColour(cr, hexColour(0xC8C0B0));
+    cairo_fill(cr);
     // Near the water line and on the sand: an umbrella, towels, a sandcastle, shells.
     umbrella(c, 470, 800, 120, hexColour(0xF4D84D), hexColour(0x3A9AD8));
+    table(c, rng, 310, 450, 740, 12, 800, hexColour(0xE8E0D0), false);
     towel(c, rng, 150, 770, 150, 54, hexColour(0x3A7AC8), hexColour(0xF4F0E8));
     towel(c, rng, 420, 860, 160, 56, hexColour(0xE85A5A), hexColour(0xF4E8C8));
     sandcastle(c, rng, 270, 720, 70);
@@ -338,7 +366,8 @@ void paintBeach(PaintedScene& s, Rng& rng) {
     grassTufts(f, rng, 480, 600, 940, 1010, 24, 64, hexColour(0x4A5A2A), hexColour(0xA8A858));
 
     // Supports.
-    s.supports.push_back(flatSupport(SupportKind::Sky, 200, 580, 130, 50, 150, 0, 1.6));
+    s.supports.push_back(flatSupport(SupportKind::Sky, 200, 440, 130, 50, 150, 0, 1.4));
+    s.supports.push_back(flatSupport(SupportKind::Table, 478, 592, 256, 44, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Sky, 30, 200, 250, 48, 40, 0, 0.5));
     Support frond;
     frond.kind = SupportKind::Branch;
@@ -347,7 +376,9 @@ void paintBeach(PaintedScene& s, Rng& rng) {
     frond.weight = 0.8;
     s.supports.push_back(frond);
     s.supports.push_back(flatSupport(SupportKind::Water, 20, 580, horizon + 40, 44, 110, 52, 1.4));
-    s.supports.push_back(flatSupport(SupportKind::Shelf, 396, 570, 500, 44, 0, 0, 0.9));
+    s.supports.push_back(flatSupport(SupportKind::Shelf, 396, 570, 470, 42, 0, 0, 0.8));
+    s.supports.push_back(flatSupport(SupportKind::Shelf, 396, 570, 540, 42, 0, 0, 0.8));
+    s.supports.push_back(flatSupport(SupportKind::Table, 316, 444, 742, 48, 6, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Table, 382, 588, 596, 48, 8, 50, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Hook, 380, 590, 446, 46, 0, 0, 0.7));
     s.supports.push_back(flatSupport(SupportKind::Floor, 14, 310, 610, 48, 0, 0, 0.8));

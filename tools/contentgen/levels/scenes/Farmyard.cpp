@@ -143,6 +143,9 @@ void paintFarmyard(PaintedScene& s, Rng& rng) {
     setColour(cr, hexColour(0x5A8AA8));
     cairo_fill(cr);
     sack(c, rng, 560, 700, 50, 60, hexColour(0xC8B080));
+    // A trestle table of the farm's produce and a bench by the barn.
+    table(c, rng, 20, 170, 860, 14, 930, hexColour(0x9A7A54), false);
+    table(c, rng, 336, 396, 560, 10, 600, hexColour(0x8A6A48), false);
 
     s.light.map.fill({1.0, 0.98, 0.94, 1});
     s.light.map.rampHorizontal(0, 600, {0.92, 0.92, 0.9, 1}, {1.04, 1.02, 0.98, 1});
@@ -177,6 +180,8 @@ void paintFarmyard(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Sill, 10, 320, 556, 44, 0, 0, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Table, 412, 488, 504, 44, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Table, 156, 316, 642, 46, 0, 0, 0.6));
+    s.supports.push_back(flatSupport(SupportKind::Table, 26, 164, 862, 50, 6, 0, 0.9));
+    s.supports.push_back(flatSupport(SupportKind::Table, 340, 392, 562, 42, 4, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Ground, 20, 580, 620, 48, 300, 68, 2.6));
 }
 

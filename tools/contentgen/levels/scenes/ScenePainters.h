@@ -38,7 +38,4 @@ void paintTreehouse(PaintedScene& s, Rng& rng);
 void paintCampsite(PaintedScene& s, Rng& rng);
 void paintBarn(PaintedScene& s, Rng& rng);
 
-// The earlier generic scenes, until a level's own painter replaces them.
-void paintLegacy(PaintedScene& s, Rng& rng);
-
 }  // namespace contentgen::scenes

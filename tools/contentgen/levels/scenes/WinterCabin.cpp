@@ -147,6 +147,13 @@ void paintWinterCabin(PaintedScene& s, Rng& rng) {
     pine(c, rng, 40, 600, 520, hexColour(0x22402E), hexColour(0x3A2A1E), 0.85);
     pine(c, rng, 560, 610, 500, hexColour(0x22402E), hexColour(0x3A2A1E), 0.85);
 
+    // A birdhouse on a post by each pine.
+    for (double bx : {44.0, 556.0}) {
+        cairo_rectangle(cr, bx - 3, 226, 6, 90);
+        linear(cr, bx - 3, 0, bx + 3, 0, hexColour(0x6A4A30), hexColour(0x3A2414));
+        cairo_rectangle(cr, bx - 34, 216, 68, 10);
+        linear(cr, 0, 216, 0, 226, hexColour(0x9A7050), hexColour(0x4A2E1A));
+    }
     // Middle plane: the cabin.
     logWall(c, rng, 80, 520, 250, 650, logs);
     // Gable and roof.
@@ -279,6 +286,8 @@ void paintWinterCabin(PaintedScene& s, Rng& rng) {
     boughR.line = {{530, 290}, {595, 300}};
     boughL.sizeFar = boughL.sizeNear = boughR.sizeFar = boughR.sizeNear = 44;
     s.supports.push_back(boughL);
+    s.supports.push_back(flatSupport(SupportKind::Table, 12, 76, 216, 40, 0, 0, 0.5));
+    s.supports.push_back(flatSupport(SupportKind::Table, 524, 588, 216, 40, 0, 0, 0.5));
     s.supports.push_back(boughR);
     s.supports.push_back(flatSupport(SupportKind::Sky, 30, 570, 40, 46, 110, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Sill, 250, 350, 214, 42, 0, 0, 0.6));

@@ -144,6 +144,15 @@ void paintWoodland(PaintedScene& s, Rng& rng) {
     }
     foliage(c, rng, {120, 150, 480, 260}, 14, 34, hexColour(0x3A6A2A), hexColour(0x8ABA5A));
 
+    // A bird table nailed to the right trunk, a hook in the left one.
+    cairo_rectangle(cr, 470, 236, 90, 10);
+    linear(cr, 0, 236, 0, 246, hexColour(0xA07A50), hexColour(0x4A3018));
+    cairo_move_to(cr, 470, 246);
+    cairo_line_to(cr, 520, 246);
+    cairo_line_to(cr, 520, 280);
+    cairo_close_path(cr);
+    setColour(cr, hexColour(0x5A3E26));
+    cairo_fill(cr);
     // Sunbeams from the top left.
     for (int k = 0; k < 6; ++k) {
         const double a0 = 0.6 + k * 0.12, a1 = a0 + 0.05;
@@ -176,6 +185,7 @@ void paintWoodland(PaintedScene& s, Rng& rng) {
     s.supports.push_back(bough1);
     s.supports.push_back(bough2);
     s.supports.push_back(flatSupport(SupportKind::Sky, 160, 440, 290, 42, 90, 0, 0.4));
+    s.supports.push_back(flatSupport(SupportKind::Table, 474, 556, 236, 42, 0, 0, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Table, 30, 250, 690, 46, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Table, 440, 500, 650, 44, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Table, 110, 170, 780, 46, 0, 0, 0.4));
