@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "config/BuildConfig.h"
+#include "config/Variant.h"
 
 namespace {
 constexpr bool kTestMode = false;
@@ -16,3 +17,4 @@ bool UNLIMITED_HINTS = buildconfig::unlimitedHintsFor(kTestMode);
 int ITEMS_TO_SEARCH = buildconfig::itemsToSearchFor(kTestMode);
 int randSeed = buildconfig::randSeedFor(kTestMode);
 std::vector<int> firstLevelsVec(std::begin(firstLevels), std::end(firstLevels));
+const Variant VARIANT = kDifferencesVariant;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "config/BuildConfig.h"
+#include "config/Variant.h"
 
 namespace {
 constexpr bool kTestMode = true;
@@ -17,3 +18,4 @@ bool UNLIMITED_HINTS = buildconfig::unlimitedHintsFor(kTestMode);
 int ITEMS_TO_SEARCH = buildconfig::itemsToSearchFor(kTestMode);
 int randSeed = buildconfig::randSeedFor(kTestMode);
 std::vector<int> firstLevelsVec(std::begin(firstLevels), std::end(firstLevels));
+const Variant VARIANT = kHiddenObjectVariant;

@@ -1,7 +1,7 @@
 // The help dialog of the title screen.
 #include "game/menu/HelpDialog.h"
 
-#include "config/BuildConfig.h"
+#include "config/Variant.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
@@ -33,8 +33,7 @@ bool HelpDialog::init(Layer* layer) {
         title->setColor(color);
         plate->addChild(title);
     }
-    const char* help = IS_FTD ? kDifferencesText : kText;
-    if (BitmapLabel* text = BitmapLabel::create(help, "fonts/korinna-30.fnt", 460)) {
+    if (BitmapLabel* text = BitmapLabel::create(VARIANT.helpText, "fonts/korinna-30.fnt", 460)) {
         text->setPosition(size.width * 0.5f, size.height * 0.5f + 20);
         text->setScale(0.65f);
         text->setColor(color);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "config/BuildConfig.h"
+#include "config/Variant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -106,10 +107,7 @@ bool MenuScene::init() {
     useShelf = true;
     GameInfo::init();
 
-    const char* background = IS_FTD       ? "menu/ftd_bg.png"
-                             : IS_PUZZLES ? "menu/pzl_bg.png"
-                                          : "menu/bg.png";
-    if (Sprite* picture = Sprite::create(background)) {
+    if (Sprite* picture = Sprite::create(VARIANT.titlePicture)) {
         picture->setAnchorPoint(Vec2(0, 0));
         picture->setPosition(0, 0);
         addChild(picture);
@@ -124,7 +122,7 @@ bool MenuScene::init() {
         testButton = createButton("menu/test.png", "", "fonts/korinna-46.fnt", this, Vec2(60, 964),
                                   Color3B{255, 255, 255}, 1.0f, this, &MenuScene::controlCallback);
 
-    if (!IS_FTD && !IS_PUZZLES) {
+    if (VARIANT.titleFires) {
         for (const Vec2& place : kFires) {
             Sprite* fire = Sprite::create("menu/fire.png");
             if (!fire)

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "config/BuildConfig.h"
+#include "config/Variant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -114,14 +115,14 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
         stars[i] =
             addSprite(plate, solvedStageFlag ? "dialogs/star-on.png" : "dialogs/star-off.png",
                       Vec2(160 + 95 * static_cast<float>(s), 365));
-        // The variants show pictures of their own; the differences game lays them out higher.
-        const char* picturePrefix = IS_FTD ? "ftd" : IS_PUZZLES ? "pzl" : "";
-        addSprite(plate, "dialogs/stage.png", Vec2(x, IS_FTD ? 236 : 240), 0.8f);
+        // The variants show pictures of their own, laid out as the variant says.
+        addSprite(plate, "dialogs/stage.png", Vec2(x, VARIANT.stageFrameY), 0.8f);
         addLabel(plate, format("Stage %d", s + 1), "fonts/korinna-30.fnt",
-                 Vec2(x, IS_FTD ? 238 : 242), 0.6f, kStageNameColor);
+                 Vec2(x, VARIANT.stageNameY), 0.6f, kStageNameColor);
         addSprite(plate,
-                  std::string("dialogs/stages/") + picturePrefix + std::to_string(s) + ".png",
-                  Vec2(x, IS_FTD ? 293 : 273), IS_FTD ? 0.7f : 0.9f);
+                  std::string("dialogs/stages/") + VARIANT.stagePicturePrefix + std::to_string(s) +
+                      ".png",
+                  Vec2(x, VARIANT.stagePictureY), VARIANT.stagePictureScale);
 
         Button* button =
             createButton("dialogs/bt.png", "Play!", "fonts/korinna-30.fnt", plate, Vec2(x, 185),

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "actions/GridRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/src/actions/GridRenderer.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/render/Texture2D.h"
-#include "nodes/QuadUtil.h"
+#include "engine/src/nodes/QuadUtil.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/TextureCache.h"
-#include "nodes/QuadUtil.h"
+#include "engine/src/nodes/QuadUtil.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/TextureCache.h"
-#include "nodes/QuadUtil.h"
+#include "engine/src/nodes/QuadUtil.h"
 
 namespace engine {
 

@@ -24,8 +24,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
-#include "nodes/QuadUtil.h"
-#include "particles/PlistDictionary.h"
+#include "engine/src/nodes/QuadUtil.h"
+#include "engine/src/particles/PlistDictionary.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Reading plist dictionaries with pugixml.
-#include "particles/PlistDictionary.h"
+#include "engine/src/particles/PlistDictionary.h"
 
 #include <cerrno>
 #include <cmath>

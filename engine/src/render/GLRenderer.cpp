@@ -16,7 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/services/Image.h"
 #include "engine/services/TextureCache.h"
-#include "render/TiledFadeDrawer.h"
+#include "engine/src/render/TiledFadeDrawer.h"
 
 namespace engine {
 

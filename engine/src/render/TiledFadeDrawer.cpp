@@ -1,7 +1,7 @@
 // Drawing of the tiled fade transitions on the GL renderer: the outgoing scene is drawn once, on
 // the transition's first frame, into a frame-sized render texture; every frame then shows it as
 // a grid of tiles, each at its own opacity, in one draw call over the incoming scene.
-#include "render/TiledFadeDrawer.h"
+#include "engine/src/render/TiledFadeDrawer.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 #include "engine/nodes/RenderTexture.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/scene/Transition.h"
-#include "nodes/QuadUtil.h"
+#include "engine/src/nodes/QuadUtil.h"
 
 namespace engine {
 

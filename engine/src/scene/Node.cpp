@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 
-#include "actions/GridRenderer.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionGrid.h"
 #include "engine/actions/ActionManager.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/src/actions/GridRenderer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // The audio engine forwards to the installed backend, or to the build's default one.
 #include "engine/services/AudioEngine.h"
 
-#include "DefaultAudioBackend.h"
+#include "engine/src/services/DefaultAudioBackend.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 // SDL2_mixer playback. Effects play on mixer channels; an effect id stays valid only while its
 // channel still plays the effect it was started with, so a stale id never stops a newer sound.
-#include "SdlAudioBackend.h"
+#include "engine/src/services/SdlAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

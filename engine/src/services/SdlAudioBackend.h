@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DefaultAudioBackend.h"
+#include "engine/src/services/DefaultAudioBackend.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;

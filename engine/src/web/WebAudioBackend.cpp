@@ -9,7 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
-#include "services/DefaultAudioBackend.h"
+#include "engine/src/services/DefaultAudioBackend.h"
 
 // clang-format off
 EM_JS(int, imAudioOpen, (), {

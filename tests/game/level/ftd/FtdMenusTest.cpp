@@ -1,5 +1,6 @@
 // The stage picker and the help text of the find-the-differences build: the variant's own stage
 // pictures in their higher layout, Play! starting the differences scene, and its own help.
+#include "config/Variant.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/render/Texture2D.h"
 #include "game/menu/HelpDialog.h"
@@ -72,8 +73,8 @@ TEST_F(FtdTest, HelpExplainsTheDifferences) {
         engine::Node* node = open.back();
         open.pop_back();
         if (auto* label = dynamic_cast<engine::BitmapLabel*>(node)) {
-            differences |= label->getString() == HelpDialog::kDifferencesText;
-            hidden |= label->getString() == HelpDialog::kText;
+            differences |= label->getString() == kDifferencesHelp;
+            hidden |= label->getString() == kHiddenObjectHelp;
         }
         for (engine::Node* child : node->getChildren())
             open.push_back(child);
