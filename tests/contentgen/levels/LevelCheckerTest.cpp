@@ -382,9 +382,9 @@ TEST_F(LevelCheckerTest, AScenePaintedTwiceIsReportedAsAlikeAndAnotherSceneIsNot
     EXPECT_NE(reports[1].findings[0].find("alike level 3's"), std::string::npos)
         << reports[1].findings[0];
     EXPECT_EQ(reports[1].similarTo, 3);
-    EXPECT_GT(reports[1].similarity, 0.8);
+    EXPECT_GT(reports[1].similarity, contentgen::FairnessLimits{}.maxSimilarity);
     EXPECT_TRUE(reports[2].findings.empty()) << reports[2].findings.front();
-    EXPECT_LT(reports[2].similarity, 0.8);
+    EXPECT_LT(reports[2].similarity, contentgen::FairnessLimits{}.maxSimilarity);
 }
 
 }  // namespace

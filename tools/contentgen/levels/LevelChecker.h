@@ -47,7 +47,7 @@ struct FairnessLimits {
     double maxInterface = 0.10;
     int minPerCell = 2, maxPerCell = 15;
     double maxFlat = 0.15;
-    double maxSimilarity = 0.80;
+    double maxSimilarity = 0.75;
 };
 
 // What the generator knows about a level beyond its files.

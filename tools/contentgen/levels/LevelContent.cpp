@@ -159,7 +159,7 @@ int printFairnessSummary(const std::vector<LevelReport>& reports) {
         "overlap <= 10%%, silhouettes <= 85%%,\n"
         "  2 to 15 objects per cell of a 2 x 3 grid, every object on a support that suits it, "
         "<= 10%% of an object under the interface,\n"
-        "  <= 15%% of the picture flat, scenes alike <= 80%%)\n");
+        "  <= 15%% of the picture flat, scenes alike <= 75%%)\n");
     std::printf("%5s  %-28s %-30s %5s %7s %7s %5s %6s %6s %6s %7s %6s %7s %6s", "level", "scene",
                 "ambient effect", "cells", "support", "visible", "side", "under", "flat", "alike",
                 "layer01", "tucked", "overlap", "decoys");

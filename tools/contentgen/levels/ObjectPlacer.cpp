@@ -405,7 +405,9 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                     hidden += fgView.visible(px, py);
                 }
             }
-            if (taken > 2 || hidden > 9) {
+            // Every fourth object first looks for a place where the near plane tucks it in.
+            const bool tuck = index % 4 == 1 && round < 90 && !lastChance;
+            if (taken > 2 || hidden > 9 || (tuck && hidden == 0)) {
                 continue;
             }
             PlacedObject o;
@@ -447,7 +449,7 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                 fits = clash[k] <= allowed * std::min(visible, placed[k].visible);
             }
             o.cover = static_cast<double>(covered) / visible;
-            if (!fits || o.cover > rules_.maxCover ||
+            if (!fits || o.cover > rules_.maxCover || (tuck && o.cover < 0.05) ||
                 interfaceShare(im, o.x, o.y, visible) > rules_.maxInterface) {
                 continue;
             }

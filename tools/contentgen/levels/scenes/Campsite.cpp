@@ -85,8 +85,23 @@ void paintCampsite(PaintedScene& s, Rng& rng) {
         cairo_stroke(cr);
     }
     // Pines framing the site, the branch over the top right.
-    pine(c, rng, 40, 700, 640, needles, bark, 0);
-    pine(c, rng, 560, 620, 520, scaleColour(needles, 1.1), bark, 0);
+    // Tall trunks at both edges, their crowns above the picture, and younger pines between.
+    for (double tx : {22.0, 590.0}) {
+        softShadow(c, [tx](cairo_t* k) { cairo_rectangle(k, tx - 40, 690, 80, 16); }, 8, 0, 0,
+                   {0, 0, 0, 0.45});
+        cairo_move_to(cr, tx - 22, 0);
+        cairo_line_to(cr, tx + 22, 0);
+        cairo_line_to(cr, tx + 26, 660);
+        cairo_curve_to(cr, tx + 30, 690, tx + 44, 700, tx + 50, 704);
+        cairo_line_to(cr, tx - 50, 704);
+        cairo_curve_to(cr, tx - 44, 700, tx - 30, 690, tx - 26, 660);
+        cairo_close_path(cr);
+        linear3(cr, tx - 22, 0, tx + 22, 0, scaleColour(bark, 1.3), bark, 0.35,
+                scaleColour(bark, 0.5), true);
+        texture(cr, Grain::Fibre, 0.9, 0.6, M_PI / 2, tx, 1);
+    }
+    pine(c, rng, 90, 560, 330, needles, bark, 0);
+    pine(c, rng, 520, 540, 300, scaleColour(needles, 1.1), bark, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 16);
     setColour(cr, bark);
@@ -127,7 +142,26 @@ void paintCampsite(PaintedScene& s, Rng& rng) {
         cairo_restore(cr);
         c.fillRadial(lx + 70, ly - 13, 12, hexColour(0xD8B080), hexColour(0x8A5A30));
     }
-    ropeCoil(c, 90, 880, 70, hexColour(0xC8A870));
+    ropeCoil(c, 520, 900, 70, hexColour(0xC8A870));
+    // A picnic blanket spread on the grass.
+    cairo_move_to(cr, 40, 850);
+    cairo_line_to(cr, 300, 846);
+    cairo_line_to(cr, 320, 922);
+    cairo_line_to(cr, 24, 928);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    setColour(cr, hexColour(0xC83A3A));
+    cairo_fill(cr);
+    for (int k = 0; k < 12; ++k) {
+        cairo_rectangle(cr, 24 + k * 26, 840, 12, 90);
+        cairo_rectangle(cr, 20, 848 + k * 8, 300, 4);
+    }
+    cairo_set_source_rgba(cr, 1, 0.95, 0.9, 0.45);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 20, 840, 310, 90);
+    texture(cr, Grain::Fine, 0.8, 0.6, 0, 1, 2);
+    cairo_restore(cr);
 
     s.light.map.fill({0.78, 0.74, 0.8, 1});
     s.light.map.addPool(380, 700, 320, {1, 0.7, 0.4, 1}, 0.55);
@@ -142,6 +176,7 @@ void paintCampsite(PaintedScene& s, Rng& rng) {
 
     // Near plane: ferns at the bottom, a pine bough at the top left.
     foliage(f, rng, {0, 920, 600, 1024}, 12, 50, hexColour(0x142E16), hexColour(0x3A5A30));
+    grassTufts(f, rng, 20, 580, 560, 920, 30, 24, hexColour(0x2A3A1E), hexColour(0x6A7A3A));
     foliage(f, rng, {0, 0, 150, 80}, 6, 40, hexColour(0x142E16), hexColour(0x3A5A30));
 
     // Supports.
@@ -165,6 +200,7 @@ void paintCampsite(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Table, 436, 574, 642, 46, 8, 48, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Table, 184, 316, 774, 46, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Table, 404, 536, 794, 46, 0, 0, 0.5));
+    s.supports.push_back(flatSupport(SupportKind::Table, 40, 300, 854, 50, 66, 58, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Ground, 20, 580, 520, 44, 405, 66, 2.6));
 }
 

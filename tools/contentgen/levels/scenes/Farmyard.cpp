@@ -159,6 +159,7 @@ void paintFarmyard(PaintedScene& s, Rng& rng) {
 
     // Near plane: tall grass and a fence post at the bottom.
     grassTufts(f, rng, 0, 600, 950, 1012, 46, 60, hexColour(0x3A5A24), hexColour(0x9AB85A));
+    grassTufts(f, rng, 20, 580, 660, 920, 30, 24, hexColour(0x3A5A24), hexColour(0x9AB85A));
     cairo_t* fc = f.cr();
     cairo_rectangle(fc, 560, 840, 30, 184);
     linear(fc, 560, 0, 590, 0, hexColour(0x7A5A3A), hexColour(0x3A2414), true);

@@ -91,7 +91,7 @@ void paintGardenCentre(PaintedScene& s, Rng& rng) {
     const double tiers[] = {430, 510, 590};
     for (int t = 0; t < 3; ++t) {
         const double y = tiers[t];
-        shelf(c, rng, 10, 250 - t * 20, y, 10, timber, &f, 0);
+        shelf(c, rng, 10, 250 - t * 20, y, 10, timber, &f, 5);
         for (double px = 30; px < 230 - t * 20; px += rng.range(28, 40)) {
             if (rng.chance(0.7)) {
                 flowerPot(c, rng, px, y - 2, rng.range(26, 36), hexColour(0xB8603A), leaf,

@@ -95,7 +95,7 @@ void paintGlasshouse(PaintedScene& s, Rng& rng) {
     // Tiered staging of pots in the middle, the flowering shrub on top.
     for (int t = 0; t < 3; ++t) {
         const double y = 480 + t * 70, x0 = 150 - t * 30, x1 = 450 + t * 30;
-        shelf(c, rng, x0, x1, y, 9, hexColour(0x6A8A6A), &f, 0);
+        shelf(c, rng, x0, x1, y, 9, hexColour(0x6A8A6A), &f, 5);
         for (double px = x0 + 20; px < x1 - 10; px += rng.range(30, 44)) {
             if (rng.chance(0.6)) {
                 flowerPot(c, rng, px, y - 2, rng.range(26, 36), hexColour(0xB8603A), leaf,

@@ -90,7 +90,7 @@ void paintJeweller(PaintedScene& s, Rng& rng) {
     for (double x0 : {230.0, 420.0}) {
         cabinet(c, rng, {x0, 70, x0 + 160, 620}, wood, hexColour(0x8A9AA0));
         for (double y : {170.0, 270.0, 370.0, 470.0, 570.0}) {
-            shelf(c, rng, x0 + 14, x0 + 146, y, 4, hexColour(0xD8E8F0), nullptr, 0);
+            shelf(c, rng, x0 + 14, x0 + 146, y, 4, hexColour(0xD8E8F0), &f, 4);
             shelfClutter(c, rng, x0 + 18, x0 + 142, y - 3, 24, 0.35);
         }
     }

@@ -153,6 +153,10 @@ void paintLighthouse(PaintedScene& s, Rng& rng) {
 
     // Near plane: spray and a rock at the bottom left, the jetty's post at the right.
     rock(f, rng, 60, 1040, 180, 130, hexColour(0x2A2E34));
+    grassTufts(f, rng, 330, 590, 570, 620, 14, 22, hexColour(0x2A3A2A), hexColour(0x6A7A5A));
+    for (int k = 0; k < 3; ++k) {
+        ropeCoil(f, 150 + k * 150, 870 + (k % 2) * 40, 60, hexColour(0x9A8A60));
+    }
     cairo_t* fc = f.cr();
     cairo_rectangle(fc, 566, 700, 30, 324);
     linear(fc, 566, 0, 596, 0, hexColour(0x4A3A2A), hexColour(0x1A120C), true);

@@ -126,6 +126,7 @@ void paintOrchard(PaintedScene& s, Rng& rng) {
     foliage(f, rng, {380, 0, 620, 100}, 10, 44, hexColour(0x1E4A1A), hexColour(0x5A9A3A));
     apples(f, rng, 200, 60, 180, 20, 14);
     grassTufts(f, rng, 0, 600, 950, 1012, 40, 56, hexColour(0x2E5A22), hexColour(0x8AB05A));
+    grassTufts(f, rng, 20, 580, 600, 920, 34, 24, hexColour(0x2E5A22), hexColour(0x8AB05A));
 
     // Supports.
     Support bough1, bough2;

@@ -144,8 +144,14 @@ void paintShipDeck(PaintedScene& s, Rng& rng) {
     s.light.shadowDx = 0.24;
     s.light.shadowAlpha = 0.32;
 
-    // Near plane: a capstan top at the bottom left, a shroud and its deadeyes at the right edge.
+    // Near plane: the rail's cap (it tucks what stands on it), a capstan top at the bottom left,
+    // a shroud at the right edge, coils of line on the deck.
     cairo_t* fc = f.cr();
+    cairo_rectangle(fc, 0, rail - 40, 600, 7);
+    linear(fc, 0, rail - 40, 0, rail - 33, hexColour(0xC8A070), hexColour(0x6A4A2A));
+    for (int k = 0; k < 3; ++k) {
+        ropeCoil(f, 160 + k * 160, 860 + (k % 2) * 40, 60, hexColour(0xB8A070));
+    }
     cairo_move_to(fc, -10, 1024);
     cairo_line_to(fc, -10, 940);
     cairo_curve_to(fc, 40, 920, 120, 920, 170, 940);
@@ -170,7 +176,7 @@ void paintShipDeck(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Hook, 30, 570, 536, 44, 0, 0, 0.9));
     s.supports.push_back(flatSupport(SupportKind::Sky, 280, 350, 80, 40, 300, 0, 0.25));
     s.supports.push_back(flatSupport(SupportKind::Water, 20, 580, 490, 40, 20, 0, 0.5));
-    s.supports.push_back(flatSupport(SupportKind::Sill, 10, 590, 524, 44, 0, 0, 0.8));
+    s.supports.push_back(flatSupport(SupportKind::Sill, 10, 590, rail - 36, 44, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Table, 208, 392, 702, 46, 10, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Table, 422, 498, 690, 44, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Floor, 20, 580, 620, 48, 300, 68, 2.4));

@@ -80,7 +80,7 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
     cairo_rectangle(cr, 0, 538, 600, 24);
     linear(cr, 0, 538, 0, 562, stoneColour, scaleColour(stoneColour, 0.6));
     // The flagstones.
-    tileFloor(c, rng, terrace, 1024, 300, 300, hexColour(0xC8BCA8), hexColour(0xB8AC98), 7);
+    tileFloor(c, rng, terrace, 1024, 300, 240, hexColour(0xDCC09A), hexColour(0xC8A87E), 7);
     occlusion(c, 0, terrace + 2, 600, terrace + 2, 20, 0.4);
     // The rose arch on the right.
     cairo_set_line_width(cr, 10);
@@ -136,6 +136,10 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
 
     // Near plane: a climbing rose's leaves at the left edge and the balustrade's end post.
     foliage(f, rng, {0, 200, 50, 700}, 10, 40, hexColour(0x1E4A1A), hexColour(0x5A8A3A));
+    for (double px : {150.0, 300.0, 450.0}) {
+        flowerPot(f, rng, px, 1000, 90, hexColour(0xB8603A), hexColour(0x3A7A34),
+                  hexColour(0xF4F0E8));
+    }
     cairo_t* fc = f.cr();
     cairo_rectangle(fc, 560, 900, 40, 124);
     linear(fc, 560, 0, 600, 0, hexColour(0xE8E0D0), hexColour(0x9A9280), true);

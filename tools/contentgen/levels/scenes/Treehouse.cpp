@@ -98,7 +98,7 @@ void paintTreehouse(PaintedScene& s, Rng& rng) {
     for (int k = 0; k < 5; ++k) {
         bush(c, rng, 40 + k * 90, 1024, 160, 200, hexColour(0x3A6A2A), -0.6, -1);
     }
-    grass(c, rng, 760, 1024, hexColour(0x7A9A4A), hexColour(0x5A7A34), 300);
+    grass(c, rng, 690, 1024, hexColour(0x8AAA5A), hexColour(0x5A7A34), 300);
     for (int k = 0; k < 4; ++k) {
         bush(c, rng, rng.range(20, 360), 1024, 180, 220, hexColour(0x2E5A22), -0.6, -1);
     }

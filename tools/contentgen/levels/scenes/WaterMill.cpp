@@ -171,6 +171,8 @@ void paintWaterMill(PaintedScene& s, Rng& rng) {
 
     // Near plane: reeds by the pond, a willow's hanging leaves at the top right.
     grassTufts(f, rng, 0, 60, 880, 1010, 8, 120, hexColour(0x142A18), hexColour(0x3A5A30));
+    grassTufts(f, rng, 400, 580, 760, 920, 12, 22, hexColour(0x142A18), hexColour(0x3A5A30));
+    grassTufts(f, rng, 20, 180, 620, 700, 8, 20, hexColour(0x142A18), hexColour(0x3A5A30));
     grassTufts(f, rng, 360, 400, 860, 960, 5, 100, hexColour(0x142A18), hexColour(0x3A5A30));
     foliage(f, rng, {520, 0, 620, 160}, 8, 50, hexColour(0x0E2014), hexColour(0x2E4A30));
 

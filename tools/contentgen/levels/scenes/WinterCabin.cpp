@@ -279,6 +279,16 @@ void paintWinterCabin(PaintedScene& s, Rng& rng) {
     linear(fc, 0, 930, 0, 1024, hexColour(0xF4F8FF), hexColour(0xA8B6D0), true);
     texture(fc, Grain::Fine, 0.5, 0.6, 0, 16, 17);
 
+    for (int k = 0; k < 10; ++k) {
+        const double dx = rng.range(20, 580), dy = rng.range(720, 920);
+        cairo_save(fc);
+        cairo_translate(fc, dx, dy);
+        cairo_scale(fc, rng.range(26, 46), rng.range(8, 14));
+        cairo_arc(fc, 0, -0.3, 1, M_PI, 2 * M_PI);
+        cairo_restore(fc);
+        linear(fc, 0, dy - 14, 0, dy, hexColour(0xF4F8FF), hexColour(0xC8D4EA));
+    }
+
     // Supports.
     Support boughL, boughR;
     boughL.kind = boughR.kind = SupportKind::Branch;

@@ -174,6 +174,7 @@ void paintWoodland(PaintedScene& s, Rng& rng) {
 
     // Near plane: ferns at the bottom, a bough of leaves at the top left corner.
     foliage(f, rng, {0, 900, 600, 1020}, 14, 54, hexColour(0x1E4A1A), hexColour(0x5A8A3A));
+    grassTufts(f, rng, 60, 560, 640, 920, 30, 24, hexColour(0x2E4A1A), hexColour(0x7A9A3A));
     foliage(f, rng, {0, 0, 120, 90}, 5, 50, hexColour(0x1E4A1A), hexColour(0x5A8A3A));
 
     // Supports.
