@@ -63,6 +63,7 @@ TEST_F(HintMarkerTest, TheRingPulsesOnTheHintedObjectForAboutThreeSeconds) {
     ASSERT_NE(ring, nullptr);
     ASSERT_TRUE(asked(ring->getTarget()));
     EXPECT_EQ(ring->getPosition(), ring->getTarget()->getPosition());
+    const HiddenItem* first = ring->getTarget();  // the ring is freed once it has gone
 
     const float across = ringPixelsAcross();
     ASSERT_GT(across, 0.0f);
@@ -82,7 +83,6 @@ TEST_F(HintMarkerTest, TheRingPulsesOnTheHintedObjectForAboutThreeSeconds) {
     EXPECT_TRUE(markers().empty()) << "gone after about three seconds";
 
     // A second hint before a find gives one fresh ring on the same object, not two.
-    const HiddenItem* first = ring->getTarget();
     pressHint();
     pressHint();
     ASSERT_NE(marker(), nullptr);

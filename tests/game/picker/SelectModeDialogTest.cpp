@@ -143,6 +143,12 @@ TEST_F(SelectModeDialogTest, PlayWaitsAtLeastOneSecondAndForEveryPicture) {
     GameInfo::solve(0, 0);  // the second stage is open too
     SelectModeDialog* dialog = open(0, -1);
     ASSERT_NE(dialog, nullptr);
+    // Looked at after the level has replaced the map, which frees the picker.
+    dialog->retain();
+    struct Release {
+        SelectModeDialog* dialog;
+        ~Release() { dialog->release(); }
+    } release{dialog};
     td->tap(worldCentre(dialog->getStageButton(0)));
     EXPECT_EQ(dialog->getLoadedCount(), 0);
     EXPECT_TRUE(dialog->getLoadingLayer()->isVisible());
