@@ -286,6 +286,8 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
          [](contentgen::LevelFacts& facts) { facts.resting[7].support = -1; }},
         {"under-the-clock", [&](const fs::path& root) { move(root, 0, 270, 4); },
          "under the clock (#1)"},
+        {"under-the-spider", [&](const fs::path& root) { move(root, 2, 4, 20); },
+         "under the spider at x 20 (#3)"},
         {"under-the-hint-button",
          [&](const fs::path& root) {
              // As low as the item table lets an item lie.

@@ -12,6 +12,7 @@
 
 #include "common/ImageReader.h"
 #include "common/TextFiles.h"
+#include "levels/AmbientEffects.h"
 #include "levels/InterfaceLayout.h"
 #include "levels/SceneMeasures.h"
 
@@ -130,20 +131,33 @@ void checkPlacement(const std::vector<Item>& items, const LevelFacts& facts,
         const int row =
             std::clamp(static_cast<int>(cy / (kPlayableBottom / kSpreadRows)), 0, kSpreadRows - 1);
         ++cells[row * kSpreadCols + col];
-        for (const InterfaceRect& rect : kInterfaceRects) {
+        // The share of the item's visible pixels inside a rectangle of the picture.
+        auto shareIn = [&](double x0, double y0, double x1, double y1) {
             int under = 0;
             for (int y = item.by0; y < item.by1; ++y) {
                 for (int x = item.bx0; x < item.bx1; ++x) {
                     const double px = r.x + x, py = r.y + y;
-                    under += px >= rect.x0 && px < rect.x1 && py >= rect.y0 && py < rect.y1 &&
+                    under += px >= x0 && px < x1 && py >= y0 && py < y1 &&
                              item.image.alpha(x, y) >= kVisibleAlpha;
                 }
             }
-            const double share = static_cast<double>(under) / item.visibleCount;
+            return static_cast<double>(under) / item.visibleCount;
+        };
+        for (const InterfaceRect& rect : kInterfaceRects) {
+            const double share = shareIn(rect.x0, rect.y0, rect.x1, rect.y1);
             report.worstInterface = std::max(report.worstInterface, share);
             if (share > limits.maxInterface) {
                 report.findings.push_back(format("%.0f%% under the ", share * 100) + rect.name +
                                           tag);
+            }
+        }
+        // The level's animation plays over the picture: nothing to find may lie under it.
+        for (const ClearBox& box : effectClearBoxes(report.level)) {
+            const double share = shareIn(box.x0, box.y0, box.x1, box.y1);
+            if (share > limits.maxInterface) {
+                report.findings.push_back(format("%.0f%% under the ", share * 100) +
+                                          ambientEffect(report.level).describe() + tag);
+                break;
             }
         }
         if (facts.supports.empty()) {

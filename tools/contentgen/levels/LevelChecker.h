@@ -2,8 +2,8 @@
 // the description file, the picture sizes, and the fairness rules (items large enough, layer-0
 // items mostly uncovered by the foreground, items not stacked on each other, no two items with
 // the same description or near-identical silhouettes), the scene rules (objects spread over
-// the picture, each on a support that suits it, none under the interface, no large flat area);
-// the word rules judge names and decoys.
+// the picture, each on a support that suits it, none under the interface or the level's
+// animation, no large flat area); the word rules judge names and decoys.
 #pragma once
 
 #include <filesystem>

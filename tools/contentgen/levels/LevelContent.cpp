@@ -158,7 +158,7 @@ int printFairnessSummary(const std::vector<LevelReport>& reports) {
         "\nLevel summary (rules: shortest visible side >= 36 px, least visible share >= 70%%, "
         "overlap <= 10%%, silhouettes <= 85%%,\n"
         "  2 to 15 objects per cell of a 2 x 3 grid, every object on a support that suits it, "
-        "<= 10%% of an object under the interface,\n"
+        "<= 10%% of an object under the interface or the animation,\n"
         "  <= 15%% of the picture flat, scenes alike <= 75%%)\n");
     std::printf("%5s  %-28s %-30s %5s %7s %7s %5s %6s %6s %6s %7s %6s %7s %6s", "level", "scene",
                 "ambient effect", "cells", "support", "visible", "side", "under", "flat", "alike",

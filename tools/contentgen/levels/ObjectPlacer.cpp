@@ -669,6 +669,18 @@ void ObjectPlacer::paintShadow(const PlacedObject& o) {
             if (s.kind == SupportKind::Sky) {
                 break;
             }
+            if (s.kind == SupportKind::Hook) {
+                // Hung from a small hook on the rail or line.
+                cairo_t* cr = bg.cr();
+                const double hx = o.x + (b.x0 + b.x1) / 2.0, hy = o.y + b.y0;
+                cairo_set_line_width(cr, 2);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_set_source_rgba(cr, 0.12, 0.11, 0.1, 0.85);
+                cairo_move_to(cr, hx, hy - 9);
+                cairo_line_to(cr, hx, hy - 2);
+                cairo_arc_negative(cr, hx + 3, hy - 2, 3, M_PI, 0.3);
+                cairo_stroke(cr);
+            }
             if (s.kind == SupportKind::Wall) {
                 // Hung on a nail just above its top.
                 cairo_t* cr = bg.cr();
