@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/services/TextureCache.h"
 #include "external/TWKit/common/ui/Button.h"
 #include "external/TWKit/common/ui/Toast.h"
 #include "game/level/GameScene.h"
@@ -265,6 +266,9 @@ TEST_F(SelectModeDialogTest, ATapOnALockedStageClicksAndSaysWhatOpensIt) {
         // The open stages still start.
         td->tap(worldCentre(dialog->getStageButton(0)));
         EXPECT_EQ(dialog->getLoadedCount(), 0);
+        // The level's pictures decode on the loader threads: the stage must have started before
+        // the next case, however long the decoding took.
+        ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
         td->stepSeconds(1.5);
     }
 }
