@@ -269,7 +269,10 @@ TEST_F(SelectModeDialogTest, ATapOnALockedStageClicksAndSaysWhatOpensIt) {
         // The level's pictures decode on the loader threads: the stage must have started before
         // the next case, however long the decoding took.
         ASSERT_TRUE(engine::TextureCache::getInstance()->waitForPendingLoads());
-        td->stepSeconds(1.5);
+        td->stepSeconds(1.0);
+        GameScene* level = runningLayer<GameScene>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->getStage(), 0);
     }
 }
 
