@@ -2,6 +2,8 @@
 #include "game/map/ExtraGameButton.h"
 
 #include "external/TWKit/common/host/TWServerHelper.h"
+#include "game/map/MapScene.h"
+#include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 
@@ -25,6 +27,12 @@ bool ExtraGameButton::init(MapScene* scene, const ExtraGame& game) {
 }
 
 void ExtraGameButton::tapped() {
+    SoundPlayer::playClick();
     runPress(0.95f);
-    tw::TWServerHelper::openApplicationDetails(storeId, kPackagePrefix + packageSuffix);
+    // Without the phone's host (on the desktop) the store page cannot open: say so, as the
+    // title screen's more-games button does.
+    if (tw::TWServerHelper::isInitialized())
+        tw::TWServerHelper::openApplicationDetails(storeId, kPackagePrefix + packageSuffix);
+    else if (mapScene)
+        mapScene->showMessage("More games need the phone version of the game");
 }

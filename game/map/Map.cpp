@@ -258,12 +258,23 @@ void Map::autostart(int index) {
         if (!step)
             continue;
         step->setOpacity(0);
-        step->runAction(Sequence::create({DelayTime::create(0.8f + 0.4f * static_cast<float>(j)),
-                                          CallFuncN::create([this](Node* n) { playStep(n); }),
-                                          FadeIn::create(0.15f)}));
+        Action* appear = Sequence::create({DelayTime::create(0.8f + 0.4f * static_cast<float>(j)),
+                                           CallFuncN::create([this](Node* n) { playStep(n); }),
+                                           FadeIn::create(0.15f)});
+        appear->setTag(kWalkActionTag);
+        step->runAction(appear);
     }
-    runAction(
-        Sequence::create({DelayTime::create(2.4f), CallFunc::create([this] { openDialog(); })}));
+    Action* arrive =
+        Sequence::create({DelayTime::create(2.4f), CallFunc::create([this] { openDialog(); })});
+    arrive->setTag(kWalkActionTag);
+    runAction(arrive);
+}
+
+void Map::stopWalk() {
+    stopActionByTag(kWalkActionTag);
+    for (Sprite* step : stepTiles)
+        if (step)
+            step->stopActionByTag(kWalkActionTag);
 }
 
 void Map::playStep(Node* step) {

@@ -26,6 +26,8 @@ public:
     // The picture's height in the data files, whose y runs downward.
     static constexpr float kPictureHeight = 1924;
     static constexpr int kTouchPriority = 100;
+    // The tag of the walk's actions, on the footprints and on the map.
+    static constexpr int kWalkActionTag = 0x57A1C;
 
     static Map* create(MapScene* scene);
     ~Map() override;
@@ -38,6 +40,9 @@ public:
     void focusTo(const engine::Vec2& p);
     void playStep(engine::Node* step);
     void openDialog();
+    // Ends the walk where it is: no more footprints or step sounds, no stage picker. The map
+    // calls it when it starts to leave the screen.
+    void stopWalk();
 
     void setTouchEnabled(bool enabled) override;
 

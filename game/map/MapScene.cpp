@@ -88,8 +88,12 @@ void MapScene::openSelectModeDialog(int mapIndex, int levelNumber, bool byTap) {
 }
 
 void MapScene::showMessage(const std::string& text, float delay) {
-    if (toast)
+    if (!toast)
+        return;
+    if (delay > 0)
         toast->show(text.c_str(), delay);
+    else
+        toast->showReplacing(text.c_str());
 }
 
 void MapScene::setTouchEnabled(bool enabled) {
@@ -123,6 +127,9 @@ void MapScene::onEnterTransitionDidFinish() {
 }
 
 void MapScene::onExitTransitionDidStart() {
+    // The walk belongs to the map on the screen: a leaving map takes no more steps.
+    if (map)
+        map->stopWalk();
     SoundPlayer::playSwoosh();
     Layer::onExitTransitionDidStart();
 }

@@ -32,7 +32,8 @@ public:
     void openSelectModeDialog(int mapIndex, int levelNumber, bool byTap);
 
     // A short notice over the map after `delay` seconds: what opens a locked place, or why the
-    // player was sent back here. Dropped while another is still showing.
+    // player was sent back here. One asked for at once answers a tap and replaces any notice
+    // showing; a later one is dropped while another is still showing.
     void showMessage(const std::string& text, float delay = 0);
 
     void setTouchEnabled(bool enabled) override;

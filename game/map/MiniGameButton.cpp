@@ -64,6 +64,7 @@ std::string MiniGameButton::lockedMessage() const {
 }
 
 void MiniGameButton::tapped() {
+    SoundPlayer::playClick();
     runPress(0.95f);
     std::unique_ptr<IMiniGame> game(getMiniGame(slot));
     if (!game)

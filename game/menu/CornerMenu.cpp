@@ -85,10 +85,13 @@ bool ActiveCorner::init(Layer* layer) {
         cornerButton->addChild(arrow);
     }
 
-    // On the screen itself, as every screen places its toast; below the dialogs it opens.
+    // On the screen itself, below the dialogs it opens, and low on it: where toasts usually
+    // stand it would cover the unfolded pane's own buttons.
     toast = Toast::create(Rect(), "common/toast.png");
-    if (toast && parentLayer)
+    if (toast && parentLayer) {
+        toast->setPosition(300, kNoticeY);
         parentLayer->addChild(toast, INT_MAX - 1);
+    }
 
     Button** targets[4] = {&settingsButton, &helpButton, &feedbackButton, &moreGamesButton};
     for (size_t i = 0; i < 4; ++i) {
@@ -142,7 +145,7 @@ void ActiveCorner::openOnThePhone(void (*open)(), const char* withoutPhone) {
     if (TWServerHelper::isInitialized())
         open();
     else if (toast)
-        toast->show(withoutPhone, 0);
+        toast->showReplacing(withoutPhone);
 }
 
 void ActiveCorner::toggle() {

@@ -16,6 +16,8 @@ class ActiveCorner : public engine::Node {
 public:
     static constexpr float kWidth = 213;
     static constexpr float kHeight = 228;
+    // Where the corner's notices stand: over the meadow, clear of the pane and the play button.
+    static constexpr float kNoticeY = 140;
 
     static ActiveCorner* create(engine::Layer* layer);
     bool init(engine::Layer* layer);

@@ -11,6 +11,8 @@
 #include "external/TWKit/common/ui/ButtonBuilder.h"
 #include "external/TWKit/common/ui/ConfirmDialog.h"
 #include "external/TWKit/common/ui/DialogColor.h"
+#include "external/TWKit/common/ui/Toast.h"
+#include "game/menu/CornerMenu.h"
 #include "game/progress/GameInfo.h"
 #include "game/progress/SoundPlayer.h"
 
@@ -92,7 +94,14 @@ bool SettingsDialog::init(Layer* layer) {
     closeButton = plateButton("Close", plate, 105, this, &SettingsDialog::controlCallback);
 
     plate->addChild(toggleMenu);
-    return initWithParentAndBox(layer, plate);
+    if (!initWithParentAndBox(layer, plate))
+        return false;
+    toast = Toast::create(Rect(), "common/toast.png");
+    if (toast) {
+        toast->setPosition(300, ActiveCorner::kNoticeY);
+        addChild(toast, 1);
+    }
+    return true;
 }
 
 void SettingsDialog::menuCallback(Ref* sender) {
@@ -135,8 +144,11 @@ void SettingsDialog::controlCallback(Ref* sender, unsigned) {
 }
 
 void SettingsDialog::onDismiss(tw::TWBaseDialog*, int buttonIndex) {
-    if (buttonIndex == 1)
-        GameInfo::resetProgress();
+    if (buttonIndex != 1)
+        return;
+    GameInfo::resetProgress();
+    if (toast)
+        toast->showReplacing("Game progress reset");
 }
 
 void SettingsDialog::setTouchEnabled(bool enabled) {

@@ -10,13 +10,15 @@ class Menu;
 class MenuItemToggle;
 }  // namespace engine
 class Button;
+class Toast;
 
 class SettingsDialog : public tw::TWBaseDialog, public tw::DialogListener {
 public:
     static SettingsDialog* create(engine::Layer* layer);
     bool init(engine::Layer* layer);
 
-    // The confirmation's answer: 1 resets the progress; the dialog stays open either way.
+    // The confirmation's answer: 1 resets the progress and says so; the dialog stays open
+    // either way.
     void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
     void setTouchEnabled(bool enabled) override;
 
@@ -25,6 +27,7 @@ public:
     engine::MenuItemToggle* getChallengeToggle() const { return challengeToggle; }
     Button* getCloseButton() const { return closeButton; }
     Button* getResetButton() const { return resetButton; }
+    Toast* getToast() const { return toast; }
 
 private:
     using engine::ColorLayer::init;
@@ -39,4 +42,5 @@ private:
     engine::Menu* toggleMenu = nullptr;
     Button* closeButton = nullptr;
     Button* resetButton = nullptr;
+    Toast* toast = nullptr;  // tells that the reset took: nothing else on the dialog changes
 };

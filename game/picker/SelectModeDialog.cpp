@@ -247,7 +247,7 @@ bool SelectModeDialog::onTouchBegan(Touch* touch) {
         if (toast) {
             char text[64];
             std::snprintf(text, sizeof text, "Solve stage %d of Level %d first", s, mapIndex + 1);
-            toast->show(text, 0);
+            toast->showReplacing(text);
         }
         return true;
     }

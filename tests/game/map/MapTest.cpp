@@ -11,6 +11,7 @@
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "external/TWKit/common/host/TWServerHelper.h"
 #include "external/TWKit/common/ui/Button.h"
 #include "external/TWKit/common/ui/Toast.h"
 #include "game/map/ExtraGameButton.h"
@@ -211,15 +212,25 @@ TEST_F(MapTest, TheCatalogueShowsFiveOtherTitlesLeftToRightWithTheirPictures) {
         EXPECT_EQ(button->getPosition(), Vec2(350 + 290 * float(k), 1734));
     }
 
-    // A tap shows the title's store page through the host; the map stays.
-    ExtraGameButton* first = map->getExtraGameButton(0);
-    map->focusTo(worldCentre(first));
-    td->tap(worldCentre(first));
-    EXPECT_GT(first->getNumberOfRunningActions(), 0u);
-    td->stepSeconds(0.5);
-    EXPECT_FALSE(td->director()->hasPendingScene());
-    EXPECT_EQ(td->director()->getRunningScene(), scene->getParent());
-    EXPECT_EQ(dialogOf(scene), nullptr);
+    // A tap clicks and, with no phone host here to show the title's store page, says so; the
+    // map stays.
+    ASSERT_FALSE(tw::TWServerHelper::isInitialized());
+    for (int k = 0; k < Map::kExtraGames; ++k) {
+        SCOPED_TRACE(k);
+        ExtraGameButton* button = map->getExtraGameButton(k);
+        map->focusTo(worldCentre(button));
+        audio.clear();
+        td->tap(worldCentre(button));
+        EXPECT_GT(button->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(effects("click"), 1);
+        td->stepSeconds(0.5);
+        EXPECT_TRUE(scene->getToast()->isVisible());
+        EXPECT_EQ(scene->getToast()->getLabel()->getString(),
+                  "More games need the phone version of the game");
+        EXPECT_FALSE(td->director()->hasPendingScene());
+        EXPECT_EQ(td->director()->getRunningScene(), scene->getParent());
+        EXPECT_EQ(dialogOf(scene), nullptr);
+    }
 }
 
 TEST_F(MapTest, DraggingStopsAtThePictureEdges) {
@@ -322,6 +333,26 @@ TEST_F(MapTest, ATapOnALockedPlaceOrMiniGameClicksAndSaysWhatOpensIt) {
     }
 }
 
+// A second locked button tapped while the first one's notice shows is answered with its own.
+TEST_F(MapTest, ANoticeForALockedButtonReplacesTheOneBeforeIt) {
+    GameInfo::solve(0, 0);
+    MapScene* scene = openMap(-1);
+    Map* map = scene->getMap();
+    MapButton* bubble = map->getLevelButton(3);
+    MapButton* miniGame = map->getMiniGameButton(1);
+    ASSERT_TRUE(bubble->isLocked());
+    ASSERT_TRUE(miniGame->isLocked());
+    map->focusTo(worldCentre(bubble));
+    td->tap(worldCentre(bubble));
+    td->stepSeconds(1.0);
+    ASSERT_EQ(scene->getToast()->getLabel()->getString(), "Solve stage 1 of Level 3 first");
+    map->focusTo(worldCentre(miniGame));
+    td->tap(worldCentre(miniGame));
+    td->stepSeconds(0.3);
+    EXPECT_EQ(scene->getToast()->getLabel()->getString(), "Solve stage 1 of Level 20 first");
+    EXPECT_EQ(scene->getToast()->getOpacity(), 255);
+}
+
 TEST_F(MapTest, WalkToANewPlaceShowsFootprintsOneByOneThenOpensItsPicker) {
     GameInfo::solve(0, 0);
     MapScene* scene = openMap(1);
@@ -383,13 +414,16 @@ TEST_F(MapTest, BackKeyAndHomeButtonLeadHomeAlsoDuringTheWalk) {
         MapScene* scene = openMap(1);
         scene->retain();
         td->stepSeconds(c.after);
+        audio.clear();
         if (c.byHomeButton)
             td->tap(worldCentre(scene->getHomeButton()));
         else
             EXPECT_TRUE(td->back());
         EXPECT_NE(runningLayer<MenuScene>(), nullptr) << c.byHomeButton << " " << c.after;
-        // When the walk ends during the fade out, the leaving map opens no picker.
+        // When the walk ends during the fade out, the leaving map opens no picker, and the
+        // footprints still to come are not heard over the title.
         EXPECT_EQ(dialogOf(scene), nullptr) << c.after;
+        EXPECT_EQ(effects("step"), 0) << c.after;
         scene->release();
     }
 }
@@ -427,7 +461,9 @@ TEST_F(MapTest, AnUnlockedMiniGameStartsAndItsPathAppearsOnlyOncePlayed) {
     EXPECT_EQ(tiles(map), Map::kStepCount);
 
     map->focusTo(worldCentre(button));
+    audio.clear();
     td->tap(worldCentre(button));
+    EXPECT_EQ(effects("click"), 1);
     EXPECT_TRUE(GameInfo::isMiniGamePlayed(0));
     EXPECT_TRUE(td->director()->hasPendingScene());
     td->stepSeconds(0.6);

@@ -282,6 +282,12 @@ TEST_F(SettingsTest, ResetAsksFirstAndKeepsTheSettings) {
         EXPECT_EQ(findFirst<SettingsDialog>(menu), dialog);
         EXPECT_EQ(GameInfo::isSolved(0, 0), !answer.ok);
         EXPECT_EQ(GameInfo::isMiniGamePlayed(2), !answer.ok);
+        // Only a reset that took is told, since the dialog itself looks the same after it.
+        ASSERT_NE(dialog->getToast(), nullptr);
+        EXPECT_EQ(dialog->getToast()->isVisible(), answer.ok);
+        if (answer.ok) {
+            EXPECT_EQ(dialog->getToast()->getLabel()->getString(), "Game progress reset");
+        }
     }
     EXPECT_TRUE(GameInfo::isChallenge());
     EXPECT_TRUE(stored("KEY_CHALLENGE", false));
@@ -389,6 +395,44 @@ TEST_F(MenuSceneTest, FeedbackAndMoreGamesWithoutThePhoneSayTheyNeedIt) {
         EXPECT_TRUE(corner->getToast()->isVisible());
         EXPECT_EQ(corner->getToast()->getLabel()->getString(), c.message);
         EXPECT_FALSE(td->director()->hasPendingScene());
+    }
+}
+
+// A node's own rectangle in world (design) coordinates.
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+}
+
+// The notices stand clear of the unfolded pane, and a second tap soon after the first is answered
+// with its own words, not left under the first one's.
+TEST_F(MenuSceneTest, EachCornerNoticeNamesItsOwnButtonAndLeavesThePaneClear) {
+    ASSERT_FALSE(tw::TWServerHelper::isInitialized());
+    MenuScene* menu = openMenu();
+    td->stepSeconds(0.6);
+    ActiveCorner* corner = findFirst<ActiveCorner>(menu);
+    ASSERT_NE(corner, nullptr);
+    Toast* toast = corner->getToast();
+    ASSERT_NE(toast, nullptr);
+    const engine::Rect pane(600 - ActiveCorner::kWidth, 1024 - ActiveCorner::kHeight,
+                            ActiveCorner::kWidth, ActiveCorner::kHeight);
+    struct Step {
+        Button* button;
+        const char* message;
+    } steps[] = {{corner->getFeedbackButton(), "Feedback needs the phone version of the game"},
+                 {corner->getMoreGamesButton(), "More games need the phone version of the game"},
+                 {corner->getFeedbackButton(), "Feedback needs the phone version of the game"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.message);
+        td->tap(worldCentre(step.button));
+        td->stepSeconds(0.3);
+        EXPECT_EQ(toast->getLabel()->getString(), step.message);
+        EXPECT_EQ(toast->getOpacity(), 255);
+        const engine::Rect shown = worldBox(toast);
+        EXPECT_FALSE(shown.intersectsRect(pane));
+        for (Button* button : {corner->getSettingsButton(), corner->getHelpButton(),
+                               corner->getFeedbackButton(), corner->getMoreGamesButton()})
+            EXPECT_FALSE(shown.intersectsRect(worldBox(button)));
     }
 }
 

@@ -276,6 +276,30 @@ TEST_F(SelectModeDialogTest, ATapOnALockedStageClicksAndSaysWhatOpensIt) {
     }
 }
 
+// Taps on locked stages soon after one another: each is answered with its own stage, at once.
+TEST_F(SelectModeDialogTest, EveryTapOnALockedStageIsAnsweredWithItsOwnStage) {
+    SelectModeDialog* dialog = open(4, -1);
+    ASSERT_NE(dialog, nullptr);
+    struct Tap {
+        int stage;
+        const char* message;
+    } taps[] = {{3, "Solve stage 3 of Level 5 first"},
+                {1, "Solve stage 1 of Level 5 first"},
+                {1, "Solve stage 1 of Level 5 first"},
+                {2, "Solve stage 2 of Level 5 first"}};
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.stage);
+        audio.clear();
+        td->tap(worldCentre(dialog->getStageButton(tap.stage)));
+        td->stepSeconds(0.3);
+        EXPECT_EQ(effects("click"), 1);
+        EXPECT_EQ(dialog->getToast()->getLabel()->getString(), tap.message);
+        EXPECT_EQ(dialog->getToast()->getOpacity(), 255);
+    }
+    td->stepSeconds(2.2);
+    EXPECT_FALSE(dialog->getToast()->isVisible()) << "the last answer has had its two seconds";
+}
+
 TEST_F(SelectModeDialogTest, TheFirstWayOutWinsOverALevelStillLoading) {
     GameInfo::solve(9, 0);
     setMiniGameFactory(0, &makeMiniGame<ProbeGame>);

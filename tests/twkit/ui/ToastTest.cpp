@@ -48,6 +48,36 @@ TEST_F(ToastTest, ASecondMessageWhileTheFirstRunsIsDropped) {
     EXPECT_TRUE(toast->isVisible());
 }
 
+// A notice that answers a tap replaces the message on its way, at once and for its own full
+// course, whether that message is still waiting, fading in or standing.
+TEST_F(ToastTest, AReplacingMessageTakesThePlaceOfTheOneShowing) {
+    struct Case {
+        const char* name;
+        double firstFor;  // seconds the first message has run
+    } cases[] = {{"during its delay", 0.2}, {"fading in", 0.6}, {"standing", 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toast->show("First", 0.5f);
+        harness.stepSeconds(c.firstFor);
+        toast->showReplacing("Second, and longer");
+        EXPECT_EQ(toast->getLabel()->getString(), "Second, and longer");
+        EXPECT_TRUE(toast->isVisible());
+        harness.stepSeconds(0.2);
+        EXPECT_EQ(toast->getOpacity(), 255);
+        EXPECT_EQ(toast->getLabel()->getOpacity(), 255);
+        harness.stepSeconds(1.9);
+        EXPECT_EQ(toast->getOpacity(), 255) << "the first message's course no longer runs";
+        EXPECT_EQ(toast->getLabel()->getString(), "Second, and longer");
+        harness.stepSeconds(0.3 + 0.05);
+        EXPECT_FALSE(toast->isVisible());
+    }
+    // When nothing shows, it comes in like any message.
+    toast->showReplacing("Alone");
+    EXPECT_EQ(toast->getOpacity(), 0);
+    harness.stepSeconds(0.2);
+    EXPECT_EQ(toast->getOpacity(), 255);
+}
+
 TEST_F(ToastTest, ThePanelFollowsTheText) {
     toast->show("Hi", 0);
     const engine::Size small = toast->getContentSize();

@@ -31,6 +31,17 @@ bool Toast::init(const Rect& capInsets, const std::string& imageFile) {
 void Toast::show(const char* text, float delay) {
     if (getNumberOfRunningActions() > 0)
         return;
+    present(text, delay, 0);
+}
+
+void Toast::showReplacing(const char* text) {
+    stopAllActions();
+    label->stopAllActions();
+    // A message already up is not faded out and in again: its text changes where it stands.
+    present(text, 0, isVisible() ? getOpacity() : 0);
+}
+
+void Toast::present(const char* text, float delay, uint8_t opacity) {
     // The label is as wide as its line width when one is set; the panel follows the text, so
     // the text is measured unwrapped and wrapped only when it is wider than the line.
     label->setLineWidth(0);
@@ -41,11 +52,11 @@ void Toast::show(const char* text, float delay) {
     const float scale = label->getScale();
     setContentSize(Size{textSize.width * scale + 25, textSize.height * scale + 30});
     label->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f + 2);
-    setOpacity(0);
+    setOpacity(opacity);
     setVisible(true);
     runAction(Sequence::create({DelayTime::create(delay), FadeIn::create(0.2f),
                                 DelayTime::create(2.0f), FadeOut::create(0.2f), Hide::create()}));
-    label->setOpacity(0);
+    label->setOpacity(opacity);
     label->runAction(Sequence::create({DelayTime::create(delay), FadeIn::create(0.2f),
                                        DelayTime::create(2.0f), FadeOut::create(0.2f)}));
 }
