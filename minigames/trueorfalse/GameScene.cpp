@@ -201,10 +201,11 @@ void GameScene::nextFact() {
             GameInfo::setBestScoreQuick(difficulty, solved);
             best = solved;
         }
+        // The count is of right answers, not of the questions asked.
         char text[160];
         std::snprintf(text, sizeof text,
-                      "You answered %d questions.\n Best score - %d questions.\n Play again?",
-                      solved, best);
+                      "You got %d answer%s right.\n Best score - %d right answer%s.\n Play again?",
+                      solved, solved == 1 ? "" : "s", best, best == 1 ? "" : "s");
         SoundPlayer::playGamewins();
         puzzle4096::ConfirmDialog* dialog = puzzle4096::ConfirmDialog::create(this, text);
         if (!dialog)
@@ -349,6 +350,9 @@ void GameScene::hideControls(bool immediately) {
         card->setScale(0);
         factLabel->setOpacity(0);
         explanationLabel->setOpacity(0);
+        // The prompt goes with the card: under the game-over box it would peek out below it.
+        tapLabel->stopAllActions();
+        tapLabel->setOpacity(0);
         skipButton->setPosition(skipAway);
         return;
     }
@@ -377,6 +381,7 @@ void GameScene::playResultSound() {
 
 void GameScene::controlCallback(Ref* sender, unsigned) {
     if (sender == homeButton) {
+        SoundPlayer::playClick();
         onBackKey();
     } else if (sender == falseButton) {
         checkAnswer(false, false);

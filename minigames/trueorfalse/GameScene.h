@@ -61,6 +61,7 @@ public:
     engine::BitmapLabel* getTimeLabel() const { return timeLabel; }
     engine::BitmapLabel* getExplanationLabel() const { return explanationLabel; }
     engine::BitmapLabel* getFactLabel() const { return factLabel; }
+    engine::BitmapLabel* getTapLabel() const { return tapLabel; }
     engine::Sprite* getCard() const { return card; }
     engine::Sprite* getHeart(size_t i) const { return i < hearts.size() ? hearts[i] : nullptr; }
 

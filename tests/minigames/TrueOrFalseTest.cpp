@@ -254,7 +254,7 @@ TEST_F(TrueOrFalseTest, TheLastHeartShowsTheResultFirstAndTheDialogAfterTheTap) 
     auto* over = dialog();
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->getText(),
-              "You answered 2 questions.\n Best score - 2 questions.\n Play again?");
+              "You got 2 answers right.\n Best score - 2 right answers.\n Play again?");
     EXPECT_EQ(engine::UserDefaults::getInstance()->getIntForKey("KEY_TF_SCORE_2"), 2);
 
     // Back on the dialog plays again.
@@ -266,6 +266,41 @@ TEST_F(TrueOrFalseTest, TheLastHeartShowsTheResultFirstAndTheDialogAfterTheTap) 
     EXPECT_NE(runningLayer<GameScene>(), nullptr);
 }
 
+// The game-over box counts the right answers in words that fit the count, and nothing of the
+// last result is left showing around it.
+TEST_F(TrueOrFalseTest, TheGameOverBoxCountsRightAnswersAndClearsTheTapPrompt) {
+    struct Case {
+        int right;
+        int storedBest;
+        const char* text;
+    } cases[] = {
+        {1, 0, "You got 1 answer right.\n Best score - 1 right answer.\n Play again?"},
+        {0, 3, "You got 0 answers right.\n Best score - 3 right answers.\n Play again?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::UserDefaults::getInstance()->setIntForKey("KEY_TF_SCORE_2", c.storedBest);
+        scene->nextLevel();
+        td->stepSeconds(1.1);
+        for (int i = 0; i < c.right; ++i) {
+            answer(true);
+            tapToContinue();
+        }
+        for (int wrong = 0; wrong < 3; ++wrong) {
+            answer(false);
+            tapToContinue();
+        }
+        auto* over = dialog();
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(over->getText(), c.text);
+        td->stepSeconds(1.0);
+        EXPECT_EQ(scene->getTapLabel()->getOpacity(), 0);
+        EXPECT_EQ(scene->getFactLabel()->getOpacity(), 0);
+        ASSERT_TRUE(td->back());  // a new game
+        td->stepSeconds(1.5);
+    }
+}
+
 TEST_F(TrueOrFalseTest, MenuOnTheGameOverDialogReturnsToTheMap) {
     for (int wrong = 0; wrong < 3; ++wrong) {
         answer(false);
@@ -275,6 +310,14 @@ TEST_F(TrueOrFalseTest, MenuOnTheGameOverDialogReturnsToTheMap) {
     ASSERT_NE(over, nullptr);
     td->stepSeconds(0.5);
     td->tap(worldCentre(over->getFirstButton()));
+    td->stepSeconds(1.5);
+    EXPECT_NE(runningLayer<MapScene>(), nullptr);
+}
+
+TEST_F(TrueOrFalseTest, TheHomeButtonClicksAndReturnsToTheMap) {
+    audio.clear();
+    td->tap(worldCentre(scene->getHomeButton()));
+    EXPECT_EQ(effects("click"), 1);
     td->stepSeconds(1.5);
     EXPECT_NE(runningLayer<MapScene>(), nullptr);
 }
