@@ -234,9 +234,20 @@ void Puzzle::onTouchMoved(Touch* touch) {
     board->clearPositionized();
     const Vec2 move = parent->convertToNodeSpace(touch->getLocation()) -
                       parent->convertToNodeSpace(touch->getPreviousLocation());
+    // Within the board's limits, and with the whole piece on the screen: a piece pushed past
+    // the edge could no longer be seen or picked up again.
+    const Size win = Director::getInstance()->getWinSize();
+    const Vec2 screenLow = parent->convertToNodeSpace(Vec2(0, 0));
+    const Vec2 screenHigh = parent->convertToNodeSpace(Vec2(win.width, win.height));
+    const Vec2 half(getContentSize().width * getScaleX() * 0.5f,
+                    getContentSize().height * getScaleY() * 0.5f);
+    const auto limit = [](float value, float low, float high, float screenLow, float screenHigh) {
+        const float from = std::max(low, screenLow), to = std::min(high, screenHigh);
+        return from <= to ? std::clamp(value, from, to) : std::clamp(value, low, high);
+    };
     Vec2 next = getPosition() + move;
-    next.x = std::clamp(next.x, kMinX, kMaxX);
-    next.y = std::clamp(next.y, kMinY, kMaxY);
+    next.x = limit(next.x, kMinX, kMaxX, screenLow.x + half.x, screenHigh.x - half.x);
+    next.y = limit(next.y, kMinY, kMaxY, screenLow.y + half.y, screenHigh.y - half.y);
     setPositionRec(next);
 }
 

@@ -149,6 +149,40 @@ TEST_F(JigsawTest, JoinedPiecesMoveAsOneGroupAndStayInsideTheDragLimits) {
     EXPECT_GE(a->getPositionY(), -250.0f);
 }
 
+// However far a piece is pushed, it stops with the whole of it on the screen, against the edge
+// it was pushed to, where it can be seen and picked up again.
+TEST_F(JigsawTest, APiecePushedPastAnEdgeStopsWhollyOnTheScreen) {
+    struct Case {
+        const char* name;
+        Vec2 push;
+    } cases[] = {{"right and down", {2000, -1500}},
+                 {"left and up", {-2000, 1500}},
+                 {"right and up", {2000, 1500}},
+                 {"left and down", {-2000, -1500}}};
+    Puzzle* p = piece(2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeCell(p, Vec2(640, 400));
+        td->drag(world(p), world(p) + c.push, 8);
+        td->step();
+        const engine::Size size = p->getContentSize();
+        const engine::Rect box =
+            p->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+        EXPECT_GE(box.getMinX(), -0.01f);
+        EXPECT_LE(box.getMaxX(), 800.01f);
+        EXPECT_GE(box.getMinY(), -0.01f);
+        EXPECT_LE(box.getMaxY(), 1280.01f);
+        // It went all the way to the edges it was pushed to.
+        EXPECT_NEAR(c.push.x > 0 ? box.getMaxX() : box.getMinX(), c.push.x > 0 ? 800 : 0, 1);
+        EXPECT_NEAR(c.push.y > 0 ? box.getMaxY() : box.getMinY(), c.push.y > 0 ? 1280 : 0, 1);
+        // And it can be taken from there.
+        td->drag(worldCentre(p), worldCentre(p) - c.push * 0.05f, 2);
+        td->step();
+        EXPECT_NE(p->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height)),
+                  box);
+    }
+}
+
 TEST_F(JigsawTest, TheLastJointSolvesThePuzzleAndTheDialogFollowsWithinTwoSeconds) {
     const float cell = piece(0, 0)->getCellSize();
     for (int c = 0; c < 4; ++c)
