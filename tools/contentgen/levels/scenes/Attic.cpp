@@ -151,7 +151,7 @@ void paintAttic(PaintedScene& s, Rng& rng) {
     crate(f, rng, 560, 1040, 130, 110, hexColour(0x5A4028));
 
     // Supports.
-    s.supports.push_back(flatSupport(SupportKind::Branch, 30, 590, 160, 46, 0, 0, 1.0));
+    s.supports.push_back(flatSupport(SupportKind::Branch, 30, 590, 160, 46, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Hook, 40, 580, 198, 50, 0, 0, 1.2));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 30, 208, 224, 46, 0, 0, 0.5));
     for (double y : shelves) {

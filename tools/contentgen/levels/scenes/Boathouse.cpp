@@ -176,7 +176,7 @@ void paintBoathouse(PaintedScene& s, Rng& rng) {
     cairo_restore(fc);
 
     // Supports.
-    s.supports.push_back(flatSupport(SupportKind::Branch, 20, 580, 106, 40, 0, 0, 0.6));
+    s.supports.push_back(flatSupport(SupportKind::Branch, 20, 580, 106, 40, 0, 0, 0.35));
     s.supports.push_back(flatSupport(SupportKind::Hook, 30, 560, 146, 46, 0, 0, 1.3));
     for (double y : {260.0, 360.0, 460.0}) {
         s.supports.push_back(flatSupport(SupportKind::Shelf, 24, 216, y, 42, 0, 0, 0.8));

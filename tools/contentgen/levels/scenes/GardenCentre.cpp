@@ -142,7 +142,6 @@ void paintGardenCentre(PaintedScene& s, Rng& rng) {
     foliage(f, rng, {440, 900, 600, 1020}, 6, 56, hexColour(0x1E4A1A), hexColour(0x5A9A3A));
 
     // Supports.
-    s.supports.push_back(flatSupport(SupportKind::Branch, 20, 580, 40, 42, 0, 0, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Hook, 30, 580, 182, 46, 0, 0, 1.3));
     s.supports.push_back(flatSupport(SupportKind::Sky, 40, 380, 250, 44, 90, 0, 0.3));
     s.supports.push_back(flatSupport(SupportKind::Sill, 414, 586, 472, 42, 0, 0, 0.6));

@@ -146,7 +146,6 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
     texture(fc, Grain::Soft, 0.8, 0.6, 0, 1, 2);
 
     // Supports.
-    s.supports.push_back(flatSupport(SupportKind::Branch, 20, 580, 26, 40, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Hook, 30, 560, 146, 42, 0, 0, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Sky, 60, 340, 230, 42, 100, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Branch, 360, 590, 300, 40, 0, 0, 0.5));

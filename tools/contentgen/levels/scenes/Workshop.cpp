@@ -154,7 +154,6 @@ void paintWorkshop(PaintedScene& s, Rng& rng) {
     }
 
     // Supports.
-    s.supports.push_back(flatSupport(SupportKind::Branch, 20, 580, 24, 40, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Hook, 40, 560, 126, 44, 0, 0, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Sill, 32, 218, 332, 42, 0, 0, 0.7));
     s.supports.push_back(flatSupport(SupportKind::Hook, 262, 566, 168, 44, 0, 0, 1.2));
