@@ -1,7 +1,6 @@
 // The named start screens: the eleven mini-games and the built brain-training games.
 #include "app/StartScreens.h"
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BrainTrainingGameStarter.h"
 #include "braintraining/Games.h"
 #include "minigames/catchathief/GameScene.h"
@@ -17,8 +16,6 @@
 #include "minigames/trueorfalse/GameScene.h"
 
 namespace {
-
-constexpr int kBrainGames = 15;  // the collection's indices run from 1 to 15
 
 template <typename T>
 StartScreen miniGame(const char* name) {
@@ -50,14 +47,11 @@ std::vector<StartScreen> startScreens() {
         miniGame<quickmatch::GameScene>("quickmatch"),
         miniGame<stayintheline::GameScene>("stayintheline"),
     };
-    for (int index = 1; index <= kBrainGames; ++index) {
-        // A game is built when the collection's table can make its start screen's help.
-        if (!Games::makeHelp(index))
-            continue;
-        screens.push_back(
-            {"brain" + std::to_string(index),
-             "Brain training: " + singleSpaced(BrainTrainingGameStarter::getName(index)),
-             [index] { return BrainTrainingGameStarter::scene(index); }});
+    for (const BrainGame& game : Games::all()) {
+        const int index = game.index;
+        screens.push_back({"brain" + std::to_string(index),
+                           "Brain training: " + singleSpaced(game.name),
+                           [index] { return BrainTrainingGameStarter::scene(index); }});
     }
     return screens;
 }

@@ -17,9 +17,8 @@ struct StartScreen {
     std::function<engine::Scene*()> makeScene;
 };
 
-// The brain-training games are looked up in the collection's table when asked, so a game added
-// there appears here without more ado. That look-up reads the games' fonts and pictures: set the
-// asset root first.
+// The brain-training games come from the collection's table, so a game added there appears here
+// without more ado.
 std::vector<StartScreen> startScreens();
 // Null when no screen has that name.
 const StartScreen* findStartScreen(const std::vector<StartScreen>& screens,

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/Games.h"
+#include "braintraining/HelpLayer.h"
 #include "braintraining/PlayScene.h"
 #include "braintraining/SFX.h"
 #include "engine/base/Log.h"
@@ -26,9 +26,8 @@ BrainTrainingGameStarter* BrainTrainingGameStarter::create(int index) {
 }
 
 std::string BrainTrainingGameStarter::getName(int index) {
-    if (index < 0 || index > 15)
-        return "";
-    return GAME_NAMES[index];
+    const BrainGame* game = Games::find(index);
+    return game ? game->name : "";
 }
 
 std::string BrainTrainingGameStarter::getIcon(int index) {
@@ -43,7 +42,7 @@ bool BrainTrainingGameStarter::init(int index) {
     SFX::preload();
     gameIndex = index;
     Sprite* background = Sprite::create("minigames/braintraining/game/bg_help.png");
-    BaseHelpLayer* help = Games::makeHelp(index);
+    HelpLayer* help = Games::makeHelp(index);
     if (!background || !help) {
         ENGINE_LOG_ERROR("braintraining: game %d has no start screen", index);
         return false;

@@ -140,8 +140,7 @@ void PlayLayer::buildMirrors() {
             // inner row or column, never the rim.
             do {
                 row = std::min(3, 1 + static_cast<int>(3.0f * braintraining::randomFraction()));
-                column =
-                    std::min(3, 1 + static_cast<int>(3.0f * braintraining::randomFraction()));
+                column = std::min(3, 1 + static_cast<int>(3.0f * braintraining::randomFraction()));
             } while (cells[row * kSize + column]);
             const bool flipped =
                 static_cast<int>(1.0f + 4.0f * braintraining::randomFraction()) > 2;
@@ -295,20 +294,6 @@ void PlayLayer::onDotClicked(Node*, int row, int column) {
     }
     level = std::min(1.0f, level + 0.1f);
     scheduleOnce([this](float) { newGame(); }, 1.0f, "newGame");
-}
-
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(1))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions(
-               "Memorize locations of all mirrors. Tap the end destination of the "
-               "ray (the ray bounces off mirrors at 90 degrees)",
-               "fonts/korinna-46.fnt", 700, 440, 0.8f);
 }
 
 }  // namespace game1

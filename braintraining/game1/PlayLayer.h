@@ -2,7 +2,6 @@
 // mirrors, they vanish, and the player taps the rim spot where the ray will leave.
 #pragma once
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 #include "braintraining/game1/Mirror.h"
 
@@ -49,12 +48,6 @@ public:
     Direction lightDirection = Up;
     engine::Sprite* mask = nullptr;  // retained, as the light
     bool answered = false;           // one answer per board
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game1

@@ -9,18 +9,4 @@ PlayLayer* PlayLayer::create() {
 
 PlayLayer::PlayLayer() : SequencePlayLayer("minigames/braintraining/10/", true) {}
 
-HelpLayer* HelpLayer::create() {
-    return engine::createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(10))
-        return false;
-    return addPicture(780, 0.8f) && addInstructions(
-                                        "Tap green blocks one by one in the opposite order of "
-                                        "which they appeared starting with "
-                                        "the last block",
-                                        "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game10

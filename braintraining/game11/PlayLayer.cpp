@@ -125,19 +125,4 @@ void PlayLayer::onTileSwipe(Direction direction) {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(11))
-        return false;
-    return addPicture(800, 0.8f) &&
-           addInstructions(
-               "Swipe your finger in the right direction: \nif the arrow sign is blue - swipe "
-               "in the same direction with arrow, \nif the sign is red - swipe in the opposite "
-               "from arrow direction",
-               "fonts/korinna-46.fnt", 750, 470, 0.75f);
-}
-
 }  // namespace game11

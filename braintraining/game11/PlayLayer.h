@@ -2,7 +2,6 @@
 // and the opposite way when it is red.
 #pragma once
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace engine {
@@ -36,12 +35,6 @@ public:
     // The swipe that answers the sign on show (already turned round for a red sign).
     Direction expected = Up;
     bool swiped = false;  // the current touch has been used
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game11

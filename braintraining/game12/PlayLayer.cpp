@@ -105,19 +105,4 @@ void PlayLayer::onTileClick(Sprite* card) {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(12))
-        return false;
-    return addPicture(820, 0.75f) &&
-           addInstructions(
-               "Tap numbers one by one in the correct order.\nIf the card is green - tap numbers "
-               "in ascending order (from the smallest to the largest number).\nIf the card is "
-               "red - tap numbers in descending order (from the largest to the smallest number)",
-               "fonts/korinna-46.fnt", 750, 470, 0.7f);
-}
-
 }  // namespace game12

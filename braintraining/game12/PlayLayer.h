@@ -5,7 +5,6 @@
 #include <list>
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace engine {
@@ -28,12 +27,6 @@ public:
     std::list<engine::Sprite*> orderCards;  // in the order they must be tapped
     float level = 0;
     bool red = false;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game12

@@ -162,18 +162,4 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(13))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions(
-               "Solve the equation by selecting the only correct answer out of 4 "
-               "shown on the screen",
-               "fonts/korinna-30.fnt", 650, 440, 0.9f);
-}
-
 }  // namespace game13

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 #include "braintraining/game13/Formula.h"
 
@@ -30,12 +29,6 @@ public:
 
     engine::BitmapLabel* formulaLabel = nullptr;
     std::vector<engine::ControlButton*> answerButtons;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game13

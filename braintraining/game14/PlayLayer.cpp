@@ -157,16 +157,4 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(14))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions("Select the right arithmetic symbols out of 4 to complete each equation",
-                           "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game14

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace engine {
@@ -37,12 +36,6 @@ public:
     engine::BitmapLabel* leftLabel = nullptr;
     engine::BitmapLabel* rightLabel = nullptr;
     engine::Sprite* operatorBox = nullptr;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game14

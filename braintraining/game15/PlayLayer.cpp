@@ -142,19 +142,4 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(15))
-        return false;
-    return addPicture(790, 0.8f) &&
-           addInstructions(
-               "Your goal is to select the correct symbol to win or lose Rock-Paper-Scissors "
-               "game. If the given sign is blue you need to tap a winning symbol and if it's red "
-               "you need to chose a losing symbol",
-               "fonts/korinna-46.fnt", 720, 460, 0.75f);
-}
-
 }  // namespace game15

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace engine {
@@ -39,12 +38,6 @@ public:
     std::vector<engine::ControlButton*> buttons;
     // Set by a wrong answer until the next card; taps in between count nothing.
     bool answered = false;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game15

@@ -9,18 +9,4 @@ PlayLayer* PlayLayer::create() {
 
 PlayLayer::PlayLayer() : SequencePlayLayer("minigames/braintraining/2/", false) {}
 
-HelpLayer* HelpLayer::create() {
-    return engine::createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(2))
-        return false;
-    return addPicture(780, 0.8f) && addInstructions(
-                                        "Tap blue blocks one by one in the exact order of which "
-                                        "they appeared starting with the "
-                                        "first block",
-                                        "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game2

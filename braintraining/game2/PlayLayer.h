@@ -1,7 +1,6 @@
 // "Follow the Order": blue blocks light up one by one; the player taps them in the same order.
 #pragma once
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/SequencePlayLayer.h"
 
 namespace game2 {
@@ -10,12 +9,6 @@ class PlayLayer : public SequencePlayLayer {
 public:
     static PlayLayer* create();
     PlayLayer();
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game2

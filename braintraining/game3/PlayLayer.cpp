@@ -237,26 +237,15 @@ void PlayLayer::dropPath() {
     currentCell = nullptr;
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(3))
-        return false;
-    if (!addPicture(760, 0.8f))
-        return false;
+bool addHelpExample(Node* help) {
     BitmapLabel* example = BitmapLabel::create("7", kNumbersFont);
     if (!example)
         return false;
     example->setColor(kGoalColour);
     example->setScale(0.8f);
     example->setPosition(400, 860);
-    addChild(example);
-    return addInstructions(
-        "Sum up the number tiles equal to the number above. Drag your finger up and down left "
-        "and right to link the number tiles till you get the exact sum",
-        "fonts/korinna-46.fnt", 700, 430, 0.8f);
+    help->addChild(example);
+    return true;
 }
 
 }  // namespace game3

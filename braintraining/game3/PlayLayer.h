@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 #include "braintraining/game3/Cell.h"
 
@@ -53,10 +52,7 @@ private:
     void dropPath();
 };
 
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
-};
+// The start screen's example of a number to reach, between the picture and the instructions.
+bool addHelpExample(engine::Node* help);
 
 }  // namespace game3

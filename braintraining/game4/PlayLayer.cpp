@@ -138,16 +138,4 @@ void PlayLayer::onCellTouch(Sprite* tile) {
     scheduleOnce([this](float) { newGame(); }, 0.3f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(4))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions("Select any tile of the color which appears the most",
-                           "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game4

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace engine {
@@ -35,12 +34,6 @@ public:
     int gridSize = 3;
     std::vector<engine::Sprite*> colourTiles;  // tag = colour 1 to 4
     float level = 0;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game4

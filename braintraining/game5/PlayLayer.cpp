@@ -144,18 +144,4 @@ void PlayLayer::onSwipeDone() {
     newGame();
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(5))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions(
-               "Compare the number to the previous number. Swipe up if it's greater and swipe "
-               "down if it is lesser than the number before",
-               "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game5

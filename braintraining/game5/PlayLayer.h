@@ -2,7 +2,6 @@
 // than the one before and down when it is lesser.
 #pragma once
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace engine {
@@ -36,12 +35,6 @@ public:
     engine::Vec2 touchStart;
     bool firstNumber = true;
     bool swiping = false;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game5

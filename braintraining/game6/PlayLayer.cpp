@@ -142,18 +142,4 @@ void PlayLayer::onLevelDone() {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(6))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions(
-               "Memorize all cards. Tap pairs of cards with identical symbols until all cards "
-               "are opened",
-               "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game6

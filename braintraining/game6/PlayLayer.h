@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 #include "braintraining/game6/Tile.h"
 
@@ -30,12 +29,6 @@ public:
     int pairCount = 3;
     bool acceptingTouches = true;
     std::vector<Tile*> openTiles;  // the cards turned up in the current attempt
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game6

@@ -108,18 +108,4 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(7))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions(
-               "Match a color of each card to a color name written on it and tap a mismatched "
-               "card",
-               "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game7

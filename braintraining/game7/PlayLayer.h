@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace game7 {
@@ -34,12 +33,6 @@ public:
 
     std::vector<engine::ControlButton*> cards;
     int cardCount = 2;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game7

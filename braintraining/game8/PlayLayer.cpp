@@ -205,16 +205,4 @@ void PlayLayer::onButtonClicked(Ref* sender, unsigned) {
     scheduleOnce([this](float) { newGame(); }, 0.5f, "newGame");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(8))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions("Tap the only pair of matching symbols on the screen as fast as you can",
-                           "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game8

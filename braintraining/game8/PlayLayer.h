@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 #include "braintraining/game8/Tile.h"
 
@@ -31,12 +30,6 @@ public:
     int columns = 3;
     std::vector<SelectableButton*> tileButtons;
     std::vector<SelectableButton*> selectedButtons;  // in the order of selection
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game8

@@ -229,18 +229,4 @@ void PlayLayer::onTileClick(int row, int column, Sprite* tile) {
     scheduleOnce([this](float) { showNextNumber(); }, delay + 0.5f, "next");
 }
 
-HelpLayer* HelpLayer::create() {
-    return createWith<HelpLayer>([](HelpLayer* layer) { return layer->init(); });
-}
-
-bool HelpLayer::init() {
-    if (!BaseHelpLayer::init(9))
-        return false;
-    return addPicture(780, 0.8f) &&
-           addInstructions(
-               "Sum up the number tiles equal to the number above. Tap tiles one by "
-               "one till you get the exact sum",
-               "fonts/korinna-46.fnt", 700, 440, 0.8f);
-}
-
 }  // namespace game9

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "braintraining/BaseHelpLayer.h"
 #include "braintraining/BasePlayLayer.h"
 
 namespace engine {
@@ -46,12 +45,6 @@ public:
     std::deque<int> goals;
     std::deque<engine::BitmapLabel*> goalLabels;
     int sum = 0;
-};
-
-class HelpLayer : public BaseHelpLayer {
-public:
-    static HelpLayer* create();
-    bool init() override;
 };
 
 }  // namespace game9

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ironmeadow: %s\n%s", error.c_str(), desktop::hostUsage());
         return 2;
     }
-    // The list of start screens reads the brain-training games' pictures from the asset root.
+    // The content checker reads the levels from the asset root.
     if (!options->assets.empty())
         engine::FileUtils::getInstance()->setAssetRoot(options->assets);
     if (options->help) {

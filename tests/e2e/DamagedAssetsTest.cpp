@@ -180,8 +180,7 @@ TEST_F(DamagedAssets, EveryScreenPlaysOnWithoutAnyKindOfAsset) {
             if (run.clean()) {
                 ++clean;
             } else if (run.status == 2 && run.log.find("there is no scene") != std::string::npos) {
-                // The brain-training games are listed from their own pictures: with those gone
-                // the host no longer offers them, and says so.
+                // A screen the host does not offer is refused by name, and it says so.
                 ++notOffered;
             } else {
                 findings.push_back(
