@@ -64,8 +64,20 @@ void paintBarn(PaintedScene& s, Rng& rng) {
             cairo_fill(cr);
         }
     }
-    window(c, rng, {250, 340, 350, 420}, hexColour(0xC8E0F0), hexColour(0xF0E8C8),
-           hexColour(0x4A2E1A), 2, 2, false);
+    // The big doors stand open on the sunny yard.
+    cairo_save(cr);
+    cairo_rectangle(cr, 230, 300, 140, 360);
+    cairo_clip(cr);
+    sky(c, rng, 300, 520, hexColour(0x7AB4E8), hexColour(0xE8F2EC));
+    ridge(c, rng, 500, 20, 560, hexColour(0x8AAA6A), 0.5);
+    grass(c, rng, 540, 660, hexColour(0x9AC060), hexColour(0x7AA044), 160);
+    tree(c, rng, 330, 560, 150, 110, hexColour(0x5A8A3A), hexColour(0x5A4430), -0.5, -1);
+    fence(c, rng, 230, 370, 600, 36, hexColour(0xE8E0D0), true);
+    cairo_restore(cr);
+    for (double dx : {222.0, 370.0}) {
+        cairo_rectangle(cr, dx, 300, 8, 360);
+        linear(cr, dx, 0, dx + 8, 0, hexColour(0x6A4428), hexColour(0x2A180C));
+    }
     // The loft across the top: its floor beam, hay up there, a ladder to it.
     cairo_rectangle(cr, 0, loft - 10, 600, 26);
     linear(cr, 0, loft - 10, 0, loft + 16, scaleColour(wood, 1.2), dark, true);
@@ -117,9 +129,9 @@ void paintBarn(PaintedScene& s, Rng& rng) {
     }
 
     // The floor of boards strewn with straw, bales and sacks.
-    boardFloor(c, rng, floorY, 1024, 300, 300, hexColour(0x8A6A44), 16);
+    boardFloor(c, rng, floorY, 1024, 300, 300, hexColour(0xB8945E), 16);
     occlusion(c, 0, floorY + 2, 600, floorY + 2, 24, 0.5);
-    for (int k = 0; k < 260; ++k) {
+    for (int k = 0; k < 900; ++k) {
         const double x = rng.range(0, 600), y = rng.range(floorY + 6, 1024);
         const double a = rng.range(0, M_PI), len = 6 + (y - floorY) * 0.03;
         cairo_move_to(cr, x, y);
@@ -133,9 +145,10 @@ void paintBarn(PaintedScene& s, Rng& rng) {
     sack(c, rng, 330, 740, 50, 60, hexColour(0xC8B080));
     basket(c, rng, 410, 880, 70, 44, hexColour(0xB08A50));
 
-    s.light.map.fill({0.74, 0.66, 0.56, 1});
+    s.light.map.fill({0.8, 0.72, 0.6, 1});
     s.light.map.addPool(330, 480, 300, {1, 0.8, 0.5, 1}, 0.45);
-    s.light.map.addPool(300, 380, 200, {0.9, 0.95, 1, 1}, 0.25);
+    s.light.map.addPool(300, 480, 260, {1, 0.98, 0.9, 1}, 0.35);
+    s.light.map.addPool(300, 760, 240, {1, 0.95, 0.85, 1}, 0.3, 0.4);
     s.light.map.vignette(0.3);
     s.light.map.apply(c);
     s.light.colour = hexColour(0xFFDCA8);
@@ -166,7 +179,6 @@ void paintBarn(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Table, 484, 556, loft - 96, 40, 0, 0, 0.3));
     s.supports.push_back(flatSupport(SupportKind::Hook, 60, 140, 344, 42, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Hook, 460, 540, 344, 42, 0, 0, 0.5));
-    s.supports.push_back(flatSupport(SupportKind::Sill, 242, 358, 422, 40, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Table, 256, 404, 562, 46, 10, 48, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 28, 216, 470, 42, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 384, 572, 470, 42, 0, 0, 0.8));

@@ -95,8 +95,27 @@ void paintOrchard(PaintedScene& s, Rng& rng) {
         crate(c, rng, 330 + k * 8, 830 - k * 50, 90, 50, hexColour(0xB08A5A));
     }
     apples(c, rng, 346, 684, 36, 6, 14);
-    basket(c, rng, 120, 860, 70, 44, hexColour(0xB08A50));
-    apples(c, rng, 120, 814, 30, 6, 12);
+    // A picnic blanket under the tree, a basket of apples at its corner.
+    cairo_move_to(cr, 40, 820);
+    cairo_line_to(cr, 260, 814);
+    cairo_line_to(cr, 280, 900);
+    cairo_line_to(cr, 24, 906);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    setColour(cr, hexColour(0x3A6AB8));
+    cairo_fill(cr);
+    for (int k = 0; k < 11; ++k) {
+        cairo_rectangle(cr, 24 + k * 24, 810, 10, 100);
+        cairo_rectangle(cr, 20, 818 + k * 8, 270, 4);
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 20, 810, 270, 100);
+    texture(cr, Grain::Fine, 0.8, 0.6, 0, 1, 2);
+    cairo_restore(cr);
+    basket(c, rng, 270, 916, 60, 40, hexColour(0xB08A50));
+    apples(c, rng, 270, 874, 26, 6, 10);
     // Windfalls in the grass.
     apples(c, rng, 300, 900, 260, 40, 30);
 
@@ -160,6 +179,7 @@ void paintOrchard(PaintedScene& s, Rng& rng) {
     s.supports.push_back(high);
     s.supports.push_back(flatSupport(SupportKind::Table, 362, 538, 646, 46, 0, 0, 0.7));
     s.supports.push_back(flatSupport(SupportKind::Table, 292, 372, 682, 44, 0, 0, 0.5));
+    s.supports.push_back(flatSupport(SupportKind::Table, 44, 250, 826, 50, 60, 58, 1.0));
     s.supports.push_back(flatSupport(SupportKind::Ground, 20, 580, 560, 46, 365, 68, 2.6));
 }
 

@@ -171,10 +171,13 @@ void paintShipDeck(PaintedScene& s, Rng& rng) {
         for (double mx : {160.0, 470.0}) {
             s.supports.push_back(flatSupport(SupportKind::Branch, mx - half + 8, mx + half - 8,
                                              yards[k] - 5, 40, 0, 0, 0.5));
+            // Lanterns, buckets and the like hang from the yards in front of the sails.
+            s.supports.push_back(flatSupport(SupportKind::Hook, mx - half + 12, mx + half - 12,
+                                             yards[k] + 6, 40, 0, 0, 0.4));
         }
     }
     s.supports.push_back(flatSupport(SupportKind::Hook, 30, 570, 536, 44, 0, 0, 0.9));
-    s.supports.push_back(flatSupport(SupportKind::Sky, 280, 350, 80, 40, 300, 0, 0.25));
+    s.supports.push_back(flatSupport(SupportKind::Sky, 30, 570, 390, 40, 40, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Water, 20, 580, 490, 40, 20, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Sill, 10, 590, rail - 36, 44, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Table, 208, 392, 702, 46, 10, 0, 0.5));
