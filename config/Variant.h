@@ -51,6 +51,23 @@ inline constexpr const char* kDifferencesHelp =
     "the original view.\n To make the game more challenging go to Options and select "
     "Challenge Mode.\n \n Enjoy the Game!";
 
+// The puzzle game cuts the level's picture into pieces instead of hiding objects in it.
+inline constexpr const char* kPuzzlesHelp =
+    "The Picture Puzzles game consists of 30 levels. Each level is represented on a game map "
+    "as a bubble. The levels must be solved in a consecutive order (you cannot unlock Level 2 "
+    "until you solve Level 1 etc). There are also 3 mini games - each mini game will be "
+    "unlocked once you complete 10, 20 and 30 levels/scenes.\n \n The game has 4 stages of "
+    "difficulty (modes), each cut from the level's picture:\n \n Stage 1 - drag 15 squares "
+    "from the bottom panel into their dark holes in the picture\n Stage 2 - swap big hexagons "
+    "into place\n Stage 3 - swap triangles into place\n Stage 4 - swap small hexagons into "
+    "place\n To swap two pieces, drag one onto another of the same shape that points the same "
+    "way; a piece in its own place fades away.\n \n The stage is locked until the previous "
+    "stage is solved. You will get one gold star for every solved stage - get four stars by "
+    "completing all stages.\n \n Game Controls:\n Hint button - in stage 1 the hole of one "
+    "square blinks, in stages 2 to 4 one piece moves to its place (takes 45 sec to reload "
+    "after each use)\n To make the game more challenging go to Options and select Challenge "
+    "Mode.\n \n Enjoy the Game!";
+
 inline constexpr Variant kHiddenObjectVariant{
     .titlePicture = "menu/bg.png",
     .titleFires = true,
@@ -75,7 +92,7 @@ inline constexpr Variant kDifferencesVariant{
 inline constexpr Variant kPuzzlesVariant{
     .titlePicture = "menu/pzl_bg.png",
     .titleFires = false,
-    .helpText = kHiddenObjectHelp,
+    .helpText = kPuzzlesHelp,
     .stagePicturePrefix = "pzl",
     .stageFrameY = 240,
     .stageNameY = 242,

@@ -1,6 +1,8 @@
 // The help dialog of the title screen.
 #include "game/menu/HelpDialog.h"
 
+#include <algorithm>
+
 #include "config/Variant.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
@@ -35,9 +37,10 @@ bool HelpDialog::init(Layer* layer) {
     }
     if (BitmapLabel* text = BitmapLabel::create(VARIANT.helpText, "fonts/korinna-30.fnt", 460)) {
         text->setPosition(size.width * 0.5f, size.height * 0.5f + 20);
-        text->setScale(0.65f);
+        text->setScale(kTextScale);
         text->setColor(color);
         plate->addChild(text);
+        textLabel = text;
     }
 
     BitmapLabel* closeLabel =
@@ -57,11 +60,27 @@ bool HelpDialog::init(Layer* layer) {
         closeButton->setTitleAnchorPoint(Vec2(0.5f, 0.2f));
         plate->addChild(closeButton);
     }
+    fitText(size);
 
     if (!initWithParentAndBox(layer, plate))
         return false;
     plate->setPosition(300, 579);
     return true;
+}
+
+void HelpDialog::fitText(const Size& plateSize) {
+    if (!textLabel)
+        return;
+    // The text is centred a little above the plate's middle; one too long for the room between
+    // the title's band and the close button is set smaller, so that it crowds neither.
+    const float centre = textLabel->getPositionY();
+    const float top = plateSize.height - kTitleBandBottom - kTextMargin;
+    const float closeTop =
+        closeButton ? closeButton->getPositionY() + closeButton->getContentSize().height * 0.5f : 0;
+    const float room = 2 * std::min(top - centre, centre - (closeTop + kTextMargin));
+    const float height = textLabel->getContentSize().height;
+    if (room > 0 && height * kTextScale > room)
+        textLabel->setScale(room / height);
 }
 
 void HelpDialog::controlCallback(Ref* sender, unsigned) {

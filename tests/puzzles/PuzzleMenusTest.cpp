@@ -1,7 +1,10 @@
 // The stage picker of the puzzle build: its own stage pictures, and Play! starting the puzzle
-// scene of the chosen stage.
+// scene of the chosen stage; the build's own instructions.
+#include "config/Variant.h"
 #include "engine/render/Texture2D.h"
+#include "game/menu/HelpDialog.h"
 #include "game/picker/SelectModeDialog.h"
+#include "tests/game/menu/HelpTextSupport.h"
 #include "tests/puzzles/PuzzleFixture.h"
 
 namespace variants_test {
@@ -45,6 +48,19 @@ TEST_F(PuzzleTest, ThePickerShowsPuzzlePicturesAndStartsThePuzzleScene) {
     ASSERT_NE(puzzle, nullptr);
     EXPECT_EQ(puzzle->getStage(), 1);
     EXPECT_NE(puzzle->getSwapView(), nullptr);
+}
+
+// The puzzle build's instructions tell how its puzzles are played, not how objects are found.
+TEST_F(PuzzleTest, HelpExplainsThePuzzles) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Layer* cover = engine::Layer::create();
+    scene->addChild(cover);
+    harness.run(scene);
+    HelpDialog* help = HelpDialog::create(cover);
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->getTextLabel(), nullptr);
+    EXPECT_EQ(help->getTextLabel()->getString(), kPuzzlesHelp);
+    expectHelpTextClearOfTitleAndClose(help);
 }
 
 }  // namespace

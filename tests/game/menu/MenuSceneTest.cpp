@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "config/Variant.h"
 #include "engine/nodes/BitmapFont.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -21,6 +22,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/menu/RateDialog.h"
 #include "game/menu/SettingsDialog.h"
+#include "tests/game/menu/HelpTextSupport.h"
 #include "tests/game/menu/MenuTestSupport.h"
 
 using engine::Vec2;
@@ -309,6 +311,10 @@ TEST_F(MenuSceneTest, HelpSitsHighAndGivesTouchesBackWhenClosed) {
         HelpDialog* help = findFirst<HelpDialog>(menu);
         ASSERT_NE(help, nullptr);
         EXPECT_FLOAT_EQ(help->getBox()->getPositionY(), 579);
+        ASSERT_NE(help->getTextLabel(), nullptr);
+        EXPECT_EQ(help->getTextLabel()->getString(), kHiddenObjectHelp);
+        EXPECT_FLOAT_EQ(help->getTextLabel()->getScale(), 0.65f);
+        expectHelpTextClearOfTitleAndClose(help);
         EXPECT_FALSE(menu->isTouchEnabled());
         // The text lies over the corner's buttons: taps on it open nothing more.
         audio.clear();

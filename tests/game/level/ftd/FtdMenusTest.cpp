@@ -6,6 +6,7 @@
 #include "game/menu/HelpDialog.h"
 #include "game/picker/SelectModeDialog.h"
 #include "tests/game/level/ftd/FtdFixture.h"
+#include "tests/game/menu/HelpTextSupport.h"
 
 namespace variants_test {
 namespace {
@@ -81,6 +82,8 @@ TEST_F(FtdTest, HelpExplainsTheDifferences) {
     }
     EXPECT_TRUE(differences);
     EXPECT_FALSE(hidden);
+    // Longer than the hidden-object text, it still keeps clear of the title and the button.
+    expectHelpTextClearOfTitleAndClose(help);
 }
 
 }  // namespace
