@@ -76,6 +76,11 @@ bool SettingsDialog::init(Layer* layer) {
         title->setColor(color);
         plate->addChild(title);
     }
+    // The rule under the title; the plate, which other dialogs share, carries none.
+    if (Sprite* rule = Sprite::create("dialogs/flourish.png")) {
+        rule->setPosition(size.width * 0.5f, size.height - 113);
+        plate->addChild(rule);
+    }
 
     toggleMenu = Menu::create();
     if (!toggleMenu)

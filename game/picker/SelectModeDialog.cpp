@@ -95,7 +95,12 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
     solvedStage = solved;
     loadedCount = -1;
 
-    plate = Sprite::create("dialogs/bg.png");
+    // Without "Next Level" the full plate's lower band would stand empty under the cards: the
+    // short plate's wood ends below them. Both have the same size and places, so everything
+    // stands where it does on the full one.
+    const bool offersNextLevel = solvedStage >= 0 && mapIndex != kLastPlace;
+    plateCut = offersNextLevel ? 0 : kShortPlateCut;
+    plate = Sprite::create(offersNextLevel ? "dialogs/bg.png" : "dialogs/bg-short.png");
     if (!plate)
         return false;
     plate->setPosition(300, 512);
@@ -136,6 +141,8 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
         button->setScale(0.8f);
         button->setEnabled(!locked);
         if (locked) {
+            // Pale stone instead of live green: locked at a glance, before the padlock is seen.
+            button->setDisabledTexture("dialogs/bt-locked.png");
             addSprite(button, "dialogs/lock.png", Vec2(40, 36), 0.7f);
             button->setLabelColor(kLockedTitleColor);
             button->setTitleAnchorPoint(Vec2(0.25f, 0.2f));
@@ -147,7 +154,7 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
                      Vec2(plateSize.width - 90, plateSize.height - 84), Color3B{255, 255, 255},
                      1.0f, this, &SelectModeDialog::controlCallback);
 
-    if (solvedStage >= 0 && mapIndex != kLastPlace) {
+    if (offersNextLevel) {
         nextLevelButton = createButton("dialogs/button-2.png", "Next Level", "fonts/korinna-30.fnt",
                                        plate, Vec2(plateHalfWidth, 105), color, 1.0f, this,
                                        &SelectModeDialog::controlCallback);
@@ -188,20 +195,23 @@ void SelectModeDialog::showMiniGameAddition(int slot) {
     std::unique_ptr<IMiniGame> game(getMiniGame(slot));
     if (!game)
         return;  // the build carries no mini-game for the slot: nothing to announce
-    plate->setPositionY(720);
+    // Under a short plate the announcement moves up with the plate's wood, and the two together
+    // stay centred as on the full plate.
+    const float up = plateCut;
+    plate->setPositionY(720 - up * 0.5f);
     // The announcement stands on a board of its own, tucked under the picker's plate, so it
     // does not lie straight on the busy picture behind the dialog.
     if (Sprite* board = Sprite::create("dialogs/unlock.png")) {
-        board->setPosition(plateHalfWidth, -150);
+        board->setPosition(plateHalfWidth, -150 + up);
         plate->addChild(board, -1);
     }
     char text[160];
     std::snprintf(text, sizeof text, "Congratulation!\nYou unlocked mini game\n\"%s\"",
                   game->getName().c_str());
-    addLabel(plate, text, "fonts/korinna-46.fnt", Vec2(plateHalfWidth, -60), 0.9f, color);
-    miniGameButton =
-        createButton("map/link.png", "", "fonts/korinna-30.fnt", plate, Vec2(plateHalfWidth, -220),
-                     color, 0.8f, this, &SelectModeDialog::controlCallback);
+    addLabel(plate, text, "fonts/korinna-46.fnt", Vec2(plateHalfWidth, -60 + up), 0.9f, color);
+    miniGameButton = createButton("map/link.png", "", "fonts/korinna-30.fnt", plate,
+                                  Vec2(plateHalfWidth, -220 + up), color, 0.8f, this,
+                                  &SelectModeDialog::controlCallback);
     if (miniGameButton) {
         miniGameButton->setTitleAnchorPoint(Vec2(0.5f, 4));
         miniGameButton->setTag(slot);
@@ -212,8 +222,8 @@ void SelectModeDialog::showMiniGameAddition(int slot) {
             miniGameButton->addChild(icon, -1);
         }
     }
-    addLabel(plate, "Tap icon to play now!", "fonts/korinna-30.fnt", Vec2(plateHalfWidth, -300),
-             0.9f, color);
+    addLabel(plate, "Tap icon to play now!", "fonts/korinna-30.fnt",
+             Vec2(plateHalfWidth, -300 + up), 0.9f, color);
 }
 
 void SelectModeDialog::setTouchEnabled(bool enabled) {

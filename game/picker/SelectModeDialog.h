@@ -20,6 +20,9 @@ class SelectModeDialog : public tw::TWBaseDialog {
 public:
     // The images a started stage loads before the level scene is shown.
     static constexpr int kLevelImageCount = 52;
+    // How much higher the short plate's wood ends than the full plate's (the band that holds
+    // "Next Level").
+    static constexpr float kShortPlateCut = 100;
 
     // `solvedStage` is the stage just won, or -1 when opened from the map.
     static SelectModeDialog* create(engine::Layer* layer, int mapIndex, int levelNumber,
@@ -72,6 +75,7 @@ private:
     Button* miniGameButton = nullptr;
     engine::Sprite* plate = nullptr;
     float plateHalfWidth = 0;
+    float plateCut = 0;      // kShortPlateCut on the short plate
     Toast* toast = nullptr;  // what opens a locked stage
     // Cleared when the dialog goes, so that late picture loads are dropped.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -281,6 +281,10 @@ TEST(UiPictures, SizesAndShapesTheScreensDependOn) {
         {"effects/lightning.png", 600, 1024},
         {"dialogs/v.png", 60, 60},
         {"dialogs/x.png", 60, 60},
+        // The short stage-picker plate keeps the full one's canvas, so every place on it is the
+        // same.
+        {"dialogs/bg.png", 600, 520},
+        {"dialogs/bg-short.png", 600, 520},
     };
     for (const SizeCase& s : sizes) {
         engine::Image image;
@@ -302,6 +306,9 @@ TEST(UiPictures, SizesAndShapesTheScreensDependOn) {
         {"effects/spider/0.png", 22, 10, true, "its thread runs to the top"},
         {"menu/corner/pane.png", 212, 1, true, "the pane fills the screen corner"},
         {"menu/corner/pane.png", 1, 226, false, "the pane is a quarter disc"},
+        {"dialogs/bg.png", 300, 520 - 60, true, "the full plate holds the Next Level band"},
+        {"dialogs/bg-short.png", 300, 520 - 60, false, "the short plate ends above that band"},
+        {"dialogs/bg-short.png", 300, 520 - 130, true, "and holds the stage cards' buttons"},
     };
     for (const AlphaProbe& p : probes) {
         engine::Image image;

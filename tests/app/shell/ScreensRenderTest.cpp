@@ -124,6 +124,15 @@ TEST_F(ScreensRenderTest, TitleMapAndStagePickerAreDrawn) {
     const std::vector<uint8_t> picker = frame("stage-picker");
     // The plate and the dimming cover most of the screen.
     EXPECT_GT(changed(plainMap, picker), 0.6);
+
+    // Opened from the map the picker has no "Next Level": its plate ends a little below the
+    // cards' buttons, and under that the map shows, dimmed, instead of a bare band of wood.
+    hideCovered(map);
+    const std::vector<uint8_t> alone = frame("stage-picker-alone");
+    EXPECT_LT(changedWithin(picker, alone, engine::Rect(100, 372, 400, 38)), 0.005)
+        << "wood right under the cards";
+    EXPECT_GT(changedWithin(picker, alone, engine::Rect(100, 290, 400, 45)), 0.3)
+        << "the map below the plate";
 }
 
 // The help page and the stage picker's mini-game announcement stand on boards of their own: with
@@ -135,10 +144,14 @@ TEST_F(ScreensRenderTest, HelpAndTheUnlockAnnouncementHideWhatIsBehindThem) {
     struct Case {
         const char* name;
         bool help;
+        int place;           // of the stage picker
         engine::Rect board;  // inside the painted board, clear of its rim
     };
-    const Case cases[] = {{"help", true, engine::Rect(80, 210, 440, 730)},
-                          {"unlock", false, engine::Rect(90, 150, 420, 290)}};
+    // Place 9 offers "Next Level" on the full plate; the last place has none, and its
+    // announcement stands higher, under the short plate.
+    const Case cases[] = {{"help", true, 0, engine::Rect(80, 210, 440, 730)},
+                          {"unlock", false, 9, engine::Rect(90, 150, 420, 290)},
+                          {"unlock-last-place", false, 29, engine::Rect(90, 240, 420, 250)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Layer* covered = nullptr;
@@ -153,8 +166,9 @@ TEST_F(ScreensRenderTest, HelpAndTheUnlockAnnouncementHideWhatIsBehindThem) {
             show(MapScene::scene(-1));
             covered = runningLayer<MapScene>();
             ASSERT_NE(covered, nullptr);
-            // Place 9 just won its first stage: the picker announces the first mini-game.
-            SelectModeDialog* picker = SelectModeDialog::create(covered, 9, 14, 0);
+            // The place just won its first stage: the picker announces its mini-game.
+            SelectModeDialog* picker =
+                SelectModeDialog::create(covered, c.place, Map::levelOrder()[size_t(c.place)], 0);
             ASSERT_NE(picker, nullptr);
             ASSERT_NE(picker->getMiniGameButton(), nullptr);
             picker->show();

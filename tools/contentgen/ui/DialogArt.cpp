@@ -15,34 +15,46 @@ namespace {
 
 constexpr double kMargin = 8;
 
-// A plate with a darker title band whose centre lies `titleFromTop` pixels below the top edge.
-// With `titleBand` a dark band carries the title; without it only the flourish marks where a
-// title may stand, so a plate that shows just a message has no empty bar at its top.
+// A brass flourish `width` wide whose middle stands at (x, y): the rule under a title.
+void paintFlourish(UiCanvas& c, double x, double y, double width) {
+    cairo_t* cr = c.cr();
+    const double u = width / 4;  // the original curve's tenths of a 560-wide plate, in quarters
+    cairo_move_to(cr, x - 2 * u, y);
+    cairo_curve_to(cr, x - u, y + 6, x - u / 2, y - 4, x, y + 2);
+    cairo_curve_to(cr, x + u / 2, y - 4, x + u, y + 6, x + 2 * u, y);
+    c.setColor(kBrass, 0.6);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+}
+
+// A plate; with `titleFromTop` above 0, a darker band for a title whose centre lies that many
+// pixels below the top edge. The plate carries no rule of its own: a rule baked in under a
+// title that is not there cuts into the message or the row drawn where it lies, so a dialog
+// with a title puts the flourish under it itself. `cutBottom` ends the wood that much higher
+// on the same canvas, so that the places on it stay those of the full plate.
 void plate(AssetSink& out, const std::string& file, int w, int h, double titleFromTop,
-           bool titleBand = true) {
+           double cutBottom = 0) {
     UiCanvas c(w, h);
     cairo_t* cr = c.cr();
-    paintWoodPlate(c, kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin - 4, 26, hashSeed(file));
+    paintWoodPlate(c, kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin - 4 - cutBottom, 26,
+                   hashSeed(file));
     if (titleFromTop > 0) {
         double bandH = 66, y = titleFromTop - bandH / 2;
-        if (titleBand) {
-            c.roundedRect(kMargin + 34, y, w - 2 * kMargin - 68, bandH, 14);
-            c.fillVertical(y, y + bandH, shade(kWoodDark, 0.8), shade(kWoodDark, 1.2), 0.85);
-            c.setColor(kBrass, 0.9);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
-        // Flourishes under the band.
-        double fy = y + bandH + 10;
-        cairo_move_to(cr, w * 0.3, fy);
-        cairo_curve_to(cr, w * 0.4, fy + 6, w * 0.45, fy - 4, w * 0.5, fy + 2);
-        cairo_curve_to(cr, w * 0.55, fy - 4, w * 0.6, fy + 6, w * 0.7, fy);
-        c.setColor(kBrass, 0.6);
-        cairo_set_line_width(cr, 1.6);
+        c.roundedRect(kMargin + 34, y, w - 2 * kMargin - 68, bandH, 14);
+        c.fillVertical(y, y + bandH, shade(kWoodDark, 0.8), shade(kWoodDark, 1.2), 0.85);
+        c.setColor(kBrass, 0.9);
+        cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
     c.dropShadow(0, 5, 6, 0.65);
     out.png(file, c);
+}
+
+// The rule under the settings dialog's title.
+void flourish(AssetSink& out) {
+    UiCanvas c(232, 20);
+    paintFlourish(c, 116, 9, 224);
+    out.png("dialogs/flourish.png", c);
 }
 
 // The help text's board: exactly the 500 x 785 of the help dialog's frame, which it covers, with
@@ -289,11 +301,14 @@ void stagePictures(AssetSink& out) {
 }  // namespace
 
 void paintDialogArt(AssetSink& out) {
-    // Stage picker: columns at 117 + 122 s, stars at y 365, title at h - 81, close at w - 90.
+    // Stage picker: columns at 117 + 122 s, stars at y 365, title at h - 81, close at w - 90;
+    // "Next Level" at 105 on the full plate, and the short one where there is none.
     plate(out, "dialogs/bg.png", 600, 520, 81);
+    plate(out, "dialogs/bg-short.png", 600, 520, 81, 100);
     // Settings, confirm and rate: toggles at y 300..420, buttons at 195 and 105; only the
     // settings have a title (h - 70), so no band for it.
-    plate(out, "dialogs/plate.png", 560, 560, 70, false);
+    plate(out, "dialogs/plate.png", 560, 560, 0);
+    flourish(out);
     // Alert: message at h/2 + 100, button at 95.
     plate(out, "dialogs/plate-mini.png", 460, 340, 0);
     // The stage picker's announcement of a new mini-game, below the picker's own plate.
@@ -302,6 +317,9 @@ void paintDialogArt(AssetSink& out) {
     const Rgb green = rgb(0x4E8A2E), wine = rgb(0x8E3B22);
     button(out, "dialogs/bt.png", 132, 64, green, false);
     button(out, "dialogs/bt-press.png", 132, 64, green, true);
+    // A locked stage's button: the same shape in pale stone, so it reads as not live at a
+    // glance and its grey title stands out on it.
+    button(out, "dialogs/bt-locked.png", 132, 64, rgb(0xCFC8B6), false);
     button(out, "dialogs/button-2.png", 240, 72, wine, false);
     button(out, "dialogs/button-2-press.png", 240, 72, wine, true);
     closeButton(out);

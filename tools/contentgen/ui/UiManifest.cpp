@@ -32,7 +32,8 @@ std::vector<std::string> build() {
         "dialogs/bt-press.png", "dialogs/button-2.png", "dialogs/button-2-press.png",
         "dialogs/close.png", "dialogs/lock.png", "dialogs/loading.png", "dialogs/stage.png",
         "dialogs/star-on.png", "dialogs/star-off.png", "dialogs/v.png", "dialogs/x.png",
-        "dialogs/unlock.png", "dialogs/help.png",
+        "dialogs/unlock.png", "dialogs/help.png", "dialogs/bg-short.png", "dialogs/flourish.png",
+        "dialogs/bt-locked.png",
         // Play screen and its variants.
         "game/panel-vertical.png", "game/objects-left.png", "game/ftd_objects-left.png",
         "game/pzl_objects-left.png", "game/bt-menu.png", "game/bt-hint.png", "game/ftd_bt-menu.png",
