@@ -138,16 +138,19 @@ void pips(AssetSink& out) {
     }
 }
 
+// The clock's plaque hangs from the top edge. Its window is centred on where the clock's digits
+// stand: the label sits a little below the plaque's middle, so the window does too, with the
+// wood and the brass rim kept narrow below it.
 void timerPlaque(AssetSink& out) {
     const int w = 168, h = 62;
     UiCanvas c(w, h);
     cairo_t* cr = c.cr();
-    c.roundedRect(6, -20, w - 12, h + 12, 18);
-    c.fillVertical(0, h - 8, kBrassLight, kBrassDark);
+    c.roundedRect(5, -20, w - 10, h + 14, 18);
+    c.fillVertical(0, h - 6, kBrassLight, kBrassDark);
     cairo_new_path(cr);
-    c.roundedRect(11, -20, w - 22, h + 7, 14);
+    c.roundedRect(10, -20, w - 20, h + 9, 14);
     c.woodGrain(kWoodDark, 77);
-    c.roundedRect(24, 8, w - 48, h - 26, 8);
+    c.roundedRect(24, 19.5, w - 48, 28, 8);
     c.setColor(rgb(0x120A05), 0.6);
     cairo_fill(cr);
     c.dropShadow(0, 3, 3, 0.55);

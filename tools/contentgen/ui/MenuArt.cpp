@@ -313,7 +313,7 @@ void corner(AssetSink& out) {
         UiCanvas c(44, 44);
         cairo_t* cr = c.cr();
         cairo_translate(cr, 22, 22);
-        cairo_rotate(cr, 3 * M_PI / 4);
+        cairo_rotate(cr, -3 * M_PI / 4);
         cairo_move_to(cr, 0, -16);
         cairo_line_to(cr, 12, 0);
         cairo_line_to(cr, 5, 0);
