@@ -29,6 +29,13 @@ constexpr const char* kSmileFail = "minigames/trueorfalse/game/smile-fail.png";
 constexpr Color3B kInk(42, 26, 14);
 constexpr Color3B kYellow(255, 205, 16);
 constexpr Color3B kRed(255, 0, 0);
+// The captions of the counters: the counters' yellow, quieter.
+constexpr Color3B kCaption(214, 184, 120);
+constexpr float kFactScale = 1.15f;
+constexpr float kFactLineWidth = 310;
+// The statement's centre: on the card, or right of it while the skip tab stands at its left.
+constexpr float kCardCentreX = 300;
+constexpr float kFactBesideSkipX = 332;
 
 ControlButton* makeImageButton(const char* file) {
     NinePatchSprite* image = NinePatchSprite::create(file);
@@ -100,14 +107,19 @@ bool GameScene::init() {
     card = Sprite::create("minigames/trueorfalse/game/field.png");
     smiley = Sprite::create(kSmileWin);
     skipsLabel = makeLabel("0", 0, 0.7f, Color3B(255, 255, 255));
-    factLabel = makeLabel("", 370, 0.8f, kInk);
+    // The statement is the card's one line of business: set large enough to read at a glance.
+    factLabel = makeLabel("", kFactLineWidth, kFactScale, kInk);
     explanationLabel = makeLabel("", 520, 0.8f, kInk);
     tapLabel = makeLabel("Tap to continue", 0, 0.7f, kInk);
     solvedLabel = makeLabel("0/10", 0, 0.6f, kYellow);
     timeLabel = makeLabel("0/10", 0, 0.6f, kYellow);
     BitmapLabel* caption = makeLabel("", 0, 0.6f, kYellow);
+    // What the two numbers at the top right count.
+    BitmapLabel* solvedCaption = makeLabel("Right", 0, 0.6f, kCaption);
+    BitmapLabel* timeCaption = makeLabel("Time", 0, 0.6f, kCaption);
     if (!trueButton || !falseButton || !skipButton || !card || !smiley || !skipsLabel ||
-        !factLabel || !explanationLabel || !tapLabel || !solvedLabel || !timeLabel || !caption)
+        !factLabel || !explanationLabel || !tapLabel || !solvedLabel || !timeLabel || !caption ||
+        !solvedCaption || !timeCaption)
         return false;
 
     for (ControlButton* b :
@@ -134,7 +146,7 @@ bool GameScene::init() {
     skipButton->addChild(skipsLabel, 1);
     content->addChild(skipButton, 2);
 
-    factLabel->setPosition(332, 550);
+    factLabel->setPosition(kFactBesideSkipX, 550);
     content->addChild(factLabel, 2);
     explanationLabel->setAnchorPoint(Vec2(0.5f, 1));
     explanationLabel->setPosition(300, 720);
@@ -148,6 +160,12 @@ bool GameScene::init() {
     content->addChild(solvedLabel, 2);
     content->addChild(timeLabel, 2);
     content->addChild(caption, 2);
+    solvedCaption->setAnchorPoint(Vec2(1, 0.5f));
+    solvedCaption->setPosition(482, 979);
+    content->addChild(solvedCaption, 2);
+    timeCaption->setAnchorPoint(Vec2(1, 0.5f));
+    timeCaption->setPosition(482, 915);
+    content->addChild(timeCaption, 2);
 
     for (size_t i = 0; i < hearts.size(); ++i) {
         hearts[i] = Sprite::create("minigames/trueorfalse/game/heart-on.png");
@@ -320,6 +338,8 @@ void GameScene::upLabelSolved() {
 void GameScene::upLabelSkips() {
     skipsLabel->setString(std::to_string(skips));
     skipButton->setVisible(skips > 0);
+    // The statement makes room for the skip tab only while there is one.
+    factLabel->setPositionX(skips > 0 ? kFactBesideSkipX : kCardCentreX);
 }
 
 void GameScene::updateHearts() {
