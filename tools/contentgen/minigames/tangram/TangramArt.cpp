@@ -120,17 +120,72 @@ void selector(ui::AssetSink& out) {
     out.png("minigames/tangram/selector.png", c);
 }
 
+// A brass arm from (x0, y0) to (x1, y1), `width` across, lit along its length like the frames'
+// rims, with a knob at its far end.
+void bracketArm(UiCanvas& c, double x0, double y0, double x1, double y1, double width) {
+    using namespace ui::palette;
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    c.setColor(kBrassDark);
+    cairo_set_line_width(cr, width + 3);
+    cairo_stroke_preserve(cr);
+    const double nx = -(y1 - y0), ny = x1 - x0, len = std::hypot(nx, ny);
+    const double ox = nx / len * width / 2, oy = ny / len * width / 2;
+    cairo_pattern_t* rim = cairo_pattern_create_linear(x0 - ox, y0 - oy, x0 + ox, y0 + oy);
+    cairo_pattern_add_color_stop_rgb(rim, 0, kBrassLight.r, kBrassLight.g, kBrassLight.b);
+    cairo_pattern_add_color_stop_rgb(rim, 0.55, kBrass.r, kBrass.g, kBrass.b);
+    cairo_pattern_add_color_stop_rgb(rim, 1, kBrassDark.r, kBrassDark.g, kBrassDark.b);
+    cairo_set_source(cr, rim);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(rim);
+    cairo_arc(cr, x1, y1, width * 0.8, 0, 2 * M_PI);
+    c.fillRadial(x1 - 2, y1 - 2, width * 0.9, kBrassLight, kBrassDark);
+    cairo_new_path(cr);
+}
+
+// A curl of brass wire: the path is stroked dark, then bright inside it.
+void scroll(UiCanvas& c, const double (&p)[14]) {
+    using namespace ui::palette;
+    cairo_t* cr = c.cr();
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, p[0], p[1]);
+        cairo_curve_to(cr, p[2], p[3], p[4], p[5], p[6], p[7]);
+        cairo_curve_to(cr, p[8], p[9], p[10], p[11], p[12], p[13]);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        c.setColor(pass == 0 ? kBrassDark : kBrass);
+        cairo_set_line_width(cr, pass == 0 ? 6 : 3.5);
+        cairo_stroke(cr);
+    }
+}
+
+// The ornament in the board's lower-left corner: a brass bracket along the two edges, a
+// riveted plate where they meet and a pair of curls turned inward, as the brass corners of
+// the dialog plates.
 void corner(ui::AssetSink& out) {
+    using namespace ui::palette;
     UiCanvas c(160, 160);
-    cairo_move_to(c.cr(), 8, 8);
-    cairo_line_to(c.cr(), 8, 152);
-    cairo_line_to(c.cr(), 152, 152);
-    c.setColor(ui::palette::kBrass, 0.9);
-    cairo_set_line_width(c.cr(), 8);
-    cairo_stroke(c.cr());
-    cairo_arc(c.cr(), 8, 152, 14, 0, 2 * M_PI);
-    c.setColor(ui::palette::kBrassLight);
-    cairo_fill(c.cr());
+    cairo_t* cr = c.cr();
+    // Curls first, so the bracket lies over their roots; the second mirrors the first across
+    // the corner's diagonal.
+    scroll(c, {48, 142, 72, 142, 88, 126, 80, 113, 74, 104, 62, 108, 64, 118});
+    scroll(c, {18, 112, 18, 88, 34, 72, 47, 80, 56, 86, 52, 98, 42, 96});
+    bracketArm(c, 14, 146, 14, 22, 12);
+    bracketArm(c, 14, 146, 138, 146, 12);
+    c.roundedRect(2, 112, 46, 46, 9);
+    c.fillRadial(18, 126, 44, kBrassLight, kBrassDark);
+    c.roundedRect(2, 112, 46, 46, 9);
+    c.setColor(kBrassDark);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, 25, 135, 7, 0, 2 * M_PI);
+    c.fillRadial(23, 133, 8, kBrassLight, rgb(0x4A3310));
+    cairo_new_path(cr);
+    c.dropShadow(1, 2, 3, 0.5);
     out.png("minigames/tangram/corner.png", c);
 }
 
