@@ -12,9 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
-#include "engine/services/FileUtils.h"
 #include "game/progress/SoundPlayer.h"
 #include "minigames/catchathief/GameScene.h"
+#include "minigames/common/LevelFile.h"
 
 using namespace engine;
 
@@ -133,20 +133,8 @@ Shape* Board::addShape(int type, int cell, int partner) {
 }
 
 std::string Board::levelLine(int n) const {
-    const auto text = FileUtils::getInstance()->getContents(kPuzzlesFile, false);
-    if (!text) {
-        ENGINE_LOG_ERROR("catchathief: cannot read %s", kPuzzlesFile);
-        return {};
-    }
-    size_t start = 0;
-    for (int line = 0; line < n; ++line) {
-        start = text->find('\n', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const size_t end = text->find('\n', start);
-    return text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::optional<std::string> text = minigames::readLevelFile(kPuzzlesFile, "catchathief");
+    return text ? minigames::levelLine(*text, n).value_or(std::string()) : std::string();
 }
 
 void Board::clear() {

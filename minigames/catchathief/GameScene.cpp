@@ -1,4 +1,4 @@
-// Layout, coins and the end of a Catch a thief level.
+// Coins and the end of a Catch a thief level.
 #include "minigames/catchathief/GameScene.h"
 
 #include <algorithm>
@@ -7,56 +7,30 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/services/UserDefaults.h"
 #include "external/TWKit/common/ui/ConfirmDialog.h"
 #include "game/progress/SoundPlayer.h"
-#include "minigames/MiniGameScene.h"
-#include "minigames/catchathief/Board.h"
-#include "minigames/catchathief/HelpDialog.h"
-#include "minigames/common/BarButton.h"
-#include "minigames/common/ScreenBackground.h"
-#include "minigames/common/SolvedDialog.h"
 
 using namespace engine;
 
 namespace catchathief {
 
-Scene* GameScene::scene() {
-    return createMiniGameScene<GameScene>();
-}
-
-GameScene* GameScene::create() {
-    return createMiniGameLayer<GameScene>();
-}
+const char* const GameScene::kHelpText =
+    "Catch a thief is a fun puzzle game for all ages.\nYou need to place roadblocks in a way that "
+    "the thief cannot get away  through the manholes. Pick up bags of money to get some bonus "
+    "points.\nGame features: 720 levels to keep you sharp and entertain.\n \nHave FUN!     ";
 
 bool GameScene::init() {
-    if (!BaseMiniGameScene::init(true))
-        return false;
     level = 100 + static_cast<int>(static_cast<double>(lrand48()) / 2147483648.0 * 200);
-    if (!minigames::addScreenBackground(this))
+    if (!initFrame(std::nullopt))
         return false;
-
-    homeButton = minigames::createBarButton(this, "Home", 125, &GameScene::controlCallback);
-    helpButton = minigames::createBarButton(this, "Help", 675, &GameScene::controlCallback);
-    if (!homeButton || !helpButton)
-        return false;
-
-    board = Board::create(this);
-    if (!board)
-        return false;
-    addChild(board, 1);
-
-    setBackKeyEnabled(true);
-    setTouchEnabled(true);
     coinsLabel = BitmapLabel::create("$0", "fonts/korinna-46.fnt");
     if (!coinsLabel)
         return false;
     coinsLabel->setPosition(400, 1000);
     addChild(coinsLabel, 2);
     incCoins(0, Vec2(-10000, 0));
-    restartLevel();
-    schedule([this](float dt) { tick(dt); }, "tick", 1.0f);
+    startPlay();
     return true;
 }
 
@@ -115,38 +89,20 @@ void GameScene::levelFailed() {
     showEndDialog("Level Failed!\nYou lose 500$");
 }
 
-void GameScene::tick(float) {
-    if (gameEnded || !board->solved())
-        return;
+void GameScene::onSolved() {
     incCoins(1000, Vec2(-1000, 0));
     gameEnded = true;
     SoundPlayer::playGamewins();
     showEndDialog("Level complete!\nYou received the award $1000");
 }
 
-void GameScene::controlCallback(Ref* sender, unsigned) {
-    SoundPlayer::playClick();
-    if (sender == homeButton) {
-        onBackKey();
-    } else if (sender == helpButton) {
-        if (HelpDialog* dialog = HelpDialog::create(this))
-            dialog->show();
-    }
-}
-
 void GameScene::onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) {
     if (dialog && dialog->getTag() == kEndDialogTag)
-        minigames::SolvedDialog::answer(this, buttonIndex, &GameScene::scene);
+        BoardScene::onDismiss(dialog, buttonIndex);
 }
 
-void GameScene::setTouchEnabled(bool enabled) {
-    BaseMiniGameScene::setTouchEnabled(enabled);
-    if (board)
-        board->setEnabled(enabled && !gameEnded);
-}
-
-void GameScene::onPause(bool paused) {
-    board->runAction(ScaleTo::create(0.1f, paused ? 0.0f : 1.0f));
+void GameScene::setBoardEnabled(bool enabled) {
+    board->setEnabled(enabled && !gameEnded);
 }
 
 }  // namespace catchathief

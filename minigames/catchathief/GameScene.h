@@ -1,58 +1,48 @@
-// Catch a thief's play scene: the board, the coins kept in the user defaults with their
-// floating gains and losses, the home and help buttons and the end-of-level dialogs. Each scene
-// plays one random level of 100 to 299.
+// Catch a thief's play scene: the board and the coins kept in the user defaults with their
+// floating gains and losses, in the board mini-games' frame, ending a level with dialogs of its
+// own. Each scene plays one random level of 100 to 299.
 #pragma once
 
 #include <string>
 
 #include "engine/nodes/BitmapLabel.h"
-#include "engine/scene/Scene.h"
-#include "external/TWKit/common/ui/Button.h"
-#include "minigames/BaseMiniGameScene.h"
+#include "minigames/catchathief/Board.h"
+#include "minigames/common/BoardScene.h"
 
 namespace catchathief {
 
-class Board;
-
-class GameScene : public BaseMiniGameScene {
+class GameScene : public minigames::BoardSceneOf<GameScene, Board> {
 public:
     static constexpr const char* kCoinsKey = "KEY_CATCHATHIEF_COINS";
     static constexpr int kEndDialogTag = 10201;
+    static const char* const kHelpText;
 
-    static engine::Scene* scene();
-    static GameScene* create();
     static std::string getName() { return "Catch A Thief"; }
     static std::string getIcon() { return "minigames/catchathief/icon.png"; }
 
     bool init() override;
-    void restartLevel();
+    void restartLevel() override;
     void incCoins(int delta, const engine::Vec2& point);
     void updateCoinsLabel();
     void levelFailed();
-    void tick(float dt);
-    void controlCallback(engine::Ref* sender, unsigned event);
     void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
-    void setTouchEnabled(bool enabled) override;
-    void onPause(bool paused);
 
-    Board* getBoard() const { return board; }
+    // ---- inspection: tests ----
     engine::BitmapLabel* getCoinsLabel() const { return coinsLabel; }
     int getCoins() const { return coins; }
     int getLevel() const { return level; }
-    bool isGameEnded() const { return gameEnded; }
-    Button* getHomeButton() const { return homeButton; }
-    Button* getHelpButton() const { return helpButton; }
+
+protected:
+    void setBoardEnabled(bool enabled) override;
+    // The award, the win sound and "Level complete!".
+    void onSolved() override;
 
 private:
     void showEndDialog(const char* text);
 
-    Board* board = nullptr;
     engine::BitmapLabel* coinsLabel = nullptr;
     int coins = 0;
     int level = 100;
-    bool gameEnded = false;
-    Button* homeButton = nullptr;
-    Button* helpButton = nullptr;
 };
 
 }  // namespace catchathief

@@ -1,7 +1,6 @@
 // The solved-puzzle dialog every further mini-game ends a puzzle with.
 #include "minigames/common/SolvedDialog.h"
 
-#include "engine/core/Director.h"
 #include "game/progress/SoundPlayer.h"
 
 using namespace engine;
@@ -28,17 +27,6 @@ bool SolvedDialog::init(BaseMiniGameScene* scene) {
     listener = scene;
     setTag(kTag);
     return true;
-}
-
-void SolvedDialog::answer(BaseMiniGameScene* scene, int buttonIndex, Scene* (*makeScene)()) {
-    if (buttonIndex == 1 && makeScene) {
-        if (Scene* next = makeScene()) {
-            Director::getInstance()->replaceScene(next);
-            return;
-        }
-    }
-    if (scene)
-        scene->onBackKey();
 }
 
 }  // namespace minigames

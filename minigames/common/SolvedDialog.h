@@ -1,8 +1,7 @@
 // The end of a solved mini-game puzzle: the win sound, the counter bumped and the "Puzzle
-// solved!" dialog, whose "Play Again" starts the mini-game afresh and "Menu" goes to the map.
+// solved!" dialog with "Play Again" and "Menu", answered by the scene's onDismiss.
 #pragma once
 
-#include "engine/scene/Scene.h"
 #include "external/TWKit/common/ui/ConfirmDialog.h"
 #include "minigames/BaseMiniGameScene.h"
 #include "minigames/common/SolvedCounter.h"
@@ -16,10 +15,6 @@ public:
     // Plays the win sound, counts the puzzle and shows the dialog at once with `scene` as its
     // listener. The counter is bumped even when the dialog cannot be built.
     static SolvedDialog* celebrate(BaseMiniGameScene* scene, const SolvedCounter& counter);
-
-    // What the scene's onDismiss does with the dialog's answer: button 1 replaces the running
-    // scene with a fresh one from `makeScene`, any other goes back the way of the Back key.
-    static void answer(BaseMiniGameScene* scene, int buttonIndex, engine::Scene* (*makeScene)());
 
     bool init(BaseMiniGameScene* scene);
 };

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "engine/services/FileUtils.h"
 #include "game/progress/SoundPlayer.h"
+#include "minigames/common/LevelFile.h"
 #include "minigames/matches/Digit.h"
 #include "minigames/matches/GameScene.h"
 #include "minigames/matches/Match.h"
@@ -31,24 +31,6 @@ bool parseInt(const std::string& field, int& out) {
     const char* end = field.data() + field.size();
     auto [ptr, ec] = std::from_chars(field.data(), end, out);
     return ec == std::errc() && ptr == end;
-}
-
-// Line n of the text (counting from 0), without a trailing carriage return.
-bool lineOf(const std::string& text, int n, std::string& out) {
-    size_t start = 0;
-    for (int i = 0; i < n; ++i) {
-        start = text.find('\n', start);
-        if (start == std::string::npos)
-            return false;
-        ++start;
-    }
-    if (start >= text.size())
-        return false;
-    const size_t end = text.find('\n', start);
-    out = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!out.empty() && out.back() == '\r')
-        out.pop_back();
-    return true;
 }
 
 }  // namespace
@@ -96,14 +78,9 @@ bool Board::parseLevel(const std::string& line, Level& out) {
 }
 
 bool Board::loadLevel(int n) {
-    const std::optional<std::string> text =
-        FileUtils::getInstance()->getContents(kLevelsFile, false);
-    if (!text) {
-        ENGINE_LOG_ERROR("matches puzzle: cannot read %s", kLevelsFile);
-        loadLevelFromText("", -1);
-        return false;
-    }
-    return loadLevelFromText(*text, n);
+    const std::optional<std::string> text = minigames::readLevelFile(kLevelsFile, "matches puzzle");
+    // Without the file the board is emptied all the same.
+    return loadLevelFromText(text.value_or(std::string()), text ? n : -1);
 }
 
 bool Board::loadLevelFromText(const std::string& text, int n) {
@@ -113,14 +90,14 @@ bool Board::loadLevelFromText(const std::string& text, int n) {
     moves = 0;
     level = Level();
     chosenDigit = chosenSegment = -1;
-    std::string line;
-    if (n < 0 || !lineOf(text, n, line)) {
+    const std::optional<std::string> line = minigames::levelLine(text, n);
+    if (!line) {
         if (n >= 0)
             ENGINE_LOG_ERROR("matches puzzle: there is no level %d", n);
         return false;
     }
-    if (!parseLevel(line, level)) {
-        ENGINE_LOG_ERROR("matches puzzle: level %d is malformed: \"%s\"", n, line.c_str());
+    if (!parseLevel(*line, level)) {
+        ENGINE_LOG_ERROR("matches puzzle: level %d is malformed: \"%s\"", n, line->c_str());
         level = Level();
         return false;
     }

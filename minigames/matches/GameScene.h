@@ -1,52 +1,40 @@
-// The matches puzzle's play scene: the equation board, the "Moves" counter and the "Home" and
-// "Help" buttons; a once-a-second check notices the solved equation and offers the next one.
+// The matches puzzle's play scene: the equation board and the "Moves" counter in the board
+// mini-games' frame, which notices the solved equation and offers the next one.
 #pragma once
 
 #include <string>
 
 #include "engine/nodes/BitmapLabel.h"
-#include "engine/scene/Scene.h"
-#include "external/TWKit/common/ui/Button.h"
-#include "minigames/BaseMiniGameScene.h"
+#include "minigames/common/BoardScene.h"
 #include "minigames/common/SolvedCounter.h"
+#include "minigames/common/WideInstructionsDialog.h"
+#include "minigames/matches/Board.h"
 
 namespace matchespuzzle {
 
-class Board;
-
-class GameScene : public BaseMiniGameScene {
+class GameScene
+    : public minigames::BoardSceneOf<GameScene, Board, minigames::WideInstructionsDialog> {
 public:
     static constexpr const char* kSolvedKey = "KEY_MP_SOLVED";
     static const char* const kHelpText;
 
-    static engine::Scene* scene();
-    static GameScene* create();
     static std::string getName() { return "Matches Puzzle"; }
     static std::string getIcon() { return "minigames/matchespuzzle/icon.png"; }
     static minigames::SolvedCounter counter();
 
     bool init() override;
-    virtual void restartLevel();
+    void restartLevel() override;
     void updateInfo();
-    void tick(float dt);
-    void controlCallback(engine::Ref* sender, unsigned event);
-    void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
-    void setTouchEnabled(bool enabled) override;
 
-    Board* getBoard() const { return board; }
+    // ---- inspection: tests ----
     engine::BitmapLabel* getMovesLabel() const { return movesLabel; }
-    Button* getHomeButton() const { return homeButton; }
-    Button* getHelpButton() const { return helpButton; }
-    bool isGameEnded() const { return gameEnded; }
     int getLevel() const { return level; }
 
+protected:
+    void setBoardEnabled(bool enabled) override;
+
 private:
-    Board* board = nullptr;
     engine::BitmapLabel* movesLabel = nullptr;
-    Button* homeButton = nullptr;
-    Button* helpButton = nullptr;
-    bool gameEnded = false;
-    bool touchOn = true;
     int level = 0;
 };
 

@@ -12,9 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
-#include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 #include "game/progress/SoundPlayer.h"
+#include "minigames/common/LevelFile.h"
 
 using namespace engine;
 
@@ -54,14 +54,9 @@ void Board::onExit() {
 }
 
 bool Board::loadLevel(int n) {
-    const std::optional<std::string> xml =
-        FileUtils::getInstance()->getContents(kLevelsFile, false);
-    if (!xml) {
-        ENGINE_LOG_ERROR("moving boxes: cannot read %s", kLevelsFile);
-        loadLevelFromXml("", -1);
-        return false;
-    }
-    return loadLevelFromXml(*xml, n);
+    const std::optional<std::string> xml = minigames::readLevelFile(kLevelsFile, "moving boxes");
+    // Without the file the board is emptied all the same.
+    return loadLevelFromXml(xml.value_or(std::string()), xml ? n : -1);
 }
 
 bool Board::loadLevelFromXml(const std::string& xml, int n) {

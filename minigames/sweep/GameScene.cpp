@@ -1,49 +1,28 @@
-// Layout, undo and the end of a sweep puzzle.
+// The sweep's level choice, help and undo.
 #include "minigames/sweep/GameScene.h"
 
-#include <climits>
-
-#include "engine/actions/ActionInterval.h"
 #include "engine/nodes/NinePatchSprite.h"
-#include "engine/nodes/Sprite.h"
-#include "game/progress/SoundPlayer.h"
-#include "minigames/MiniGameScene.h"
-#include "minigames/common/BarButton.h"
-#include "minigames/common/ScreenBackground.h"
-#include "minigames/common/SolvedDialog.h"
-#include "minigames/sweep/HelpDialog.h"
 
 using namespace engine;
 
 namespace sweep {
 
-Scene* GameScene::scene() {
-    return createMiniGameScene<GameScene>();
-}
-
-GameScene* GameScene::create() {
-    return createMiniGameLayer<GameScene>();
-}
+const char* const GameScene::kHelpText =
+    "Sweep is an addictive  game with an easy mechanic. Each puzzle consist of a set of coins "
+    "placed on a board; the goal is simple: clear the board of all but one coin. Simply "
+    "\"flick\" a coin with your finger into another coin to roll it off the board. You can only "
+    "push couns positioned along one line, you cannot sweep a coin directly off the board or "
+    "sweep a coin into a neighboring coin. Sounds interesting?\n\nNow try it yourself!     ";
 
 minigames::SolvedCounter GameScene::counter() {
     return minigames::SolvedCounter(kSolvedKey, 100, 30, 70);
 }
 
 bool GameScene::init() {
-    if (!BaseMiniGameScene::init(true))
+    if (!initFrame(counter()))
         return false;
-    if (!minigames::addScreenBackground(this))
-        return false;
-
-    board = Board::create(this);
-    if (!board)
-        return false;
-    addChild(board, 1);
-
-    homeButton = minigames::createBarButton(this, "Home", 125, &GameScene::controlCallback);
-    helpButton = minigames::createBarButton(this, "Help", 675, &GameScene::controlCallback);
-    undoButton = minigames::createBarButton(this, "Undo", 400, &GameScene::controlCallback);
-    if (!homeButton || !helpButton || !undoButton)
+    undoButton = addBarButton("Undo", 400);
+    if (!undoButton)
         return false;
     // The undo button takes touches before the board's coins like any ordinary button.
     undoButton->setTouchPriority(ControlButton::kDefaultTouchPriority);
@@ -51,11 +30,7 @@ bool GameScene::init() {
         disabled->setPreferredSize(undoButton->getContentSize());
         undoButton->setBackgroundSpriteForState(disabled, ControlState::Disabled);
     }
-
-    setBackKeyEnabled(true);
-    setTouchEnabled(true);
-    restartLevel();
-    schedule([this](float dt) { tick(dt); }, "tick", 1.0f);
+    startPlay();
     return true;
 }
 
@@ -64,13 +39,6 @@ void GameScene::restartLevel() {
     undoStack.clear();
     updateInfo();
     board->loadLevel(counter().nextPuzzle());
-}
-
-void GameScene::tick(float) {
-    if (gameEnded || !board->solved())
-        return;
-    gameEnded = true;
-    minigames::SolvedDialog::celebrate(this, counter());
 }
 
 void GameScene::addMove(const BoardState& state) {
@@ -83,33 +51,17 @@ void GameScene::updateInfo() {
         undoButton->setEnabled(!undoStack.empty());
 }
 
-void GameScene::controlCallback(Ref* sender, unsigned) {
-    SoundPlayer::playClick();
-    if (sender == homeButton) {
-        onBackKey();
-    } else if (sender == helpButton) {
-        if (HelpDialog* dialog = HelpDialog::create(this))
-            dialog->show();
-    } else if (sender == undoButton && !undoStack.empty()) {
-        const BoardState last = undoStack.back();
-        undoStack.pop_back();
-        board->setState(last);
-        updateInfo();
-    }
+void GameScene::setBoardEnabled(bool enabled) {
+    board->setTouchEnabled(enabled);
 }
 
-void GameScene::onDismiss(tw::TWBaseDialog*, int buttonIndex) {
-    minigames::SolvedDialog::answer(this, buttonIndex, &GameScene::scene);
-}
-
-void GameScene::onPause(bool paused) {
-    board->runAction(ScaleTo::create(0.1f, paused ? 0.0f : 1.0f));
-}
-
-void GameScene::setTouchEnabled(bool enabled) {
-    BaseMiniGameScene::setTouchEnabled(enabled);
-    if (board)
-        board->setTouchEnabled(enabled);
+void GameScene::onButton(Ref* sender) {
+    if (sender != undoButton || undoStack.empty())
+        return;
+    const BoardState last = undoStack.back();
+    undoStack.pop_back();
+    board->setState(last);
+    updateInfo();
 }
 
 }  // namespace sweep

@@ -1,52 +1,42 @@
-// The sweep's play scene: the board, the home / undo / help buttons, the undo stack of board
-// states and the solved dialog. The level number is kept in the user defaults.
+// The sweep's play scene: the board, the "Undo" button and its stack of board states, in the
+// board mini-games' frame. The level number is kept in the user defaults.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/scene/Scene.h"
-#include "external/TWKit/common/ui/Button.h"
-#include "minigames/BaseMiniGameScene.h"
+#include "minigames/common/BoardScene.h"
 #include "minigames/common/SolvedCounter.h"
 #include "minigames/sweep/Board.h"
 
 namespace sweep {
 
-class GameScene : public BaseMiniGameScene {
+class GameScene : public minigames::BoardSceneOf<GameScene, Board> {
 public:
     static constexpr const char* kSolvedKey = "KEY_SWEEP_SOLVED";
+    static const char* const kHelpText;
 
-    static engine::Scene* scene();
-    static GameScene* create();
     static std::string getName() { return "Sweep"; }
     static std::string getIcon() { return "minigames/sweep/icon.png"; }
     static minigames::SolvedCounter counter();
 
     bool init() override;
-    void restartLevel();
-    void tick(float dt);
+    void restartLevel() override;
     void addMove(const BoardState& state);
+    // The undo button is enabled exactly when there is a state to go back to.
     void updateInfo();
-    void controlCallback(engine::Ref* sender, unsigned event);
-    void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
-    void onPause(bool paused);
-    void setTouchEnabled(bool enabled) override;
 
-    Board* getBoard() const { return board; }
-    Button* getHomeButton() const { return homeButton; }
-    Button* getHelpButton() const { return helpButton; }
+    // ---- inspection: tests ----
     Button* getUndoButton() const { return undoButton; }
     const std::vector<BoardState>& getUndoStack() const { return undoStack; }
-    bool isGameEnded() const { return gameEnded; }
+
+protected:
+    void setBoardEnabled(bool enabled) override;
+    void onButton(engine::Ref* sender) override;
 
 private:
-    Board* board = nullptr;
-    Button* homeButton = nullptr;
-    Button* helpButton = nullptr;
     Button* undoButton = nullptr;
     std::vector<BoardState> undoStack;
-    bool gameEnded = false;
 };
 
 }  // namespace sweep

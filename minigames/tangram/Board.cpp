@@ -14,9 +14,9 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/services/FileUtils.h"
 #include "game/progress/SoundPlayer.h"
 #include "minigames/BaseMiniGameScene.h"
+#include "minigames/common/LevelFile.h"
 #include "minigames/tangram/Geometry.h"
 #include "minigames/tangram/Item.h"
 
@@ -40,11 +40,10 @@ struct JsonDeleter {
 using Json = std::unique_ptr<cJSON, JsonDeleter>;
 
 Json readFigures() {
-    const auto text = FileUtils::getInstance()->getContents(Board::kFiguresFile, false);
-    if (!text) {
-        ENGINE_LOG_ERROR("tangram: cannot read %s", Board::kFiguresFile);
+    const std::optional<std::string> text =
+        minigames::readLevelFile(Board::kFiguresFile, "tangram");
+    if (!text)
         return nullptr;
-    }
     Json root(cJSON_Parse(text->c_str()));
     if (!root || !cJSON_IsObject(root.get()) ||
         !cJSON_IsArray(cJSON_GetObjectItem(root.get(), "tangrams"))) {

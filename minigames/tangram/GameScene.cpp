@@ -1,51 +1,23 @@
-// Layout and the end of a tangram puzzle.
+// The tangram's figure choice and help.
 #include "minigames/tangram/GameScene.h"
-
-#include "engine/nodes/Sprite.h"
-#include "game/progress/SoundPlayer.h"
-#include "minigames/MiniGameScene.h"
-#include "minigames/common/BarButton.h"
-#include "minigames/common/ScreenBackground.h"
-#include "minigames/common/SolvedDialog.h"
-#include "minigames/tangram/Board.h"
-#include "minigames/tangram/HelpDialog.h"
-
-using namespace engine;
 
 namespace tangram {
 
-Scene* GameScene::scene() {
-    return createMiniGameScene<GameScene>();
-}
-
-GameScene* GameScene::create() {
-    return createMiniGameLayer<GameScene>();
-}
+const char* const GameScene::kHelpText =
+    "Tangram challenges your perception of space and dimension in an immersive puzzle game. The "
+    "goal of the game is to fit all pieces of the puzzle into the given form. Every puzzle uses "
+    "every piece - you just need to figure out how.\nTap and drag puzzle pieces into a form. Tap "
+    "any piece in the middle to get a round arrow, use the arrow to rotate the piece when "
+    "needed.\n\nEnjoy!     ";
 
 minigames::SolvedCounter GameScene::counter() {
     return minigames::SolvedCounter(kSolvedKey, 300, 30, 270);
 }
 
 bool GameScene::init() {
-    if (!BaseMiniGameScene::init(true))
+    if (!initFrame(counter()))
         return false;
-    if (!minigames::addScreenBackground(this))
-        return false;
-
-    board = Board::create(this);
-    if (!board)
-        return false;
-    addChild(board, 1);
-
-    homeButton = minigames::createBarButton(this, "Home", 125, &GameScene::controlCallback);
-    helpButton = minigames::createBarButton(this, "Help", 675, &GameScene::controlCallback);
-    if (!homeButton || !helpButton)
-        return false;
-
-    setBackKeyEnabled(true);
-    setTouchEnabled(true);
-    restartLevel();
-    schedule([this](float dt) { tick(dt); }, "tick", 1.0f);
+    startPlay();
     return true;
 }
 
@@ -54,31 +26,8 @@ void GameScene::restartLevel() {
     board->loadLevel(counter().nextPuzzle());
 }
 
-void GameScene::tick(float) {
-    if (gameEnded || !board->solved())
-        return;
-    gameEnded = true;
-    minigames::SolvedDialog::celebrate(this, counter());
-}
-
-void GameScene::controlCallback(Ref* sender, unsigned) {
-    SoundPlayer::playClick();
-    if (sender == homeButton) {
-        onBackKey();
-    } else if (sender == helpButton) {
-        if (HelpDialog* dialog = HelpDialog::create(this))
-            dialog->show();
-    }
-}
-
-void GameScene::onDismiss(tw::TWBaseDialog*, int buttonIndex) {
-    minigames::SolvedDialog::answer(this, buttonIndex, &GameScene::scene);
-}
-
-void GameScene::setTouchEnabled(bool enabled) {
-    BaseMiniGameScene::setTouchEnabled(enabled);
-    if (board)
-        board->setEnabled(enabled);
+void GameScene::setBoardEnabled(bool enabled) {
+    board->setEnabled(enabled);
 }
 
 }  // namespace tangram

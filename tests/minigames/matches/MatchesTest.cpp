@@ -10,11 +10,11 @@
 #include "engine/services/UserDefaults.h"
 #include "game/map/MapScene.h"
 #include "minigames/common/SolvedDialog.h"
+#include "minigames/common/WideInstructionsDialog.h"
 #include "minigames/matches/Board.h"
 #include "minigames/matches/Digit.h"
 #include "minigames/matches/GameScene.h"
 #include "minigames/matches/Match.h"
-#include "minigames/movingboxes/HelpDialog.h"
 #include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace matchespuzzle;
@@ -290,7 +290,7 @@ TEST_F(MatchesTest, TheHelpCoversTheMatchesAndBackLeavesItThenTheGame) {
     load("1 + 7 0 7 7 8 1");
     td->tap(worldCentre(scene->getHelpButton()));
     td->stepSeconds(0.6);
-    auto* help = findFirst<movingboxes::HelpDialog>(scene);
+    auto* help = findFirst<minigames::WideInstructionsDialog>(scene);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getText(), GameScene::kHelpText);
     // A drag over the plate moves no match.
@@ -303,7 +303,7 @@ TEST_F(MatchesTest, TheHelpCoversTheMatchesAndBackLeavesItThenTheGame) {
 
     td->back();
     td->stepSeconds(0.6);
-    EXPECT_EQ(findFirst<movingboxes::HelpDialog>(scene), nullptr);
+    EXPECT_EQ(findFirst<minigames::WideInstructionsDialog>(scene), nullptr);
     EXPECT_EQ(runningLayer<GameScene>(), scene) << "Back over the help only closes it";
     move(1, 6, 2, 0);
     EXPECT_EQ(board->getMoves(), 1) << "the matches answer again";

@@ -7,9 +7,9 @@
 
 #include "engine/nodes/RenderTexture.h"
 #include "engine/services/Image.h"
+#include "minigames/common/WideInstructionsDialog.h"
 #include "minigames/movingboxes/Board.h"
 #include "minigames/movingboxes/GameScene.h"
-#include "minigames/movingboxes/HelpDialog.h"
 #include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
@@ -72,8 +72,8 @@ TEST_F(MovingBoxesPixelTest, TheHelpPlateCoversTheBoardAndDimsTheRest) {
     ASSERT_NE(before, nullptr);
     const Color4B stone = at(before, 110, 700);
     const Color4B backdrop = at(before, 400, 1150);
-    movingboxes::HelpDialog* help =
-        movingboxes::HelpDialog::create(scene, movingboxes::GameScene::kHelpText);
+    minigames::WideInstructionsDialog* help =
+        minigames::WideInstructionsDialog::create(scene, movingboxes::GameScene::kHelpText);
     ASSERT_NE(help, nullptr);
     help->show();
     td->stepSeconds(1.0);

@@ -12,9 +12,9 @@
 #include "engine/services/UserDefaults.h"
 #include "game/map/MapScene.h"
 #include "minigames/common/SolvedDialog.h"
+#include "minigames/common/WideInstructionsDialog.h"
 #include "minigames/movingboxes/Board.h"
 #include "minigames/movingboxes/GameScene.h"
-#include "minigames/movingboxes/HelpDialog.h"
 #include "tests/minigames/MiniGameTestSupport.h"
 
 using namespace movingboxes;
@@ -324,7 +324,7 @@ TEST_F(MovingBoxesTest, RowsAreReadCharacterByCharacterWithinTheLevelsSize) {
 TEST_F(MovingBoxesTest, TheHelpTextFitsAndTheCrossClosesIt) {
     td->tap(worldCentre(scene->getHelpButton()));
     td->stepSeconds(0.6);
-    HelpDialog* help = findFirst<HelpDialog>(scene);
+    minigames::WideInstructionsDialog* help = findFirst<minigames::WideInstructionsDialog>(scene);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getText(), GameScene::kHelpText);
     EXPECT_FALSE(board->getEnabled()) << "the board is covered";
@@ -334,7 +334,7 @@ TEST_F(MovingBoxesTest, TheHelpTextFitsAndTheCrossClosesIt) {
     td->step(2);
     td->tap(worldCentre(help->getCloseButton()));
     td->stepSeconds(0.6);
-    EXPECT_EQ(findFirst<HelpDialog>(scene), nullptr);
+    EXPECT_EQ(findFirst<minigames::WideInstructionsDialog>(scene), nullptr);
     EXPECT_TRUE(board->getEnabled());
     EXPECT_EQ(effects("click"), 1);
 }
@@ -409,10 +409,10 @@ TEST_F(MovingBoxesTest, ABoxIsNotPushedWhileTheFigureIsStillWalking) {
 TEST_F(MovingBoxesTest, HomeAndTheBackKeyLeadToTheMapAndBackFirstClosesTheHelp) {
     td->tap(worldCentre(scene->getHelpButton()));
     td->stepSeconds(0.6);
-    ASSERT_NE(findFirst<HelpDialog>(scene), nullptr);
+    ASSERT_NE(findFirst<minigames::WideInstructionsDialog>(scene), nullptr);
     td->back();
     td->stepSeconds(0.6);
-    EXPECT_EQ(findFirst<HelpDialog>(scene), nullptr);
+    EXPECT_EQ(findFirst<minigames::WideInstructionsDialog>(scene), nullptr);
     EXPECT_EQ(runningLayer<GameScene>(), scene) << "Back over the help only closes it";
     td->back();
     td->stepSeconds(1.0);

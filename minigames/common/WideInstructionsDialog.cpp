@@ -1,12 +1,12 @@
-// The wide help window of Moving Boxes and Matches Puzzle.
-#include "minigames/movingboxes/HelpDialog.h"
+// Layout of the wide help window.
+#include "minigames/common/WideInstructionsDialog.h"
 
 #include "engine/nodes/NinePatchSprite.h"
 #include "game/progress/SoundPlayer.h"
 
 using namespace engine;
 
-namespace movingboxes {
+namespace minigames {
 
 namespace {
 
@@ -14,11 +14,12 @@ constexpr Color3B kTextColour(255, 215, 115);
 
 }  // namespace
 
-HelpDialog* HelpDialog::create(Layer* parent, const std::string& text) {
-    return createWith<HelpDialog>([&](HelpDialog* d) { return d->init(parent, text); });
+WideInstructionsDialog* WideInstructionsDialog::create(Layer* parent, const std::string& text) {
+    return createWith<WideInstructionsDialog>(
+        [&](WideInstructionsDialog* d) { return d->init(parent, text); });
 }
 
-bool HelpDialog::init(Layer* parent, const std::string& helpText) {
+bool WideInstructionsDialog::init(Layer* parent, const std::string& helpText) {
     text = helpText;
     NinePatchSprite* plate = NinePatchSprite::create("common/toast.png");
     if (!plate)
@@ -54,13 +55,13 @@ bool HelpDialog::init(Layer* parent, const std::string& helpText) {
     return initWithParentAndBox(parent, plate);
 }
 
-void HelpDialog::setTouchEnabled(bool on) {
+void WideInstructionsDialog::setTouchEnabled(bool on) {
     TWBaseDialog::setTouchEnabled(on);
     if (closeButton)
         closeButton->setTouchEnabled(on);
 }
 
-void HelpDialog::controlCallback(Ref*, unsigned) {
+void WideInstructionsDialog::controlCallback(Ref*, unsigned) {
     // The cross stays live while the window shrinks away; a second press is no second close.
     if (closed)
         return;
@@ -69,4 +70,4 @@ void HelpDialog::controlCallback(Ref*, unsigned) {
     dismiss(0);
 }
 
-}  // namespace movingboxes
+}  // namespace minigames

@@ -1,5 +1,5 @@
-// The instructions of the wide help window (Moving Boxes, Matches Puzzle): a title and the
-// game's text on the toast plate, closed with 0 by its cross button or the Back key.
+// The board mini-games' wide help window (Moving Boxes, Matches Puzzle): a title and the game's
+// text on the toast plate, closed with 0 by its cross button or the Back key.
 #pragma once
 
 #include <string>
@@ -8,14 +8,14 @@
 #include "external/TWKit/common/ui/Button.h"
 #include "external/TWKit/common/ui/TWBaseDialog.h"
 
-namespace movingboxes {
+namespace minigames {
 
-class HelpDialog : public tw::TWBaseDialog {
+class WideInstructionsDialog : public tw::TWBaseDialog {
 public:
     static constexpr float kWidth = 700;
     static constexpr float kHeight = 500;
 
-    static HelpDialog* create(engine::Layer* parent, const std::string& text);
+    static WideInstructionsDialog* create(engine::Layer* parent, const std::string& text);
     bool init(engine::Layer* parent, const std::string& text);
 
     void setTouchEnabled(bool enabled) override;
@@ -32,4 +32,4 @@ private:
     bool closed = false;  // the cross was pressed; the window is on its way out
 };
 
-}  // namespace movingboxes
+}  // namespace minigames
