@@ -113,6 +113,22 @@ void paintLighthouse(PaintedScene& s, Rng& rng) {
     linear(cr, tx, 0, 0, 0, {1, 0.95, 0.7, 0.35}, {1, 0.95, 0.7, 0.02});
     glow(c, tx, top + 18, 120, lamp, 0.5);
 
+    // Lobster pots on the rocks beside the tower.
+    for (int k = 0; k < 3; ++k) {
+        const double px = 350 + (k % 2) * 40, py = 560 - (k / 2) * 40;
+        cairo_rectangle(cr, px - 18, py - 40, 36, 40);
+        linear(cr, 0, py - 40, 0, py, hexColour(0x9A7A54), hexColour(0x4A3420), true);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_set_line_width(cr, 1);
+        for (double gx = px - 18; gx < px + 18; gx += 5) {
+            cairo_move_to(cr, gx, py - 40);
+            cairo_line_to(cr, gx, py);
+        }
+        setColour(cr, hexColour(0x2A1E12), 0.7);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
     // The keeper's cottage below, on the rocks, and its jetty.
     stoneWall(c, rng, {60, 520, 330, 720}, hexColour(0x9A968C), 30);
     cairo_move_to(cr, 40, 526);
@@ -166,12 +182,14 @@ void paintLighthouse(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Sky, 30, 380, 40, 42, 130, 0, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Sill, tx - 40, tx + 40, top + 34, 38, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Water, 20, 300, seaTop + 30, 42, 90, 48, 1.2));
+    // Lobster pots stacked on the rocks by the cottage.
+    s.supports.push_back(flatSupport(SupportKind::Table, 340, 420, 520, 42, 0, 0, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Ground, 330, 590, 560, 46, 60, 52, 0.9));
     s.supports.push_back(flatSupport(SupportKind::Hook, 60, 330, 554, 42, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Sill, 82, 168, 642, 40, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Sill, 232, 318, 642, 40, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Table, 384, 456, 730, 44, 0, 0, 0.5));
-    s.supports.push_back(flatSupport(SupportKind::Floor, 20, 570, 750, 50, 175, 66, 2.0));
+    s.supports.push_back(flatSupport(SupportKind::Floor, 20, 570, 750, 50, 175, 66, 1.3));
 }
 
 }  // namespace contentgen::scenes

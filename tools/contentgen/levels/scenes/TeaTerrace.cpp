@@ -140,6 +140,19 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
         flowerPot(f, rng, px, 1000, 90, hexColour(0xB8603A), hexColour(0x3A7A34),
                   hexColour(0xF4F0E8));
     }
+    // Urns of trailing plants on the balustrade, and the rose arch's posts, near the viewer.
+    for (double ux : {60.0, 250.0}) {
+        flowerPot(f, rng, ux, 470, 64, hexColour(0xD8CCB4), hexColour(0x3A7A34),
+                  hexColour(0xE86A9A));
+    }
+    cairo_t* fc2 = f.cr();
+    cairo_set_line_width(fc2, 10);
+    setColour(fc2, hexColour(0xE8E4DC));
+    for (double ax : {370.0, 570.0}) {
+        cairo_move_to(fc2, ax, 470);
+        cairo_line_to(fc2, ax, 720);
+    }
+    cairo_stroke(fc2);
     cairo_t* fc = f.cr();
     cairo_rectangle(fc, 560, 900, 40, 124);
     linear(fc, 560, 0, 600, 0, hexColour(0xE8E0D0), hexColour(0x9A9280), true);
