@@ -10,8 +10,8 @@
 #                          [--quick]
 #
 # Defaults: 600 s per fuzz target, 1000 kills of each file, 100000 monkey events, as many jobs as
-# cores. The fuzz targets run side by side in (jobs - 1) lanes while one more lane plays the
-# monkey and then the other parts. --quick runs every part briefly (10 s per fuzz target, 50
+# cores: the monkey plays on one while the others take the fuzz targets side by side, then the
+# kills, the faults and the asset runs. --quick runs every part briefly (10 s per fuzz target, 50
 # kills, 3000 events, the suites' short fault and asset sets). Findings land in
 # build-reliability/ (logs, fuzz artifacts).
 set -uo pipefail
@@ -189,23 +189,20 @@ monkey_part() {
   grep -m1 -E '^monkey: .* events \(' "$out/monkey.log" | sed 's/^monkey: /  monkey mix: /' >> "$out/monkey-mix.txt"
 }
 
-other_lane() {
-  local workers=$1
-  wants monkey && monkey_part
+# Two lanes: the monkey, which is one long process, beside everything else, which takes the
+# remaining cores (the fuzz targets side by side, then the asset runs).
+first_lane() {
+  wants fuzz && fuzz_lane
   wants kill && kill_part
   wants faults && faults_part
-  wants assets && assets_part "$workers"
+  wants assets && assets_part $(( jobs - 1 ))
 }
 
 started=$(date +%s)
-if wants fuzz; then
-  fuzz_lane &
-  fuzz_pid=$!
-  other_lane 1
-  wait "$fuzz_pid"
-else
-  other_lane "$jobs"
-fi
+first_lane &
+first_pid=$!
+wants monkey && monkey_part
+wait "$first_pid"
 elapsed=$(( $(date +%s) - started ))
 
 # ---- the table ----
