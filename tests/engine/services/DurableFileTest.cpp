@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "ServiceFixtures.h"
-#include "UnreadableFile.h"
 #include "engine/services/DurableFile.h"
+#include "tests/engine/services/ServiceFixtures.h"
+#include "tests/support/UnreadableFile.h"
 
 namespace {
 
