@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kOrientationChanged = "event_orientation_changed";
+constexpr const char* kOrientationEvent = "event_orientation_changed";
 
 }  // namespace
 
@@ -29,12 +29,12 @@ void OrientationDelegate::registerForOrientationChanges() {
     unregisterFromOrientationChanges();
     Director::getInstance()->getNotificationCenter()->addObserver(
         observer, [observer](Ref* object) { observer->orientationChangeEvent(object); },
-        kOrientationChanged);
+        kOrientationEvent);
 }
 
 void OrientationDelegate::unregisterFromOrientationChanges() {
     if (Director* director = Director::peekInstance())
-        director->getNotificationCenter()->removeObserver(observer_, kOrientationChanged);
+        director->getNotificationCenter()->removeObserver(observer_, kOrientationEvent);
 }
 
 int OrientationDelegate::getCurrentOrientation() {

@@ -21,13 +21,13 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kButtonStripTop = 85.0f;
-constexpr float kMenuButtonRight = 100.0f;
-constexpr float kHintButtonLeft = 500.0f;
+constexpr float kPolyButtonStripTop = 85.0f;
+constexpr float kPolyMenuButtonRight = 100.0f;
+constexpr float kPolyHintButtonLeft = 500.0f;
 constexpr uint8_t kPictureOpacity = 127;
 constexpr float kFadeSeconds = 0.5f;
 
-size_t randomIndex(size_t count) {
+size_t randomPolyIndex(size_t count) {
     const double u = double(lrand48()) / 2147483648.0;
     return std::min(size_t(u * double(count)), count - 1);
 }
@@ -165,7 +165,7 @@ void PolyGameView::Hint(int seed) {
                  [](const TWDrawSprite* piece) { return !piece->Solved(); });
     if (away.empty())
         return;
-    TWDrawSprite* chosen = away[randomIndex(away.size())];
+    TWDrawSprite* chosen = away[randomPolyIndex(away.size())];
     const Vec2 target = chosen->GetHomePos();
     for (TWDrawSprite* other : pieces) {
         if (other == chosen || !other->Applyed(target))
@@ -204,7 +204,7 @@ bool PolyGameView::onTouchBegan(engine::Touch* touch) {
     if (scene && !scene->isTouchEnabled())
         return false;
     const Vec2 at = touch->getLocation();
-    if (at.y < kButtonStripTop && (at.x < kMenuButtonRight || at.x > kHintButtonLeft))
+    if (at.y < kPolyButtonStripTop && (at.x < kPolyMenuButtonRight || at.x > kPolyHintButtonLeft))
         return false;
     for (TWDrawSprite* piece : pieces)
         piece->setLocalZOrder(0);

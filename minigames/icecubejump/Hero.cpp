@@ -14,7 +14,7 @@ namespace icecubejump {
 
 namespace {
 
-double uniform() {
+double randomFraction() {
     return static_cast<double>(lrand48()) / 2147483648.0;
 }
 
@@ -109,14 +109,14 @@ void Hero::gameOver(bool won) {
 void Hero::setSmileyTexture() {
     if (faceIndex < 2)
         return;
-    faceIndex = static_cast<int>(uniform() * 2);
+    faceIndex = static_cast<int>(randomFraction() * 2);
     updateTexture();
 }
 
 void Hero::setSadTexture() {
     if (faceIndex > 2)
         return;
-    faceIndex = 3 + static_cast<int>(uniform() * 2);
+    faceIndex = 3 + static_cast<int>(randomFraction() * 2);
     updateTexture();
 }
 

@@ -11,8 +11,8 @@ namespace desktop {
 namespace {
 
 constexpr int kFinger = 0;
-constexpr long kWarmUpEvents = 2000;  // by then every screen's pictures are in the cache
-constexpr float kPinchHalfSpan = 60;  // design points from the centre to each finger
+constexpr long kWarmUpEvents = 2000;        // by then every screen's pictures are in the cache
+constexpr float kMonkeyPinchHalfSpan = 60;  // design points from the centre to each finger
 
 struct Weighted {
     const char* kind;
@@ -172,7 +172,7 @@ void Monkey::runGesture(MonkeySink& sink) {
     const float t = g.length > 0 ? float(g.frame) / float(g.length) : 1;
     const bool first = g.frame == 0, last = g.frame >= g.length;
     if (g.kind == Gesture::Kind::Pinch) {
-        const engine::Vec2 start(kPinchHalfSpan, 0);
+        const engine::Vec2 start(kMonkeyPinchHalfSpan, 0);
         const engine::Vec2 d = start * (1 + (g.factor - 1) * t);
         const std::vector<engine::Vec2> points = {g.centre - d, g.centre + d};
         if (first)

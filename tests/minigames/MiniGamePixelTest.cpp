@@ -16,6 +16,7 @@
 #include "minigames/puzzle4096/Board.h"
 #include "minigames/puzzle4096/GameScene.h"
 #include "minigames/trueorfalse/GameScene.h"
+#include "tests/game/GeneratedAssetsTest.h"
 #include "tests/minigames/MiniGamePixelFixture.h"
 
 using engine::Color4B;
@@ -25,11 +26,6 @@ namespace {
 // The warm brown of the painted wood the mini-games' trays and windows are made of.
 bool isWood(Color4B c) {
     return c.r > c.g && c.g > c.b && c.r >= 30 && c.r <= 200;
-}
-
-engine::Vec2 worldCentre(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace {
 
 // Records what reaches the game.
-struct Recorder : engine::StandardTouchDelegate {
+struct TouchRecorder : engine::StandardTouchDelegate {
     void onTouchesBegan(const std::vector<engine::Touch*>& t) override { add("began", t); }
     void onTouchesMoved(const std::vector<engine::Touch*>& t) override { add("moved", t); }
     void onTouchesEnded(const std::vector<engine::Touch*>& t) override { add("ended", t); }
@@ -102,7 +102,7 @@ protected:
     }
 
     std::unique_ptr<desktop::DesktopHost> host;
-    Recorder recorder;
+    TouchRecorder recorder;
     BackLayer* layer = nullptr;
     std::vector<std::string> surfaces, lifecycle;
 };

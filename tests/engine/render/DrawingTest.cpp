@@ -22,9 +22,6 @@ using engine::Vec2;
 namespace render_test {
 namespace {
 
-constexpr Color4B kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-
 class Drawing : public GLTestContext {};
 
 TEST_F(Drawing, SegmentCoversItsRadiusWithRoundEnds) {

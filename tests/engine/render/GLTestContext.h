@@ -16,6 +16,11 @@ class Node;
 
 namespace render_test {
 
+// The plain colours the pixel tests paint with.
+inline constexpr engine::Color4B kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+inline constexpr engine::Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255},
+    kBlue{0, 0, 255, 255};
+
 class GLTestContext : public ::testing::Test {
 protected:
     // The frame of every pixel test: small, so a frame costs next to nothing on llvmpipe.

@@ -15,8 +15,7 @@ using engine::Rect;
 namespace render_test {
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255}, kGrey{128, 128, 128, 255};
+constexpr Color4B kGrey{128, 128, 128, 255};
 
 // 12x12: 4x4 corners red (top-left), green (top-right), blue (bottom-left), white (bottom-right),
 // grey everywhere else.

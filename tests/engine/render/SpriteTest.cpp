@@ -26,12 +26,6 @@ using engine::Vec2;
 namespace render_test {
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
-
 class SpriteRender : public GLTestContext {};
 
 TEST_F(SpriteRender, AnchorPlacesTheSpriteAroundItsPosition) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-class Listener : public tw::DialogListener {
+class ChoiceListener : public tw::DialogListener {
 public:
     void onDismiss(tw::TWBaseDialog* dialog, int index) override {
         heard.push_back({dialog, index});
@@ -48,7 +48,7 @@ protected:
     }
     testing_support::TestDirector harness;
     twkit_test::UiStage stage;
-    Listener listener;
+    ChoiceListener listener;
     engine::RecordingAudioBackend audio;
 };
 
