@@ -10,7 +10,7 @@ namespace minigames {
 
 namespace {
 
-constexpr Color3B kTextColour(255, 215, 115);
+constexpr Color3B kWideTextColour(255, 215, 115);
 
 }  // namespace
 
@@ -31,10 +31,10 @@ bool WideInstructionsDialog::init(Layer* parent, const std::string& helpText) {
     textLabel = BitmapLabel::create(text, "fonts/korinna-30.fnt", 600, TextAlignment::Center);
     if (!title || !textLabel)
         return false;
-    title->setColor(kTextColour);
+    title->setColor(kWideTextColour);
     title->setPosition(330, kHeight - 50);
     plate->addChild(title);
-    textLabel->setColor(kTextColour);
+    textLabel->setColor(kWideTextColour);
     textLabel->setPosition(350, kHeight / 2 - 40);
     // A long text still fits the plate.
     if (textLabel->getContentSize().height > 600)
