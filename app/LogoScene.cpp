@@ -23,15 +23,12 @@ BaseLogoScene::~BaseLogoScene() {
     *alive = false;
     if (Director* director = Director::peekInstance())
         director->getNotificationCenter()->removeAllObservers(this);
-    safeRelease(nextScene);
 }
 
 bool BaseLogoScene::init(Scene* next, std::vector<std::string>& images, float delay, float scale) {
     if (!ColorLayer::initWithColor(Color4B{255, 255, 255, 255}))
         return false;
     nextScene = next;
-    if (nextScene)
-        nextScene->retain();
     preloadImages = images;
 
     Director::getInstance()->getNotificationCenter()->addObserver(
@@ -148,6 +145,6 @@ Scene* LogoScene::scene(Scene* next, std::vector<std::string>& images, float del
 void LogoScene::showMenuScene() {
     if (!nextScene)
         return;
-    Director::getInstance()->replaceScene(TransitionFadeBL::create(0.5f, nextScene));
-    safeRelease(nextScene);
+    Director::getInstance()->replaceScene(TransitionFadeBL::create(0.5f, nextScene.get()));
+    nextScene = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -43,7 +44,7 @@ protected:
     using engine::ColorLayer::init;
     void leaveIfReady();
 
-    engine::Scene* nextScene = nullptr;  // retained while held
+    engine::RefPtr<engine::Scene> nextScene;
     std::vector<std::string> preloadImages;
     int loadedCount = 0;
     int imageCount = 0;

@@ -16,15 +16,15 @@ void OrientationDelegateObj::orientationChangeEvent(Ref*) {
     owner_->onOrientationChanged(OrientationDelegate::getCurrentOrientation());
 }
 
-OrientationDelegate::OrientationDelegate() : observer_(new OrientationDelegateObj(this)) {}
+OrientationDelegate::OrientationDelegate()
+    : observer_(engine::RefPtr<OrientationDelegateObj>::adopt(new OrientationDelegateObj(this))) {}
 
 OrientationDelegate::~OrientationDelegate() {
     unregisterFromOrientationChanges();
-    observer_->release();
 }
 
 void OrientationDelegate::registerForOrientationChanges() {
-    OrientationDelegateObj* observer = observer_;
+    OrientationDelegateObj* observer = observer_.get();
     // One registration however often this is called.
     unregisterFromOrientationChanges();
     Director::getInstance()->getNotificationCenter()->addObserver(
@@ -34,7 +34,7 @@ void OrientationDelegate::registerForOrientationChanges() {
 
 void OrientationDelegate::unregisterFromOrientationChanges() {
     if (Director* director = Director::peekInstance())
-        director->getNotificationCenter()->removeObserver(observer_, kOrientationEvent);
+        director->getNotificationCenter()->removeObserver(observer_.get(), kOrientationEvent);
 }
 
 int OrientationDelegate::getCurrentOrientation() {

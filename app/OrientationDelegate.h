@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class OrientationDelegate;
 
@@ -31,5 +32,5 @@ public:
     static int getCurrentOrientation();
 
 private:
-    OrientationDelegateObj* observer_;
+    engine::RefPtr<OrientationDelegateObj> observer_;
 };

@@ -9,6 +9,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "external/TWKit/common/effects/ParticleFactory.h"
@@ -85,12 +86,11 @@ bool PolyGameView::initPuzzle(PuzzleScene* owner, int levelNumber, int stage) {
     background->setPosition(0, 0);
     background->setOpacity(kPictureOpacity);
     addChild(background);
-    // The source is retained only while the pieces are cut.
-    source->retain();
+    // The source is held only while the pieces are cut.
+    const engine::RefPtr<engine::Sprite> keep(source);
     piecesLayer = engine::Layer::create();
     addChild(piecesLayer);
     addPieces(source);
-    source->release();
     deal();
 
     runAction(engine::Sequence::create({engine::DelayTime::create(TWDrawSprite::kShowWholeSeconds),

@@ -55,11 +55,6 @@ PlayLayer* PlayLayer::create() {
     return createWith<PlayLayer>([](PlayLayer* layer) { return layer->init(); });
 }
 
-PlayLayer::~PlayLayer() {
-    safeRelease(light);
-    safeRelease(mask);
-}
-
 bool PlayLayer::init() {
     if (!BasePlayLayer::init())
         return false;
@@ -70,8 +65,8 @@ bool PlayLayer::init() {
         return false;
     board->setPosition(400, 640);
     addChild(board);
-    assignRetained(mask, newMask);
-    assignRetained(light, newLight);
+    mask = newMask;
+    light = newLight;
     mask->setPosition(178, 175);
     light->setTag(kLightTag);
     light->setAnchorPoint(Vec2(0.5f, 1));
@@ -105,8 +100,8 @@ void PlayLayer::newGame() {
     std::fill(std::begin(cells), std::end(cells), nullptr);
     light->stopAllActions();
     light->setScale(1);
-    board->addChild(light, 2);
-    board->addChild(mask, 1);
+    board->addChild(light.get(), 2);
+    board->addChild(mask.get(), 1);
     for (int row = 0; row < kSize; ++row) {
         for (int column = 0; column < kSize; ++column) {
             if (!isRim(row, column))

@@ -4,10 +4,8 @@
 
 #include "braintraining/BasePlayLayer.h"
 #include "braintraining/game1/Mirror.h"
-
-namespace engine {
-class Sprite;
-}
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Sprite.h"
 
 namespace game1 {
 
@@ -19,7 +17,6 @@ public:
     static constexpr int kLightTag = 2;
 
     static PlayLayer* create();
-    ~PlayLayer() override;
     bool init() override;
     std::map<int, int> makeBonusesRange() const override;
     void onButtonClicked(engine::Ref* sender, unsigned event) override;
@@ -42,12 +39,12 @@ public:
     engine::Node* cells[kSize * kSize] = {};
     float level = 0;
     engine::ControlButton* memorizedButton = nullptr;
-    engine::Sprite* light = nullptr;  // retained: it survives the board being emptied
+    engine::RefPtr<engine::Sprite> light;  // held: it survives the board being emptied
     int lightRow = 0;
     int lightColumn = 0;
     Direction lightDirection = Up;
-    engine::Sprite* mask = nullptr;  // retained, as the light
-    bool answered = false;           // one answer per board
+    engine::RefPtr<engine::Sprite> mask;  // held, as the light
+    bool answered = false;                // one answer per board
 };
 
 }  // namespace game1

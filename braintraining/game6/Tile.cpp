@@ -24,10 +24,6 @@ Tile* Tile::create(int symbol) {
     return createWith<Tile>([&](Tile* tile) { return tile->init(symbol); });
 }
 
-Tile::~Tile() {
-    safeRelease(flipAction);
-}
-
 bool Tile::init(int card) {
     if (card < 1 || card > kSymbols) {
         ENGINE_LOG_ERROR("braintraining: there is no card symbol %d", card);
@@ -47,14 +43,14 @@ bool Tile::init(int card) {
 
 void Tile::rotate() {
     if (flipAction) {
-        stopAction(flipAction);
-        safeRelease(flipAction);
+        stopAction(flipAction.get());
+        flipAction = nullptr;
     }
     setFlippedX(false);
     Action* turn = Sequence::create(
         {OrbitTurn::create(0.2f, 0, 65), CallFunc::create([this] { switchTexture(); }),
          OrbitTurn::create(0.2f, 65, 115), CallFunc::create([this] { onRotateActionFinish(); })});
-    assignRetained(flipAction, turn);
+    flipAction = turn;
     runAction(turn);
 }
 
@@ -66,9 +62,7 @@ void Tile::switchTexture() {
 }
 
 void Tile::onRotateActionFinish() {
-    // Released at the end of the frame: the action is still being stepped.
-    if (flipAction)
-        flipAction->autorelease();
+    // The action is still being stepped: the action manager holds it until the step ends.
     flipAction = nullptr;
 }
 

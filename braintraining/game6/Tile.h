@@ -2,6 +2,8 @@
 // the two.
 #pragma once
 
+#include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 
 namespace engine {
@@ -15,7 +17,6 @@ public:
     static constexpr int kSymbols = 5;
 
     static Tile* create(int symbol);
-    ~Tile() override;
     bool init(int symbol);
 
     bool isFaceUp() const { return faceUp; }
@@ -27,7 +28,7 @@ public:
     int symbol = 0;  // 1 to kSymbols
     engine::Sprite* symbolSprite = nullptr;
     bool faceUp = true;
-    engine::Action* flipAction = nullptr;  // retained while it runs
+    engine::RefPtr<engine::Action> flipAction;  // while it runs
 };
 
 }  // namespace game6

@@ -7,6 +7,7 @@
 #include "config/BuildConfig.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/BitmapLabel.h"
@@ -244,12 +245,11 @@ void GameView::found(HiddenItem* item) {
     tw::ParticleFactory::makeMagic(this, item->getPosition(), true);
     SoundPlayer::playGoodTouch();
     // The scene may refill the slot at once; keep the item alive through its animation.
-    item->retain();
+    const engine::RefPtr<HiddenItem> keep(item);
     if (scene)
         scene->nextSearch(item->getTag());
     item->animateHide();
     onFound(item);
-    item->release();
 }
 
 void GameView::wrongTap(const Vec2& location) {

@@ -51,7 +51,7 @@ bool HiddenItem::init(HiddenItemListener* view, const std::string& imagePath,
 
 engine::Texture2D* HiddenItem::getTexture() const {
     if (picture_)
-        return picture_;
+        return picture_.get();
     return sprite_ ? sprite_->getTexture() : nullptr;
 }
 
@@ -59,14 +59,13 @@ void HiddenItem::drawFrom(engine::Texture2D* shared, const engine::Rect& frame) 
     if (!sprite_ || !shared || frame.size != sprite_->getTextureRect().size)
         return;
     if (!picture_)
-        engine::assignRetained(picture_, sprite_->getTexture());
+        picture_ = sprite_->getTexture();
     sprite_->setTexture(shared);
     sprite_->setTextureRect(frame);
 }
 
-HiddenItem::~HiddenItem() {
-    engine::safeRelease(picture_);
-}
+// Here, where the texture is a complete type.
+HiddenItem::~HiddenItem() = default;
 
 void HiddenItem::onEnter() {
     Node::onEnter();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
@@ -73,9 +74,9 @@ public:
 private:
     void unregisterTouch();
 
-    HiddenItemListener* view_ = nullptr;    // not owned: the picture owns the item
-    engine::Sprite* sprite_ = nullptr;      // the only child
-    engine::Texture2D* picture_ = nullptr;  // retained while the sprite draws from a shared one
+    HiddenItemListener* view_ = nullptr;         // not owned: the picture owns the item
+    engine::Sprite* sprite_ = nullptr;           // the only child
+    engine::RefPtr<engine::Texture2D> picture_;  // while the sprite draws from a shared one
     std::string text_;
     int area_ = 0;
     bool moved_ = false;

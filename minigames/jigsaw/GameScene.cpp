@@ -7,6 +7,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
@@ -114,19 +115,16 @@ void GameScene::restartLevel() {
     // a scene that has left builds nothing, and loads of an earlier picture count for nobody.
     // Such a report leaves the cache alone: what it hands over may by now be the picture of
     // another scene (a quick return to the jigsaw), which must not be taken away from it.
-    auto report = [this, current](Texture2D* texture) {
+    // Each request's copy of the report holds the scene.
+    auto report = [this, current, keep = RefPtr<GameScene>(this)](Texture2D* texture) {
         if (current == generation && isRunning())
             loaderCallback(texture);
-        release();
     };
     TextureCache* cache = TextureCache::getInstance();
-    retain();
     cache->addImageAsync(levelPicture(), report);
     for (const char* code : Board::edgeCodes) {
-        for (char letter : {'p', 's', 'x'}) {
-            retain();
+        for (char letter : {'p', 's', 'x'})
             cache->addImageAsync(Board::getFile(code, letter), report);
-        }
     }
 }
 

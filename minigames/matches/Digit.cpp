@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/base/RefPtr.h"
 #include "minigames/matches/Match.h"
 
 using namespace engine;
@@ -73,12 +74,12 @@ int Digit::getValue() const {
 void Digit::addMatch(int segment, Match* match) {
     if (segment < 0 || segment >= kSegments || !match || matches[segment])
         return;
-    match->retain();
+    // Between its old digit and this one the match belongs to nobody else.
+    const RefPtr<Match> keep(match);
     if (Node* old = match->getParent(); old && old != this)
         old->removeChild(match, false);
     if (!match->getParent())
         addChild(match, 1);
-    match->release();
     match->setDigit(this);
     match->setPosition(slotPoints[segment]);
     match->setRotation(horizontal[segment] ? 90.0f : 0.0f);

@@ -48,10 +48,6 @@ Item* Item::create(Board* board, const TangramItem& item) {
     return createWith<Item>([&](Item* i) { return i->init(board, item); });
 }
 
-Item::~Item() {
-    safeRelease(image);
-}
-
 bool Item::init(Board* owner, const TangramItem& item) {
     if (item.type < 0 || item.type >= kPieceCount)
         return false;
@@ -62,7 +58,6 @@ bool Item::init(Board* owner, const TangramItem& item) {
         image = nullptr;
         return false;
     }
-    image->retain();
     if (!initWithFile(file))
         return false;
     board = owner;

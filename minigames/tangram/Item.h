@@ -2,6 +2,7 @@
 // by its round handle and, for the parallelogram, flipped by a double tap.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/Image.h"
@@ -19,7 +20,6 @@ public:
 
     static Item* create(Board* board, const TangramItem& item);
     bool init(Board* board, const TangramItem& item);
-    ~Item() override;
 
     void move(engine::Touch* touch);
     void rotate(engine::Touch* touch);
@@ -42,7 +42,7 @@ public:
 private:
     Board* board = nullptr;  // not retained: the board owns the piece
     int type = 0;
-    engine::Image* image = nullptr;  // retained, for hit tests
+    engine::RefPtr<engine::Image> image;  // for hit tests
     engine::Sprite* selector = nullptr;
     bool moved = false;
     double lastTapTime = -1;

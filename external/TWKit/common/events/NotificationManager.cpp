@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct Delivery {
     std::shared_ptr<NotificationObserver> observer;
-    engine::Ref* object;  // retained while queued
+    engine::RefPtr<engine::Ref> object;
 };
 
 std::deque<Delivery>& deliveryQueue() {
@@ -70,8 +71,6 @@ void NotificationManager::postNotification(const char* name, engine::Ref* object
     for (const auto& [key, observer] : observers) {
         if (key.second != name)
             continue;
-        if (object)
-            object->retain();
         deliveryQueue().push_back({observer, object});
     }
 }
@@ -99,8 +98,6 @@ void NotificationManager::removeFromQueue(engine::Ref* target) {
             ++it;
             continue;
         }
-        if (it->object)
-            it->object->release();
         it = queue.erase(it);
     }
 }
@@ -114,9 +111,7 @@ void NotificationManager::update(float) {
         return;
     Delivery delivery = std::move(queue.front());
     queue.pop_front();
-    delivery.observer->performSelector(delivery.object);
-    if (delivery.object)
-        delivery.object->release();
+    delivery.observer->performSelector(delivery.object.get());
 }
 
 size_t NotificationManager::observerCount() {

@@ -5,22 +5,12 @@ namespace tw {
 
 NotificationObserver::NotificationObserver(engine::Ref* target, Selector selector, std::string name,
                                            engine::Ref* object)
-    : target(target), selector(std::move(selector)), name(std::move(name)), object(object) {
-    if (target)
-        target->retain();
-    if (object)
-        object->retain();
-}
-
-NotificationObserver::~NotificationObserver() {
-    engine::safeRelease(target);
-    engine::safeRelease(object);
-}
+    : target(target), selector(std::move(selector)), name(std::move(name)), object(object) {}
 
 void NotificationObserver::performSelector(engine::Ref* posted) {
     if (!target || !selector)
         return;
-    selector(posted ? posted : object);
+    selector(posted ? posted : object.get());
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace tw {
 
@@ -16,22 +17,22 @@ public:
 
     NotificationObserver(engine::Ref* target, Selector selector, std::string name,
                          engine::Ref* object);
-    virtual ~NotificationObserver();
+    virtual ~NotificationObserver() = default;
     NotificationObserver(const NotificationObserver&) = delete;
     NotificationObserver& operator=(const NotificationObserver&) = delete;
 
     // Calls the selector with `object`, or with the registered object when `object` is null.
     void performSelector(engine::Ref* object);
 
-    engine::Ref* getTarget() const { return target; }
+    engine::Ref* getTarget() const { return target.get(); }
     const std::string& getName() const { return name; }
-    engine::Ref* getObject() const { return object; }
+    engine::Ref* getObject() const { return object.get(); }
 
 private:
-    engine::Ref* target;  // retained
+    engine::RefPtr<engine::Ref> target;
     Selector selector;
     std::string name;
-    engine::Ref* object;  // retained, may be null
+    engine::RefPtr<engine::Ref> object;  // may be null
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "external/TWKit/common/social/SpriteMask.h"
 #include "external/TWKit/common/social/UrlSprite.h"
 
@@ -132,10 +133,9 @@ void ProfilePhoto::onLoad(engine::Ref* loaded) {
     rescale(sprite);
     if (maskFile_.empty())
         return;
-    sprite->retain();
+    const engine::RefPtr<engine::Sprite> keep(sprite);  // between its old parent and the mask
     sprite->removeFromParentAndCleanup(false);
     mask(maskFile_, sprite);
-    sprite->release();
 }
 
 }  // namespace tw

@@ -23,9 +23,8 @@ SpriteMask* SpriteMask::create(engine::Sprite* mask, engine::Sprite* image) {
         [&](SpriteMask* s) { return s->initWithMask(mask, image); });
 }
 
-SpriteMask::~SpriteMask() {
-    engine::safeRelease(target_);
-}
+// Here, where the render texture is a complete type.
+SpriteMask::~SpriteMask() = default;
 
 bool SpriteMask::initWithMask(engine::Sprite* mask, engine::Sprite* image) {
     if (!mask || !image) {
@@ -44,7 +43,7 @@ bool SpriteMask::initWithMask(engine::Sprite* mask, engine::Sprite* image) {
         engine::RenderTexture::create(int(size.width), int(size.height));
     if (!target)
         return false;
-    engine::assignRetained(target_, target);
+    target_ = target;
     if (engine::GLRenderer* renderer = engine::GLRenderer::current())
         renderer->setTextureSmooth(mask->getTexture(), false);
     else if (mask->getTexture())

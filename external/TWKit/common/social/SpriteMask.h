@@ -2,6 +2,7 @@
 // image only where the mask is opaque. Needs the GL renderer to draw; elsewhere it stays blank.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ public:
     bool initWithMask(engine::Sprite* mask, engine::Sprite* image);
 
 private:
-    engine::RenderTexture* target_ = nullptr;  // retained
+    engine::RefPtr<engine::RenderTexture> target_;
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/JniHelper.h"
@@ -28,11 +29,8 @@ TWFacebook* TWFacebook::createRetained(JNIEnv* env, jobject helper) {
     auto* bridge = new TWFacebook();
     bridge->bindHelper(env, helper);
     // The queued task holds a reference of its own until it has run.
-    bridge->retain();
-    engine::MainThreadQueue::instance().post([bridge] {
-        bridge->attachToScheduler();
-        bridge->release();
-    });
+    engine::MainThreadQueue::instance().post(
+        [hold = engine::RefPtr<TWFacebook>(bridge)] { hold->attachToScheduler(); });
     return bridge;
 }
 

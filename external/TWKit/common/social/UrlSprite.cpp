@@ -19,16 +19,13 @@ UrlSprite::~UrlSprite() {
 }
 
 void UrlSprite::setOnLoadCallback(engine::Ref* target, Selector selector) {
-    if (target)
-        target->retain();
-    dropCallback();
-    target_ = target;
     selector_ = std::move(selector);
+    target_ = target;
 }
 
 void UrlSprite::dropCallback() {
     selector_ = nullptr;
-    engine::safeRelease(target_);
+    target_ = nullptr;
 }
 
 void UrlSprite::cleanup() {
@@ -43,9 +40,8 @@ void UrlSprite::show(engine::Texture2D* texture) {
     if (selector_) {
         // The callback may replace itself or drop this sprite's last other reference.
         Selector selector = selector_;
-        retain();
+        const engine::RefPtr<UrlSprite> keep(this);
         selector(this);
-        release();
     }
 }
 
@@ -55,6 +51,8 @@ void UrlSprite::load(const std::string& url) {
         show(cached);
         return;
     }
+    // Held until the answer, released by hand in it: an unanswered request is dropped on the
+    // client's own thread at shutdown, where a scoped hold would be released off this thread.
     retain();
     engine::HttpClient::getInstance()->get(url, [this, url](const engine::HttpResponse& response) {
         if (!response.succeeded) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 
 namespace tw {
@@ -36,7 +37,7 @@ private:
     void show(engine::Texture2D* texture);
     void dropCallback();
 
-    engine::Ref* target_ = nullptr;  // retained
+    engine::RefPtr<engine::Ref> target_;
     Selector selector_;
 };
 

@@ -3,13 +3,13 @@
 #include "external/TWKit/common/ui/TWBaseDialog.h"
 
 #include <climits>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Menu.h"
@@ -87,14 +87,9 @@ void TWBaseDialog::show(Ref* target, std::function<void()> selector, float delay
 
     std::vector<FiniteTimeAction*> steps{DelayTime::create(delay), makeShowTransition()};
     if (selector) {
-        if (target)
-            target->retain();
         // The hold on the target goes with the action, whether it runs or is stopped.
-        std::shared_ptr<Ref> hold(target, [](Ref* r) {
-            if (r)
-                r->release();
-        });
-        steps.push_back(CallFunc::create([hold, selector = std::move(selector)] { selector(); }));
+        steps.push_back(CallFunc::create(
+            [hold = RefPtr<Ref>(target), selector = std::move(selector)] { selector(); }));
     }
     steps.push_back(CallFunc::create([this] { onShowTransitionFinished(); }));
     box->runAction(Sequence::create(steps));
@@ -166,11 +161,11 @@ void TWBaseDialog::onHideTransitionFinished() {
 }
 
 void TWBaseDialog::dismissCallback() {
-    retain();
+    // The parent's hold goes first; the listener still reads the dialog.
+    const RefPtr<TWBaseDialog> keep(this);
     removeFromParentAndCleanup(true);
     if (listener)
         listener->onDismiss(this, buttonIndex);
-    release();
 }
 
 void TWBaseDialog::onEnter() {
