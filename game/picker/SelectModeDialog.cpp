@@ -267,8 +267,9 @@ bool SelectModeDialog::onTouchBegan(Touch* touch) {
 void SelectModeDialog::controlCallback(Ref* sender, unsigned) {
     SoundPlayer::playClick();
     // The first way out wins: a level still loading must not start over the map or a
-    // mini-game the player chose meanwhile, nor they (or closing) over the level.
-    if (started)
+    // mini-game the player chose meanwhile, nor they (or closing) over the level; nor they
+    // over a close already under way, whose listener moves on by itself.
+    if (started || isClosing())
         return;
     if (sender == closeButton) {
         dismiss(0);

@@ -239,6 +239,34 @@ TEST_F(SelectModeDialogTest, CloseOrBackAroundTheOneSecondStartDecidesAlone) {
     }
 }
 
+TEST_F(SelectModeDialogTest, ACloseDecidesOverNextLevelOrAMiniGameTappedWhileItShrinks) {
+    // After a won round the level scene leaves for the map when it hears the close: a second
+    // way out taken while the box shrinks away would make a second scene change.
+    GameInfo::solve(9, 0);
+    setMiniGameFactory(0, &makeMiniGame<ProbeGame>);
+    for (bool byMiniGame : {false, true}) {
+        SCOPED_TRACE(byMiniGame ? "mini-game" : "Next Level");
+        SelectModeDialog* dialog = open(9, 0);
+        ASSERT_NE(dialog, nullptr);
+        const engine::Scene* picker = td->director()->getRunningScene();
+        Dismissals heard;
+        dialog->listener = &heard;
+        Button* second = byMiniGame ? dialog->getMiniGameButton() : dialog->getNextLevelButton();
+        ASSERT_NE(second, nullptr);
+        td->tap(worldCentre(dialog->getCloseButton()));
+        td->step(3);
+        audio.clear();
+        td->tap(worldCentre(second));
+        EXPECT_EQ(effects("click"), 1) << "the late button still answers";
+        td->stepSeconds(1.5);
+        EXPECT_EQ(heard.indices, std::vector<int>{0});
+        EXPECT_EQ(td->director()->getRunningScene(), picker)
+            << "only the close's listener moves on";
+        EXPECT_FALSE(GameInfo::isMiniGamePlayed(0));
+    }
+    setMiniGameFactory(0, nullptr);
+}
+
 TEST_F(SelectModeDialogTest, ATapOnALockedStageClicksAndSaysWhatOpensIt) {
     struct Case {
         std::vector<int> solved;  // stages of place 4
