@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "config/BuildConfig.h"
+#include "engine/base/RandomSeed.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +73,9 @@ void PuzzleScene::showHint() {
         boxView->Hint(itemsLeft);
     else if (swapView)
         swapView->Hint(itemsLeft);
+    // The views seed the hint's pick from the counter; the pieces dealt after it must not follow
+    // from that seed.
+    engine::RandomSeed::reseed();
 }
 
 engine::Scene* PuzzleScene::replayScene() const {

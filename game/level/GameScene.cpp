@@ -521,6 +521,9 @@ void GameScene::showHint() {
     srand48(itemsLeft);
     for (size_t i = 1; i < ids.size(); ++i)
         std::swap(ids[i], ids[size_t(lrand48()) % (i + 1)]);
+    // The counter's seed must not stay behind: the next object asked, or a mini-game started from
+    // the stage picker, would otherwise follow from it.
+    engine::RandomSeed::reseed();
     if (ids.empty())
         return;
     view->hint(ids.front());

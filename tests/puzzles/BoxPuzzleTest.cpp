@@ -135,6 +135,11 @@ TEST_F(BoxPuzzleTest, AHintMakesTheHoleOfAPanelPieceBlink) {
     for (HiddenBoxSprite* piece : box()->getActive())
         blinking += piece->getShadow()->getOpacity() == 0 ? 1 : 0;
     EXPECT_EQ(blinking, 1);
+    // The hint's pick is seeded from the count; the pieces dealt after it must not be.
+    const long drawnAfterFirst = lrand48();
+    harness.stepSeconds(45);
+    pressHint();
+    EXPECT_NE(lrand48(), drawnAfterFirst);
     harness.stepSeconds(1.0);
     // Placing any piece starts the reload again.
     HiddenBoxSprite* piece = box()->getActive().front();

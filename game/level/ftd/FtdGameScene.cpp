@@ -104,6 +104,7 @@ void FtdGameScene::showHint() {
     srand48(itemsLeft);
     for (size_t i = 1; i < ids.size(); ++i)
         std::swap(ids[i], ids[size_t(lrand48()) % (i + 1)]);
+    engine::RandomSeed::reseed();  // what comes after the hint does not follow from the counter
     if (ids.empty())
         return;
     bottom->hint(ids.front());

@@ -57,13 +57,16 @@ TEST_F(HintAndClockTest, TheHintReloadsForFortyFiveSecondsAndThePipsFollowIt) {
     EXPECT_TRUE(game->isHintUsed());
     const std::optional<Vec2> first = newestBurst();
     ASSERT_TRUE(first.has_value());
+    const long drawnAfterFirst = lrand48();
     harness.stepSeconds(3.0);
 
-    // Asking again before a find points at the same object.
+    // Asking again before a find points at the same object, but what is drawn after it (the
+    // next object asked, a mini-game from the stage picker) does not follow from the count.
     pressHint();
     const std::optional<Vec2> second = newestBurst();
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*second, *first);
+    EXPECT_NE(lrand48(), drawnAfterFirst);
     harness.stepSeconds(0.5);
 
     // A find restarts the reload.

@@ -201,14 +201,17 @@ TEST_F(FtdTest, AHintScrollsBothCopiesToTheSameDifference) {
             pointedAt = id;
     }
     EXPECT_GT(pointedAt, 0) << "at y " << y;
+    const long drawnAfterFirst = lrand48();
 
-    // Asked again before a find: the same difference.
+    // Asked again before a find: the same difference, and what is drawn after it still does not
+    // follow from the count.
     harness.drag({300, 300}, {300, 400});
     harness.stepSeconds(0.2);
     pressHint();
     harness.stepSeconds(0.3);
     EXPECT_FLOAT_EQ(bottom->getPositionY(), y);
     EXPECT_FLOAT_EQ(top->getPositionY(), y);
+    EXPECT_NE(lrand48(), drawnAfterFirst);
 
     // Any find starts the reload again.
     for (int id : searchIds(bottom)) {
