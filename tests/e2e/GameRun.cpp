@@ -48,10 +48,20 @@ std::string GameRun::outcome() const {
 }
 
 std::string writeTemporaryFile(const std::string& name, const std::string& text) {
+    // One folder per test process, removed when it exits, so scripts written for runs do not
+    // pile up in the temporary folder.
+    struct ProcessFolder {
+        fs::path path =
+            fs::temp_directory_path() / ("ironmeadow-e2e-" + std::to_string(::getpid()));
+        ProcessFolder() { fs::create_directories(path); }
+        ~ProcessFolder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static ProcessFolder folder;
     static std::atomic<int> counter{0};
-    const fs::path path =
-        fs::temp_directory_path() /
-        ("ironmeadow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
+    const fs::path path = folder.path / (std::to_string(counter++) + "-" + name);
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }
