@@ -22,6 +22,7 @@
 #include "external/TWKit/common/effects/ParticleFactory.h"
 #include "external/TWKit/common/ui/Button.h"
 #include "external/TWKit/common/ui/ButtonBuilder.h"
+#include "external/TWKit/common/ui/DialogAtlas.h"
 #include "external/TWKit/common/ui/DialogColor.h"
 #include "external/TWKit/common/ui/Toast.h"
 #include "game/level/StageSceneFactory.h"
@@ -44,8 +45,9 @@ std::string format(const char* pattern, int value) {
     return text;
 }
 
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, float scale = 1) {
-    Sprite* sprite = Sprite::create(file);
+Sprite* addSprite(const tw::DialogAtlas& atlas, Node* parent, const std::string& file,
+                  const Vec2& position, float scale = 1) {
+    Sprite* sprite = atlas.createSprite(file);
     if (!sprite)
         return nullptr;
     sprite->setPosition(position);
@@ -64,6 +66,19 @@ BitmapLabel* addLabel(Node* parent, const std::string& text, const char* font, c
     label->setColor(colour);
     parent->addChild(label);
     return label;
+}
+
+// A state's own background from the atlas; a picture that cannot be loaded leaves the state as
+// it was.
+void setBackground(Button* button, const tw::DialogAtlas& atlas, const char* file,
+                   ControlState state) {
+    if (NinePatchSprite* background = atlas.createNinePatch(file))
+        button->setBackgroundSpriteForState(background, state);
+}
+
+std::string stagePicture(int stage) {
+    return std::string("dialogs/stages/") + VARIANT.stagePicturePrefix + std::to_string(stage) +
+           ".png";
 }
 
 // Mini-game slot whose announcement a won stage of `mapIndex` shows, or -1.
@@ -87,6 +102,7 @@ SelectModeDialog* SelectModeDialog::create(Layer* layer, int mapIndex, int level
 SelectModeDialog::~SelectModeDialog() {
     // Picture loads still under way report to nobody.
     *alive = false;
+    safeRelease(atlas);
 }
 
 bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int solved) {
@@ -107,6 +123,32 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
     const Size plateSize = plate->getContentSize();
     plateHalfWidth = plateSize.width * 0.5f;
 
+    // The pictures on the plate (the plate itself is drawn before the title's font either way)
+    // in one texture: between the labels, each stage's pictures then go out in two draw calls.
+    std::vector<std::string> pictures = {"dialogs/stage.png", "dialogs/bt.png",
+                                         "dialogs/bt-press.png", "dialogs/close.png"};
+    bool anyLocked = false;
+    for (int s = 0; s < 4; ++s) {
+        pictures.push_back(GameInfo::isSolved(mapIndex, s) ? "dialogs/star-on.png"
+                                                           : "dialogs/star-off.png");
+        pictures.push_back(stagePicture(s));
+        anyLocked = anyLocked || (!TEST_MODE && !GameInfo::isSolved(mapIndex, s - 1));
+    }
+    if (anyLocked) {
+        pictures.push_back("dialogs/bt-locked.png");
+        pictures.push_back("dialogs/lock.png");
+    }
+    if (offersNextLevel) {
+        pictures.push_back("dialogs/button-2.png");
+        pictures.push_back("dialogs/button-2-press.png");
+    }
+    if (solvedStage >= 0 && announcedSlot(mapIndex) >= 0) {
+        pictures.push_back("dialogs/unlock.png");
+        pictures.push_back("map/link.png");
+    }
+    atlas = tw::DialogAtlas::create(pictures);
+    atlas->retain();
+
     titleLabel = addLabel(plate, format("Level %d", mapIndex + 1), "fonts/korinna-46.fnt",
                           Vec2(plateHalfWidth, plateSize.height - 81), 0.8f, color);
 
@@ -117,49 +159,48 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
         const bool locked = !TEST_MODE && !GameInfo::isSolved(mapIndex, s - 1);
         stageLocked[i] = locked;
 
-        stars[i] =
-            addSprite(plate, solvedStageFlag ? "dialogs/star-on.png" : "dialogs/star-off.png",
-                      Vec2(160 + 95 * static_cast<float>(s), 365));
+        stars[i] = addSprite(*atlas, plate,
+                             solvedStageFlag ? "dialogs/star-on.png" : "dialogs/star-off.png",
+                             Vec2(160 + 95 * static_cast<float>(s), 365));
         // The variants show pictures of their own, laid out as the variant says.
-        addSprite(plate, "dialogs/stage.png", Vec2(x, VARIANT.stageFrameY), 0.8f);
+        addSprite(*atlas, plate, "dialogs/stage.png", Vec2(x, VARIANT.stageFrameY), 0.8f);
         addLabel(plate, format("Stage %d", s + 1), "fonts/korinna-30.fnt",
                  Vec2(x, VARIANT.stageNameY), 0.6f, kStageNameColor);
-        addSprite(plate,
-                  std::string("dialogs/stages/") + VARIANT.stagePicturePrefix + std::to_string(s) +
-                      ".png",
-                  Vec2(x, VARIANT.stagePictureY), VARIANT.stagePictureScale);
+        addSprite(*atlas, plate, stagePicture(s), Vec2(x, VARIANT.stagePictureY),
+                  VARIANT.stagePictureScale);
 
-        Button* button =
-            createButton("dialogs/bt.png", "Play!", "fonts/korinna-30.fnt", plate, Vec2(x, 185),
-                         color, 0.8f, this, &SelectModeDialog::controlCallback);
+        Button* button = createButton(atlas->createNinePatch("dialogs/bt.png"), "Play!",
+                                      "fonts/korinna-30.fnt", plate, Vec2(x, 185), color, 0.8f,
+                                      this, &SelectModeDialog::controlCallback);
         stageButtons[i] = button;
         if (!button)
             continue;
-        button->setPressedTexture("dialogs/bt-press.png");
+        setBackground(button, *atlas, "dialogs/bt-press.png", ControlState::Highlighted);
         button->setTitleAnchorPoint(Vec2(0.5f, 0.2f));
         button->setTag(s);
         button->setScale(0.8f);
         button->setEnabled(!locked);
         if (locked) {
             // Pale stone instead of live green: locked at a glance, before the padlock is seen.
-            button->setDisabledTexture("dialogs/bt-locked.png");
-            addSprite(button, "dialogs/lock.png", Vec2(40, 36), 0.7f);
+            setBackground(button, *atlas, "dialogs/bt-locked.png", ControlState::Disabled);
+            addSprite(*atlas, button, "dialogs/lock.png", Vec2(40, 36), 0.7f);
             button->setLabelColor(kLockedTitleColor);
             button->setTitleAnchorPoint(Vec2(0.25f, 0.2f));
         }
     }
 
     closeButton =
-        createButton("dialogs/close.png", "", "fonts/korinna-46.fnt", plate,
+        createButton(atlas->createNinePatch("dialogs/close.png"), "", "fonts/korinna-46.fnt", plate,
                      Vec2(plateSize.width - 90, plateSize.height - 84), Color3B{255, 255, 255},
                      1.0f, this, &SelectModeDialog::controlCallback);
 
     if (offersNextLevel) {
-        nextLevelButton = createButton("dialogs/button-2.png", "Next Level", "fonts/korinna-30.fnt",
-                                       plate, Vec2(plateHalfWidth, 105), color, 1.0f, this,
-                                       &SelectModeDialog::controlCallback);
+        nextLevelButton = createButton(atlas->createNinePatch("dialogs/button-2.png"), "Next Level",
+                                       "fonts/korinna-30.fnt", plate, Vec2(plateHalfWidth, 105),
+                                       color, 1.0f, this, &SelectModeDialog::controlCallback);
         if (nextLevelButton) {
-            nextLevelButton->setPressedTexture("dialogs/button-2-press.png");
+            setBackground(nextLevelButton, *atlas, "dialogs/button-2-press.png",
+                          ControlState::Highlighted);
             nextLevelButton->setTitleAnchorPoint(Vec2(0.5f, 0.2f));
         }
     }
@@ -201,7 +242,7 @@ void SelectModeDialog::showMiniGameAddition(int slot) {
     plate->setPositionY(720 - up * 0.5f);
     // The announcement stands on a board of its own, tucked under the picker's plate, so it
     // does not lie straight on the busy picture behind the dialog.
-    if (Sprite* board = Sprite::create("dialogs/unlock.png")) {
+    if (Sprite* board = atlas->createSprite("dialogs/unlock.png")) {
         board->setPosition(plateHalfWidth, -150 + up);
         plate->addChild(board, -1);
     }
@@ -209,9 +250,9 @@ void SelectModeDialog::showMiniGameAddition(int slot) {
     std::snprintf(text, sizeof text, "Congratulation!\nYou unlocked mini game\n\"%s\"",
                   game->getName().c_str());
     addLabel(plate, text, "fonts/korinna-46.fnt", Vec2(plateHalfWidth, -60 + up), 0.9f, color);
-    miniGameButton = createButton("map/link.png", "", "fonts/korinna-30.fnt", plate,
-                                  Vec2(plateHalfWidth, -220 + up), color, 0.8f, this,
-                                  &SelectModeDialog::controlCallback);
+    miniGameButton = createButton(atlas->createNinePatch("map/link.png"), "",
+                                  "fonts/korinna-30.fnt", plate, Vec2(plateHalfWidth, -220 + up),
+                                  color, 0.8f, this, &SelectModeDialog::controlCallback);
     if (miniGameButton) {
         miniGameButton->setTitleAnchorPoint(Vec2(0.5f, 4));
         miniGameButton->setTag(slot);

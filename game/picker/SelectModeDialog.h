@@ -15,6 +15,9 @@ class Sprite;
 }  // namespace engine
 class Button;
 class Toast;
+namespace tw {
+class DialogAtlas;
+}
 
 class SelectModeDialog : public tw::TWBaseDialog {
 public:
@@ -44,6 +47,8 @@ public:
     Button* getMiniGameButton() const { return miniGameButton; }
     engine::ColorLayer* getLoadingLayer() const { return loadingLayer; }
     engine::Sprite* getPlate() const { return plate; }
+    // The texture the plate's pictures are drawn from.
+    const tw::DialogAtlas* getAtlas() const { return atlas; }
     Toast* getToast() const { return toast; }
     engine::BitmapLabel* getTitleLabel() const { return titleLabel; }
     int getLoadedCount() const { return loadedCount; }
@@ -74,6 +79,7 @@ private:
     int chosenStage = 0;
     Button* miniGameButton = nullptr;
     engine::Sprite* plate = nullptr;
+    tw::DialogAtlas* atlas = nullptr;  // retained
     float plateHalfWidth = 0;
     float plateCut = 0;      // kShortPlateCut on the short plate
     Toast* toast = nullptr;  // what opens a locked stage

@@ -2,6 +2,7 @@
 // scene of the chosen stage; the build's own instructions.
 #include "config/Variant.h"
 #include "engine/render/Texture2D.h"
+#include "external/TWKit/common/ui/DialogAtlas.h"
 #include "game/menu/HelpDialog.h"
 #include "game/picker/SelectModeDialog.h"
 #include "tests/game/menu/HelpTextSupport.h"
@@ -25,13 +26,12 @@ TEST_F(PuzzleTest, ThePickerShowsPuzzlePicturesAndStartsThePuzzleScene) {
     auto* cache = engine::TextureCache::getInstance();
     for (int s = 0; s < 4; ++s) {
         SCOPED_TRACE(s);
-        engine::Texture2D* own =
-            cache->getTextureForKey("dialogs/stages/pzl" + std::to_string(s) + ".png");
-        ASSERT_NE(own, nullptr);
+        const std::string own = "dialogs/stages/pzl" + std::to_string(s) + ".png";
+        ASSERT_NE(cache->getTextureForKey(own), nullptr);
         bool shown = false;
         for (engine::Node* child : dialog->getPlate()->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (sprite && sprite->getTexture() == own) {
+            if (sprite && dialog->getAtlas()->shows(sprite, own)) {
                 shown = true;
                 EXPECT_EQ(sprite->getPosition(), Vec2(117 + 122 * float(s), 273));
             }

@@ -24,6 +24,12 @@ NinePatchSprite* NinePatchSprite::createWithTexture(Texture2D* texture, const Re
     });
 }
 
+NinePatchSprite* NinePatchSprite::createWithTexture(Texture2D* texture, const Rect& textureRect,
+                                                    const Rect& capInsets) {
+    return createWith<NinePatchSprite>(
+        [&](NinePatchSprite* n) { return n->initWithTexture(texture, textureRect, capInsets); });
+}
+
 NinePatchSprite::NinePatchSprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/services/TextureCache.h"
 #include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/DialogAtlas.h"
 #include "external/TWKit/common/ui/Toast.h"
 #include "game/level/GameScene.h"
 #include "game/map/Map.h"
@@ -37,9 +38,8 @@ protected:
         td->stepSeconds(0.7);
         return dialog;
     }
-    static bool lit(engine::Sprite* star) {
-        return star->getTexture() ==
-               engine::TextureCache::getInstance()->getTextureForKey("dialogs/star-on.png");
+    static bool lit(const SelectModeDialog* dialog, int stage) {
+        return dialog->getAtlas()->shows(dialog->getStar(stage), "dialogs/star-on.png");
     }
     engine::Layer* cover = nullptr;
 };
@@ -64,7 +64,7 @@ TEST_F(SelectModeDialogTest, StarsAndLocksFollowTheSolvedStages) {
         EXPECT_EQ(dialog->getTitleLabel()->getString(), "Level 5");
         EXPECT_EQ(dialog->getNextLevelButton(), nullptr);
         for (int s = 0; s < 4; ++s) {
-            EXPECT_EQ(lit(dialog->getStar(s)), c.lit[s]) << s;
+            EXPECT_EQ(lit(dialog, s), c.lit[s]) << s;
             EXPECT_EQ(dialog->isStageLocked(s), c.locked[s]) << s;
             EXPECT_EQ(dialog->getStageButton(s)->isEnabled(), !c.locked[s]) << s;
         }
@@ -76,8 +76,8 @@ TEST_F(SelectModeDialogTest, AWonStageCelebratesAndOffersTheNextLevel) {
     GameInfo::solve(4, 1);
     SelectModeDialog* dialog = open(4, 1);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(lit(dialog->getStar(0)));
-    EXPECT_TRUE(lit(dialog->getStar(1)));
+    EXPECT_TRUE(lit(dialog, 0));
+    EXPECT_TRUE(lit(dialog, 1));
     EXPECT_EQ(effects("gamewins"), 1);
     // Three bursts at the star of the won stage.
     std::vector<engine::ParticleSystem*> bursts;

@@ -18,6 +18,9 @@ public:
     // Through the texture cache; null (logged) when the picture cannot be loaded.
     static NinePatchSprite* create(const std::string& path, const Rect& capInsets = Rect());
     static NinePatchSprite* createWithTexture(Texture2D* texture, const Rect& capInsets = Rect());
+    // From a part of `texture` (pixels, origin top-left), as a picture packed into an atlas.
+    static NinePatchSprite* createWithTexture(Texture2D* texture, const Rect& textureRect,
+                                              const Rect& capInsets);
     NinePatchSprite();
     ~NinePatchSprite() override;
     bool initWithFile(const std::string& path, const Rect& capInsets);
@@ -31,6 +34,7 @@ public:
     // The size of the untouched picture (its texture rectangle).
     Size getOriginalSize() const { return textureRect_.size; }
     Texture2D* getTexture() const { return texture_; }
+    const Rect& getTextureRect() const { return textureRect_; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 

@@ -10,11 +10,23 @@ using namespace engine;
 Button* createButton(const std::string& image, const std::string& text, const std::string& font,
                      Node* parent, const Vec2& position, const Color3B& color, float labelScale,
                      Ref* target, ControlButton::Handler handler) {
-    BitmapLabel* label = BitmapLabel::create(text, font);
     NinePatchSprite* background = NinePatchSprite::create(image, Rect());
-    if (!label || !background) {
+    if (!background) {
         ENGINE_LOG_ERROR("createButton: cannot build \"%s\" with font \"%s\"", image.c_str(),
                          font.c_str());
+        return nullptr;
+    }
+    return createButton(background, text, font, parent, position, color, labelScale, target,
+                        std::move(handler));
+}
+
+Button* createButton(NinePatchSprite* background, const std::string& text, const std::string& font,
+                     Node* parent, const Vec2& position, const Color3B& color, float labelScale,
+                     Ref* target, ControlButton::Handler handler) {
+    BitmapLabel* label = BitmapLabel::create(text, font);
+    if (!label || !background) {
+        ENGINE_LOG_ERROR("createButton: cannot build a button with font \"%s\"%s", font.c_str(),
+                         background ? "" : " (no background)");
         return nullptr;
     }
     label->setScale(labelScale);

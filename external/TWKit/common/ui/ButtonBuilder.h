@@ -13,6 +13,13 @@ Button* createButton(const std::string& image, const std::string& text, const st
                      const engine::Color3B& color, float labelScale, engine::Ref* target,
                      engine::ControlButton::Handler handler);
 
+// The same over a background made beforehand (a picture of a dialog's atlas); null (logged) when
+// the background is null or the font cannot be loaded.
+Button* createButton(engine::NinePatchSprite* background, const std::string& text,
+                     const std::string& font, engine::Node* parent, const engine::Vec2& position,
+                     const engine::Color3B& color, float labelScale, engine::Ref* target,
+                     engine::ControlButton::Handler handler);
+
 // Font "fonts/korinna-46.fnt", white, scale 1; with an empty text, an image-only button.
 Button* createButton(const std::string& image, const std::string& text, engine::Node* parent,
                      const engine::Vec2& position, engine::Ref* target,
@@ -25,6 +32,17 @@ Button* createButton(const std::string& image, const std::string& text, const st
                      const engine::Color3B& color, float labelScale, T* target,
                      void (T::*handler)(engine::Ref*, unsigned)) {
     return createButton(image, text, font, parent, position, color, labelScale, target,
+                        [target, handler](engine::Ref* sender, unsigned event) {
+                            (target->*handler)(sender, event);
+                        });
+}
+
+template <typename T>
+Button* createButton(engine::NinePatchSprite* background, const std::string& text,
+                     const std::string& font, engine::Node* parent, const engine::Vec2& position,
+                     const engine::Color3B& color, float labelScale, T* target,
+                     void (T::*handler)(engine::Ref*, unsigned)) {
+    return createButton(background, text, font, parent, position, color, labelScale, target,
                         [target, handler](engine::Ref* sender, unsigned event) {
                             (target->*handler)(sender, event);
                         });

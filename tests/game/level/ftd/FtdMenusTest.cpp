@@ -3,6 +3,7 @@
 #include "config/Variant.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/render/Texture2D.h"
+#include "external/TWKit/common/ui/DialogAtlas.h"
 #include "game/menu/HelpDialog.h"
 #include "game/picker/SelectModeDialog.h"
 #include "tests/game/level/ftd/FtdFixture.h"
@@ -11,11 +12,10 @@
 namespace variants_test {
 namespace {
 
-engine::Sprite* spriteShowing(engine::Node* parent, const std::string& file) {
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(file);
-    for (engine::Node* child : parent->getChildren()) {
+engine::Sprite* spriteShowing(const SelectModeDialog* dialog, const std::string& file) {
+    for (engine::Node* child : dialog->getPlate()->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);
-        if (sprite && texture && sprite->getTexture() == texture)
+        if (sprite && dialog->getAtlas()->shows(sprite, file))
             return sprite;
     }
     return nullptr;
@@ -36,7 +36,7 @@ TEST_F(FtdTest, ThePickerShowsTheVariantsStagesAndStartsTheDifferencesScene) {
         SCOPED_TRACE(s);
         const float x = 117 + 122 * float(s);
         engine::Sprite* picture =
-            spriteShowing(plate, "dialogs/stages/ftd" + std::to_string(s) + ".png");
+            spriteShowing(dialog, "dialogs/stages/ftd" + std::to_string(s) + ".png");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->getPosition(), Vec2(x, 293));
         EXPECT_FLOAT_EQ(picture->getScale(), 0.7f);
@@ -44,13 +44,12 @@ TEST_F(FtdTest, ThePickerShowsTheVariantsStagesAndStartsTheDifferencesScene) {
         for (engine::Node* child : plate->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
             if (sprite && sprite->getPosition().x == x &&
-                sprite->getTexture() ==
-                    engine::TextureCache::getInstance()->getTextureForKey("dialogs/stage.png"))
+                dialog->getAtlas()->shows(sprite, "dialogs/stage.png"))
                 frame = sprite;
         }
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->getPositionY(), 236);
-        EXPECT_EQ(spriteShowing(plate, "dialogs/stages/" + std::to_string(s) + ".png"), nullptr);
+        EXPECT_EQ(spriteShowing(dialog, "dialogs/stages/" + std::to_string(s) + ".png"), nullptr);
     }
 
     harness.tap(dialog->getStageButton(0)->convertToWorldSpace(
