@@ -17,6 +17,7 @@
 #include "engine/services/HttpClient.h"
 #include "engine/ui/Menu.h"
 #include "external/TWKit/common/ui/Button.h"
+#include "external/TWKit/common/ui/DialogAtlas.h"
 #include "external/TWKit/common/ui/TWBaseDialog.h"
 #include "game/level/GameScene.h"
 #include "game/level/GameView.h"
@@ -112,21 +113,20 @@ std::string describeMap(MapScene* scene) {
     return text + std::string("\"bubbles\":[") + bubbles + "],\"miniGames\":[" + miniGames + "]";
 }
 
-// A won stage's star is drawn with the lit star picture.
-bool isLitStar(const engine::Sprite* star) {
-    const engine::Texture2D* texture = star && star->isVisible() ? star->getTexture() : nullptr;
-    const std::string path = texture ? texture->getSourcePath() : "";
-    return path.size() >= 11 && path.compare(path.size() - 11, 11, "star-on.png") == 0;
+// A won stage's star is drawn with the lit star picture (a part of the picker's atlas).
+bool isLitStar(SelectModeDialog* picker, int stage) {
+    const engine::Sprite* star = picker->getStar(stage);
+    return star && star->isVisible() && picker->getAtlas() &&
+           picker->getAtlas()->shows(star, "dialogs/star-on.png");
 }
 
 std::string describePicker(SelectModeDialog* picker) {
     std::string stages;
     for (int stage = 0; stage < 4; ++stage) {
         const engine::Node* button = picker->getStageButton(stage);
-        const engine::Sprite* star = picker->getStar(stage);
         stages += std::string(stage ? "," : "") +
                   "{\"locked\":" + (picker->isStageLocked(stage) ? "true" : "false") +
-                  ",\"star\":" + (isLitStar(star) ? "true" : "false") +
+                  ",\"star\":" + (isLitStar(picker, stage) ? "true" : "false") +
                   ",\"at\":" + (button ? pageCentre(button) : "null") + "}";
     }
     const engine::Node* next = picker->getNextLevelButton();
