@@ -157,11 +157,17 @@ assets_part() {
   runs=$(sed -n 's/.*runs=\([0-9]*\).*/\1/p' <<< "$line"); clean=$(sed -n 's/.*clean=\([0-9]*\).*/\1/p' <<< "$line")
   offered=$(sed -n 's/.*not-offered=\([0-9]*\).*/\1/p' <<< "$line")
   kinds=$(sed -n 's/.*kinds=\([0-9]*\).*/\1/p' <<< "$line"); screens=$(sed -n 's/.*screens=\([0-9]*\).*/\1/p' <<< "$line")
-  local findings=$(( ${runs:-0} - ${clean:-0} - ${offered:-0} ))
+  local ways tried taken
+  ways=$(grep '\[reliability\] assets ways-out' "$out/assets.log" | tail -1)
+  tried=$(sed -n 's/.*tried=\([0-9]*\).*/\1/p' <<< "$ways"); taken=$(sed -n 's/.*taken=\([0-9]*\).*/\1/p' <<< "$ways")
+  local findings=$(( ${runs:-0} - ${clean:-0} - ${offered:-0} + ${tried:-0} - ${taken:-0} ))
   [ "$status" != 0 ] && [ "$findings" = 0 ] && findings=1
-  row assets "${kinds:-?} kinds missing / damaged x ${screens:-?} screens (${runs:-0} runs)" \
-      "${clean:-0} ran clean, ${offered:-0} screens not offered; no crash, hang or assertion" \
+  row assets "${kinds:-?} kinds and the button pictures missing / damaged x ${screens:-?} screens (${runs:-0} runs)" \
+      "${clean:-0} ran clean, ${offered:-0} screens not offered, ${taken:-0} of ${tried:-0} ways out by buttons taken; no crash, hang or assertion" \
       "$findings"
+  # Which damage leaves a screen without a button out: a player locked in.
+  stuck=$(grep '\[reliability\] assets-stuck' "$out/assets.log" | sed 's/.*damage="\([^"]*\)" screens=\(.*\)/\1: \2/' | paste -sd ';' -)
+  [ -n "$stuck" ] && row "  assets ways out" "every screen left by its own button" "locked in with $stuck" 0
   # Which damage keeps the tour (title, map, stage) from its stage: worth a look, not a crash.
   stuck=$(grep '\[reliability\] assets-tour' "$out/assets.log" | grep -v 'reached=MenuScene,MapScene,GameScene' |
           sed 's/.*damage="\([^"]*\)" reached=\(.*\)/\1: \2/' | paste -sd ';' -)

@@ -106,7 +106,8 @@ void layTextInSlot(engine::BitmapLabel* label, const std::string& text) {
 }
 
 // A corner button that reacts only inside `touchRect`.
-Button* makeCornerButton(const char* image, const engine::Rect& touchRect) {
+Button* makeCornerButton(const char* image, const char* standInTitle,
+                         const engine::Rect& touchRect) {
     auto* label = engine::BitmapLabel::create("", "fonts/korinna-46.fnt");
     auto* background = engine::NinePatchSprite::create(image);
     Button* button = RectTouchButton::create(label, background, touchRect);
@@ -115,6 +116,7 @@ Button* makeCornerButton(const char* image, const engine::Rect& touchRect) {
         return nullptr;
     }
     button->setAdjustBackgroundImage(false);
+    button->setStandInTitle(standInTitle);
     return button;
 }
 
@@ -267,7 +269,7 @@ void GameScene::buildPanel() {
 
 void GameScene::buildCornerButtons(const char* menuImage, const char* hintImage) {
     auto handler = [this](engine::Ref* sender, unsigned event) { buttonCallback(sender, event); };
-    menuButton = makeCornerButton(menuImage, engine::Rect(0, 0, 90, 90));
+    menuButton = makeCornerButton(menuImage, "Menu", engine::Rect(0, 0, 90, 90));
     if (menuButton) {
         menuButton->setPosition(0, 0);
         menuButton->setAnchorPoint({0, 0});
@@ -275,7 +277,7 @@ void GameScene::buildCornerButtons(const char* menuImage, const char* hintImage)
                                                         engine::ControlEvent::TouchUpInside);
         addChild(menuButton);
     }
-    hintButton = makeCornerButton(hintImage, engine::Rect(36, 0, 90, 90));
+    hintButton = makeCornerButton(hintImage, "Hint", engine::Rect(36, 0, 90, 90));
     if (hintButton) {
         hintButton->setPosition(600, 0);
         hintButton->setAnchorPoint({1, 0});

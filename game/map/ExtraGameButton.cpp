@@ -12,7 +12,7 @@ ExtraGameButton* ExtraGameButton::create(MapScene* scene, ExtraGame game) {
 }
 
 bool ExtraGameButton::init(MapScene* scene, const ExtraGame& game) {
-    if (!initWithFile("map/link.png"))
+    if (!initWithPictureOrFace("map/link.png", Size(146, 146)))
         return false;
     mapScene = scene;
     storeId = game.storeId;

@@ -7,6 +7,7 @@
 #include "config/BuildConfig.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
@@ -61,18 +62,26 @@ bool LevelButton::init(MapScene* scene, int index, int number) {
     if (ring) {
         ring->setPosition(centre);
         addChild(ring);
+    } else if (NinePatchSprite* face = NinePatchSprite::createPlaceholder(Size(kSize, kSize))) {
+        // Without its ring a bubble whose icon is gone too would be an invisible button.
+        face->setPosition(centre);
+        addChild(face, -1);
     }
-    // The level's number on a small board above the ring, clear of the stars below.
-    if (Sprite* plaque = Sprite::create("map/number.png")) {
-        plaque->setPosition(50, 110);
-        addChild(plaque);
-        numberLabel = BitmapLabel::create(std::to_string(mapIndex + 1), "fonts/korinna-30.fnt");
-        if (numberLabel) {
+    // The level's number on a small board above the ring, clear of the stars below; on the
+    // bubble itself when the board is missing.
+    numberLabel = BitmapLabel::create(std::to_string(mapIndex + 1), "fonts/korinna-30.fnt");
+    if (numberLabel) {
+        numberLabel->setColor(color);
+        numberLabel->setScale(0.85f);
+        if (Sprite* plaque = Sprite::create("map/number.png")) {
+            plaque->setPosition(50, 110);
+            addChild(plaque);
             const Size size = plaque->getContentSize();
             numberLabel->setPosition(size.width * 0.5f, size.height * 0.5f + 1);
-            numberLabel->setColor(color);
-            numberLabel->setScale(0.85f);
             plaque->addChild(numberLabel);
+        } else {
+            numberLabel->setPosition(50, 110);
+            addChild(numberLabel);
         }
     }
     if (TEST_MODE) {

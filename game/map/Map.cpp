@@ -64,6 +64,15 @@ Vec2 flipped(float x, float y) {
     return Vec2(x, Map::kPictureHeight - y);
 }
 
+// Where place k stands when "map/levels.dat" gives it none: rows of six across the picture from
+// its bottom-left corner, each row turning back above the last, so every bubble can be reached.
+Vec2 plainPathPlace(int k) {
+    constexpr int kPerRow = 6;
+    const int row = k / kPerRow;
+    const int column = row % 2 == 0 ? k % kPerRow : kPerRow - 1 - k % kPerRow;
+    return flipped(150 + 390 * float(column), 1840 - 340 * float(row));
+}
+
 }  // namespace
 
 std::vector<float> Map::parseNumbers(std::string_view text) {
@@ -134,7 +143,8 @@ bool Map::init(MapScene* scene) {
         addChild(picture);
         setContentSize(picture->getContentSize());
     } else {
-        setContentSize(Size(600, kPictureHeight));
+        // The places and paths are laid out on the picture's size: keep all of them in reach.
+        setContentSize(Size(kPictureWidth, kPictureHeight));
     }
 
     const int lastUnlocked = GameInfo::getLastUnlockedLevel();
@@ -194,15 +204,15 @@ void Map::buildMiniGameSteps() {
 void Map::buildButtons(int lastUnlocked) {
     const std::vector<float> numbers = readNumbers("map/levels.dat");
     if (numbers.size() < 2 * kPlaces)
-        ENGINE_LOG_ERROR("map/levels.dat holds %zu of %d bubble places", numbers.size() / 2,
-                         kPlaces);
+        ENGINE_LOG_ERROR(
+            "map/levels.dat holds %zu of %d bubble places; the others stand on a "
+            "plain path",
+            numbers.size() / 2, kPlaces);
     const std::vector<int> order = levelOrder();
-    Vec2 place(0, 0);
     for (int k = 0; k < kPlaces; ++k) {
         const size_t i = static_cast<size_t>(k);
-        // A short file leaves the remaining bubbles on the last place it gave.
-        if (2 * i + 1 < numbers.size())
-            place = flipped(numbers[2 * i], numbers[2 * i + 1]);
+        const Vec2 place = 2 * i + 1 < numbers.size() ? flipped(numbers[2 * i], numbers[2 * i + 1])
+                                                      : plainPathPlace(k);
         LevelButton* button = LevelButton::create(mapScene, k, order[i]);
         levelButtons[i] = button;
         if (!button)

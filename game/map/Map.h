@@ -23,7 +23,8 @@ public:
     static constexpr int kStepsPerGap = 5;
     static constexpr int kStepCount = (kPlaces - 1) * kStepsPerGap;
     static constexpr int kExtraGames = 5;
-    // The picture's height in the data files, whose y runs downward.
+    // The picture's size; its height is where the data files' y, which runs downward, starts.
+    static constexpr float kPictureWidth = 2250;
     static constexpr float kPictureHeight = 1924;
     static constexpr int kTouchPriority = 100;
     // The tag of the walk's actions, on the footprints and on the map.

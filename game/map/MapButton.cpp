@@ -2,14 +2,30 @@
 #include "game/map/MapButton.h"
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/nodes/NinePatchSprite.h"
 
 using namespace engine;
 
 MapButton::~MapButton() {
     if (Director* director = Director::peekInstance())
         director->getTouchDispatcher()->removeDelegate(static_cast<TargetedTouchDelegate*>(this));
+}
+
+bool MapButton::initWithPictureOrFace(const std::string& path, const Size& size) {
+    if (initWithFile(path))
+        return true;
+    if (!Sprite::init())
+        return false;
+    ENGINE_LOG_WARN("map: button picture \"%s\" is missing; a plain face stands in", path.c_str());
+    setContentSize(size);
+    if (NinePatchSprite* face = NinePatchSprite::createPlaceholder(size)) {
+        face->setPosition(size.width * 0.5f, size.height * 0.5f);
+        addChild(face, -2);  // under the picture the button may carry
+    }
+    return true;
 }
 
 void MapButton::setTouchEnabled(bool on) {

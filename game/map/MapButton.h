@@ -29,6 +29,9 @@ public:
     void onTouchCancelled(engine::Touch*) override {}
 
 protected:
+    // The button's own picture, or a plain face of `size` when it cannot be had, so the button
+    // is still there to tap.
+    bool initWithPictureOrFace(const std::string& path, const engine::Size& size);
     // Runs at the end of a touch that counts as a tap.
     virtual void tapped() = 0;
     // What a locked button says when tapped; empty: it takes no touch at all.

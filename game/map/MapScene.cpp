@@ -56,6 +56,7 @@ bool MapScene::init(int index) {
         createButton("map/bt-home.png", "", this, Vec2(0, 1024), this, &MapScene::controlCallback);
     if (homeButton) {
         homeButton->setAdjustBackgroundImage(false);
+        homeButton->setStandInTitle("Home");
         homeButton->setTitleAnchorPoint(Vec2(0.5f, 0.5f));
         homeButton->setAnchorPoint(Vec2(0, 1));
         homeButton->setPosition(0, 1024);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,7 @@ MiniGameButton* MiniGameButton::create(MapScene* scene, int slot, bool locked) {
 }
 
 bool MiniGameButton::init(MapScene* scene, int slotIndex, bool lockedFlag) {
-    if (!initWithFile("map/minigame.png"))
+    if (!initWithPictureOrFace("map/minigame.png", Size(270, 212)))
         return false;
     mapScene = scene;
     slot = slotIndex;
@@ -69,7 +70,12 @@ void MiniGameButton::tapped() {
     std::unique_ptr<IMiniGame> game(getMiniGame(slot));
     if (!game)
         return;
-    GameInfo::setMiniGamePlayed(slot, true);
-    if (Scene* scene = game->scene())
+    if (Scene* scene = game->scene()) {
+        GameInfo::setMiniGamePlayed(slot, true);
         Director::getInstance()->replaceScene(TransitionFadeBL::create(0.5f, scene));
+    } else if (mapScene) {
+        // Its content is missing: say so instead of a tap that does nothing.
+        ENGINE_LOG_ERROR("map: the mini-game %s cannot be built", caption.c_str());
+        mapScene->showMessage(caption + " could not be loaded");
+    }
 }

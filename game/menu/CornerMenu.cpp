@@ -28,15 +28,16 @@ constexpr float kRestingScale = 0.75f;
 struct PaneButton {
     const char* image;
     const char* pressed;
+    const char* standInTitle;  // on its plain face when the picture is missing
     Vec2 position;
     float unfoldDelay;
 };
 
 constexpr PaneButton kPaneButtons[4] = {
-    {"menu/corner/settings.png", "menu/corner/settings-press.png", {39, 189}, 0.2f},
-    {"menu/corner/help.png", "menu/corner/help-press.png", {65, 122}, 0.25f},
-    {"menu/corner/feedback.png", "menu/corner/feedback-press.png", {113, 72}, 0.3f},
-    {"menu/corner/moregames.png", "menu/corner/moregames-press.png", {175, 43}, 0.35f},
+    {"menu/corner/settings.png", "menu/corner/settings-press.png", "Options", {39, 189}, 0.2f},
+    {"menu/corner/help.png", "menu/corner/help-press.png", "Help", {65, 122}, 0.25f},
+    {"menu/corner/feedback.png", "menu/corner/feedback-press.png", "Mail", {113, 72}, 0.3f},
+    {"menu/corner/moregames.png", "menu/corner/moregames-press.png", "More", {175, 43}, 0.35f},
 };
 
 void showDialog(tw::TWBaseDialog* dialog, Layer* covered) {
@@ -66,9 +67,12 @@ bool ActiveCorner::init(Layer* layer) {
     setAnchorPoint(Vec2(1, 1));
     ignoreAnchorPointForPosition(false);
 
+    // Without their pictures the pane and the arrow still carry the buttons and time the fold.
     pane = Sprite::create("menu/corner/pane.png");
-    if (!pane)
-        return false;
+    if (!pane) {
+        pane = Sprite::create();
+        pane->setContentSize(Size(kWidth, kHeight));
+    }
     pane->setAnchorPoint(Vec2(1, 1));
     pane->setPosition(2 * kWidth, 2 * kHeight);
     addChild(pane);
@@ -77,13 +81,14 @@ bool ActiveCorner::init(Layer* layer) {
                                 &ActiveCorner::menuCallback);
     if (!cornerButton)
         return false;
+    cornerButton->setStandInTitle("Menu");
     cornerButton->setAnchorPoint(Vec2(1, 1));
     cornerButton->setPosition(kWidth + 5, kHeight + 5);
     arrow = Sprite::create("menu/corner/arrow.png");
-    if (arrow) {
-        arrow->setPosition(65, 68);
-        cornerButton->addChild(arrow);
-    }
+    if (!arrow)
+        arrow = Sprite::create();
+    arrow->setPosition(65, 68);
+    cornerButton->addChild(arrow);
 
     // On the screen itself, below the dialogs it opens, and low on it: where toasts usually
     // stand it would cover the unfolded pane's own buttons.
@@ -101,6 +106,7 @@ bool ActiveCorner::init(Layer* layer) {
         *targets[i] = button;
         if (!button)
             continue;
+        button->setStandInTitle(spec.standInTitle);
         button->setPressedTexture(spec.pressed);
         button->setScale(0);
     }

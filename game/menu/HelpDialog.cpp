@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/Variant.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
@@ -18,10 +19,13 @@ HelpDialog* HelpDialog::create(Layer* layer) {
 }
 
 bool HelpDialog::init(Layer* layer) {
-    NinePatchSprite* plate = NinePatchSprite::create("common/toast.png");
-    if (!plate)
-        return false;
-    plate->setPreferredSize(Size(500, 785));
+    Node* plate = NinePatchSprite::create("common/toast.png");
+    if (!plate) {
+        // The board below covers the frame anyway; without it the text stands on the dimming.
+        ENGINE_LOG_WARN("HelpDialog: no frame picture; the text stands on a blank plate");
+        plate = Sprite::create();
+    }
+    plate->setContentSize(Size(500, 785));
     const Size size = plate->getContentSize();
     // The painted board covers the frame: a page of text reads on solid wood, with nothing of
     // the title screen showing through.
@@ -45,8 +49,9 @@ bool HelpDialog::init(Layer* layer) {
 
     BitmapLabel* closeLabel =
         BitmapLabel::create("Close", "fonts/korinna-30.fnt", 0, TextAlignment::Center);
+    // A close button whose picture is missing gets a plain face.
     NinePatchSprite* closeBackground = NinePatchSprite::create("dialogs/button-2.png");
-    if (closeLabel && closeBackground) {
+    if (closeLabel) {
         closeLabel->setColor(color);
         closeButton = Button::create(closeLabel, closeBackground);
     }

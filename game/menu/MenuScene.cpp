@@ -118,9 +118,13 @@ bool MenuScene::init() {
 
     playButton = createButton("menu/play.png", "", "fonts/korinna-46.fnt", this, Vec2(335, 540),
                               Color3B{255, 255, 255}, 1.0f, this, &MenuScene::controlCallback);
+    if (playButton)
+        playButton->setStandInTitle("Play");
     if (TEST_MODE)
         testButton = createButton("menu/test.png", "", "fonts/korinna-46.fnt", this, Vec2(60, 964),
                                   Color3B{255, 255, 255}, 1.0f, this, &MenuScene::controlCallback);
+    if (testButton)
+        testButton->setStandInTitle("Test");
 
     if (VARIANT.titleFires) {
         for (const Vec2& place : kFires) {

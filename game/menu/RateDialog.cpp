@@ -7,6 +7,7 @@
 #include "external/TWKit/common/ui/Button.h"
 #include "external/TWKit/common/ui/ButtonBuilder.h"
 #include "external/TWKit/common/ui/DialogColor.h"
+#include "external/TWKit/common/ui/MessagePlate.h"
 #include "game/menu/MoreGames.h"
 #include "game/progress/GameInfo.h"
 #include "game/progress/SoundPlayer.h"
@@ -33,9 +34,7 @@ RateDialog* RateDialog::create(Layer* layer) {
 }
 
 bool RateDialog::init(Layer* layer) {
-    Sprite* plate = Sprite::create("dialogs/plate.png");
-    if (!plate)
-        return false;
+    Sprite* plate = createPlate("dialogs/plate.png", Size(560, 560));
     const Size size = plate->getContentSize();
     if (BitmapLabel* text = BitmapLabel::create(
             "Enjoying the game?\n \nPlease recommend the game to other players by leaving a game "

@@ -1,8 +1,11 @@
 // The settings dialog of the title screen.
 #include "game/menu/SettingsDialog.h"
 
+#include <utility>
+
 #include "engine/actions/ActionInterval.h"
 #include "engine/nodes/BitmapLabel.h"
+#include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/UserDefaults.h"
@@ -11,6 +14,7 @@
 #include "external/TWKit/common/ui/ButtonBuilder.h"
 #include "external/TWKit/common/ui/ConfirmDialog.h"
 #include "external/TWKit/common/ui/DialogColor.h"
+#include "external/TWKit/common/ui/MessagePlate.h"
 #include "external/TWKit/common/ui/Toast.h"
 #include "game/menu/CornerMenu.h"
 #include "game/progress/GameInfo.h"
@@ -46,6 +50,17 @@ MenuItemToggle* SettingsDialog::createToggle(const Vec2& position, const char* c
     MenuItemImage* offItem = MenuItemImage::create("dialogs/x.png", "", nullptr);
     if (!onItem || !offItem)
         return nullptr;
+    // A tick and a cross whose pictures are missing share one plain face: say which is which.
+    for (auto [item, word] : {std::pair{onItem, "On"}, std::pair{offItem, "Off"}}) {
+        auto* face = dynamic_cast<NinePatchSprite*>(item->getNormalImage());
+        if (!face || !face->isPlaceholder())
+            continue;
+        if (BitmapLabel* label = BitmapLabel::create(word, "fonts/korinna-30.fnt")) {
+            const Size size = face->getContentSize();
+            label->setPosition(size.width * 0.5f, size.height * 0.5f);
+            face->addChild(label);
+        }
+    }
     // The whole row with its caption reacts to a tap.
     onItem->setContentSize(Size(400, 60));
     offItem->setContentSize(Size(400, 60));
@@ -67,9 +82,7 @@ MenuItemToggle* SettingsDialog::createToggle(const Vec2& position, const char* c
 }
 
 bool SettingsDialog::init(Layer* layer) {
-    Sprite* plate = Sprite::create("dialogs/plate.png");
-    if (!plate)
-        return false;
+    Sprite* plate = createPlate("dialogs/plate.png", Size(560, 560));
     const Size size = plate->getContentSize();
     if (BitmapLabel* title = BitmapLabel::create("Options", "fonts/korinna-46.fnt")) {
         title->setPosition(size.width * 0.5f, size.height - 70);

@@ -24,6 +24,7 @@
 #include "external/TWKit/common/ui/ButtonBuilder.h"
 #include "external/TWKit/common/ui/DialogAtlas.h"
 #include "external/TWKit/common/ui/DialogColor.h"
+#include "external/TWKit/common/ui/MessagePlate.h"
 #include "external/TWKit/common/ui/Toast.h"
 #include "game/level/StageSceneFactory.h"
 #include "game/map/MapScene.h"
@@ -116,9 +117,8 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
     // stands where it does on the full one.
     const bool offersNextLevel = solvedStage >= 0 && mapIndex != kLastPlace;
     plateCut = offersNextLevel ? 0 : kShortPlateCut;
-    plate = Sprite::create(offersNextLevel ? "dialogs/bg.png" : "dialogs/bg-short.png");
-    if (!plate)
-        return false;
+    plate =
+        createPlate(offersNextLevel ? "dialogs/bg.png" : "dialogs/bg-short.png", Size(600, 520));
     plate->setPosition(300, 512);
     const Size plateSize = plate->getContentSize();
     plateHalfWidth = plateSize.width * 0.5f;
@@ -193,6 +193,8 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
         createButton(atlas->createNinePatch("dialogs/close.png"), "", "fonts/korinna-46.fnt", plate,
                      Vec2(plateSize.width - 90, plateSize.height - 84), Color3B{255, 255, 255},
                      1.0f, this, &SelectModeDialog::controlCallback);
+    if (closeButton)
+        closeButton->setStandInTitle("Close");
 
     if (offersNextLevel) {
         nextLevelButton = createButton(atlas->createNinePatch("dialogs/button-2.png"), "Next Level",

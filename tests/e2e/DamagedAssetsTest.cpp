@@ -2,7 +2,9 @@
 // the game over an asset root in which all files of one kind (all pictures, all fonts, all level
 // tables ...) are gone or spoiled, and must play its frames to the end without a crash, a hang
 // or an assertion line. The kinds are the file types the asset root holds, so a new kind of
-// file is covered without a change here.
+// file is covered without a change here. Whatever is missing, no one is locked in or out: the
+// title's Play still leads to the map, the map's Home back to the title, and every screen is
+// left by its own button (Back is not used for that: it needs no picture).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -38,21 +41,116 @@ std::string spoiled(const std::string& bytes, uint32_t seed) {
     return out;
 }
 
+// The pictures of the buttons a player must press (their pressed and locked looks too), by
+// their path in the asset root.
+const std::regex kButtonPicture(
+    R"((^|.*/)(bt|btn|button)[^/]*\.png|(^|.*/)(close|play|home|link|minigame|corner|back|test)\.png)"
+    R"(|menu/corner/.*|dialogs/(v|x)\.png|map/(yellow|gray|number)\.png)");
+
 struct Damage {
     std::set<std::string> kinds;  // empty: every kind
     bool missing = false;
+    bool buttonsOnly = false;  // only the button pictures of those kinds
+    bool hits(const fs::path& relative) const {
+        if (buttonsOnly && !std::regex_match(relative.generic_string(), kButtonPicture))
+            return false;
+        return kinds.empty() || kinds.count(kindOf(relative));
+    }
     std::string name() const {
         std::string text = missing ? "missing" : "damaged";
+        if (buttonsOnly)
+            text += " button pictures";
         for (const std::string& kind : kinds)
             text += " " + kind;
         return kinds.empty() ? text + " (every kind)" : text;
     }
 };
 
+// One leg of a way through the game: the script's commands up to a mark, and the screen that
+// must be running at some frame after the previous mark and up to this one, unless the log
+// holds the line by which that screen declines to open without its content.
+struct Step {
+    std::string commands;
+    std::string mark;
+    std::string screen;
+    std::string refusal;
+};
+
 struct Screen {
     std::string name;
     std::string args;
+    std::vector<Step> steps;  // its way out, played as the run's script; none for the tour
 };
+
+// Where each screen opened by name puts its way out (its Home or Back button), in its design
+// points; the brain-training start screens all share one.
+struct WayOut {
+    const char* name;
+    const char* tap;
+};
+constexpr WayOut kWaysOut[] = {
+    {"4096", "60 1220"},       {"trueorfalse", "40 1240"},   {"jigsaw", "125 1250"},
+    {"tangram", "125 1250"},   {"sweep", "125 1250"},        {"movingboxes", "125 1250"},
+    {"matches", "125 1250"},   {"catchathief", "125 1250"},  {"icecubejump", "60 1220"},
+    {"quickmatch", "65 1215"}, {"stayintheline", "70 1210"},
+};
+constexpr const char* kBrainTrainingBack = "110 1185";
+
+std::vector<Step> wayOutOf(const std::string& name) {
+    const char* tap = name.rfind("brain", 0) == 0 ? kBrainTrainingBack : nullptr;
+    for (const WayOut& way : kWaysOut)
+        if (name == way.name)
+            tap = way.tap;
+    if (!tap)
+        return {};
+    return {{std::string("wait 2\ntap ") + tap + "\nwait 2\n", "left", "MapScene", ""}};
+}
+
+// The screen running at each frame, with the frame's mark ("-" for none), from the host's frame
+// figures (columns 7 and 8).
+std::vector<std::pair<std::string, std::string>> framesOf(const fs::path& stats) {
+    std::vector<std::pair<std::string, std::string>> frames;
+    std::ifstream figures(stats);
+    for (std::string line; std::getline(figures, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string field, scene, mark;
+        for (int column = 0; column < 6 && fields >> field; ++column) {
+        }
+        fields >> scene >> mark;
+        frames.emplace_back(scene, mark);
+    }
+    return frames;
+}
+
+// The legs of `steps` that did not lead where they should, each said in a line.
+std::vector<std::string> stuckSteps(const std::vector<Step>& steps,
+                                    const std::vector<std::pair<std::string, std::string>>& frames,
+                                    const std::string& log) {
+    std::vector<std::string> stuck;
+    size_t from = 0;
+    for (const Step& step : steps) {
+        size_t at = from;
+        while (at < frames.size() && frames[at].second != step.mark)
+            ++at;
+        bool reached = false;
+        std::string seen;
+        for (size_t i = from; i < frames.size() && i <= at; ++i) {
+            reached = reached || frames[i].first == step.screen;
+            if (seen.find(frames[i].first) == std::string::npos)
+                seen += (seen.empty() ? "" : ",") + frames[i].first;
+        }
+        if (!reached && !step.refusal.empty() && log.find(step.refusal) != std::string::npos)
+            reached = true;
+        if (at == frames.size())
+            stuck.push_back("\"" + step.mark + "\": the run ended first (saw " + seen + ")");
+        else if (!reached)
+            stuck.push_back("\"" + step.mark + "\": no " + step.screen + " (saw " + seen + ")");
+        from = at + 1;
+    }
+    return stuck;
+}
 
 class DamagedAssets : public ::testing::Test {
 protected:
@@ -76,7 +174,7 @@ protected:
                 fs::create_directories(target);
                 continue;
             }
-            const bool hit = damage.kinds.empty() || damage.kinds.count(kindOf(entry.path()));
+            const bool hit = damage.hits(entry.path().lexically_relative(source_));
             if (!hit) {
                 fs::create_symlink(entry.path(), target);
             } else if (!damage.missing) {
@@ -97,7 +195,18 @@ protected:
             "wait 2\ntap 335 540\nwait 2\ntap 150 84\nwait 2\ntap 116 441\nwait 3\n"
             "tap 300 500\ndrag 100 600 400 300 0.5\npinch 300 500 1.5\nwait 1\nback\nwait 2\n"
             "back\nwait 2\nback\nwait 1\n");
-        std::vector<Screen> out = {{"title, map, picker, stage", "--frames 1200 --script " + tour}};
+        // The same screens left by their own buttons: Play, Home, Play, the first place's first
+        // stage, and its Menu corner (the map's Home lies in its top-left corner).
+        const std::vector<Step> buttons = {
+            {"wait 2\ntap 335 540\nwait 2\n", "title-Play", "MapScene", ""},
+            {"tap 30 994\nwait 2\n", "map-Home", "MenuScene", ""},
+            {"tap 335 540\nwait 2\n", "title-Play-again", "MapScene", ""},
+            {"tap 150 84\nwait 2\ntap 116 441\nwait 3\n", "map-first-stage", "GameScene",
+             "has nothing to find; back to the map"},
+            {"tap 45 45\nwait 2\n", "stage-Menu", "MapScene", ""}};
+        std::vector<Screen> out = {
+            {"title, map, picker, stage", "--frames 1200 --script " + tour, {}},
+            {"title, map, stage by their buttons", "--frames 1000", buttons}};
         const e2e::GameRun help = e2e::runGame("--help");
         std::istringstream lines(help.log);
         bool listed = false;
@@ -107,7 +216,7 @@ protected:
             else if (listed && line.rfind("  ", 0) == 0) {
                 const std::string name = line.substr(2, line.find(' ', 2) - 2);
                 if (all || name == "4096" || name == "jigsaw")
-                    out.push_back({name, "--frames 180 --scene " + name});
+                    out.push_back({name, "--frames 300 --scene " + name, wayOutOf(name)});
             }
         }
         return out;
@@ -121,14 +230,26 @@ protected:
 TEST_F(DamagedAssets, EveryScreenPlaysOnWithoutAnyKindOfAsset) {
     ASSERT_GE(kinds_.size(), 8u) << "the asset root holds too few kinds of file";
     const bool full = e2e::fullReliabilityRun();
-    std::vector<Damage> damages = {{{}, true}, {{}, false}};
+    std::vector<Damage> damages = {
+        {{}, true}, {{}, false}, {{".png"}, true, true}, {{".png"}, false, true}};
     if (full) {
         for (const std::string& kind : kinds_)
             for (bool missing : {true, false})
                 damages.push_back({{kind}, missing});
     }
     const std::vector<Screen> shown = screens(full);
-    ASSERT_GE(shown.size(), 3u);
+    ASSERT_GE(shown.size(), 4u);
+    std::vector<std::string> scripts;
+    for (const Screen& screen : shown) {
+        if (screen.steps.empty() && screen.args.find("--scene") != std::string::npos)
+            ADD_FAILURE() << "no way out known for the screen " << screen.name
+                          << ": add its button";
+        std::string script;
+        for (const Step& step : screen.steps)
+            script += step.commands + "mark " + step.mark + "\n";
+        scripts.push_back(
+            script.empty() ? "" : e2e::writeTemporaryFile("way.script", script + "wait 0.2\n"));
+    }
 
     struct Job {
         size_t damage, screen;
@@ -145,30 +266,47 @@ TEST_F(DamagedAssets, EveryScreenPlaysOnWithoutAnyKindOfAsset) {
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::vector<std::string> findings;
-    int clean = 0, notOffered = 0;
+    int clean = 0, notOffered = 0, waysTried = 0, waysTaken = 0;
+    // By damage: the screens left without a way out, and those that could not be opened.
+    std::map<std::string, std::vector<std::string>> stuck, notOpened;
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
             const Job& job = jobs[i];
             const fs::path data = root_ / ("data-" + std::to_string(i));
             fs::create_directories(data);
             const fs::path stats = data / "frames.txt";
+            const Screen& screen = shown[job.screen];
+            const std::string script =
+                scripts[job.screen].empty() ? "" : " --script '" + scripts[job.screen] + "'";
             const e2e::GameRun run = e2e::runGame(
                 "--seed 1 --assets '" + roots[job.damage].string() + "' --data '" + data.string() +
-                    "' --stats '" + stats.string() + "' " + shown[job.screen].args,
+                    "' --stats '" + stats.string() + "' " + screen.args + script,
                 "", 90);
-            // The screens the run came to: the frame figures name the running one (column 7).
+            // The screens the run came to: the frame figures name the running one.
+            const auto frames = framesOf(stats);
             std::set<std::string> reached;
-            std::ifstream figures(stats);
-            for (std::string line; std::getline(figures, line);) {
-                std::istringstream fields(line);
-                std::string field;
-                for (int column = 0; column < 7 && fields >> field; ++column) {
-                }
-                if (!line.empty() && line[0] != '#')
-                    reached.insert(field);
-            }
+            for (const auto& frame : frames)
+                reached.insert(frame.first);
+            // A screen that cannot be built is not opened (the game stays where it was): no one
+            // is locked in there.
+            const bool unopened = run.log.find("start: there is no screen") != std::string::npos;
+            const bool tried = !screen.steps.empty() && run.status != 2 && !unopened;
+            const std::vector<std::string> stuckHere =
+                tried ? stuckSteps(screen.steps, frames, run.log) : std::vector<std::string>{};
             fs::remove_all(data);
             std::lock_guard<std::mutex> lock(mutex);
+            if (unopened)
+                notOpened[damages[job.damage].name()].push_back(screen.name);
+            if (tried) {
+                ++waysTried;
+                if (stuckHere.empty())
+                    ++waysTaken;
+                else
+                    stuck[damages[job.damage].name()].push_back(screen.name);
+                for (const std::string& leg : stuckHere)
+                    findings.push_back(damages[job.damage].name() + " on " + screen.name +
+                                       ": locked in at " + leg);
+            }
             if (job.screen == 0) {
                 std::string list;
                 for (const char* screen : {"MenuScene", "MapScene", "GameScene"})
@@ -199,6 +337,20 @@ TEST_F(DamagedAssets, EveryScreenPlaysOnWithoutAnyKindOfAsset) {
         ADD_FAILURE() << finding;
     std::printf("[reliability] assets runs=%zu clean=%d not-offered=%d kinds=%zu screens=%zu\n",
                 jobs.size(), clean, notOffered, kinds_.size(), shown.size());
+    int unopenedRuns = 0;
+    for (const auto& entry : notOpened)
+        unopenedRuns += int(entry.second.size());
+    std::printf("[reliability] assets ways-out tried=%d taken=%d not-opened=%d\n", waysTried,
+                waysTaken, unopenedRuns);
+    for (const auto* table : {&stuck, &notOpened}) {
+        for (const auto& [damage, names] : *table) {
+            std::string list;
+            for (const std::string& name : names)
+                list += (list.empty() ? "" : ", ") + name;
+            std::printf("[reliability] assets-%s damage=\"%s\" screens=%s\n",
+                        table == &stuck ? "stuck" : "unopened", damage.c_str(), list.c_str());
+        }
+    }
 }
 
 }  // namespace

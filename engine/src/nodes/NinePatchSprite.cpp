@@ -30,6 +30,15 @@ NinePatchSprite* NinePatchSprite::createWithTexture(Texture2D* texture, const Re
         [&](NinePatchSprite* n) { return n->initWithTexture(texture, textureRect, capInsets); });
 }
 
+NinePatchSprite* NinePatchSprite::createPlaceholder(const Size& size) {
+    NinePatchSprite* face = createWithTexture(placeholderTexture());
+    if (face) {
+        face->standInSize_ = size;
+        face->setContentSize(size);
+    }
+    return face;
+}
+
 NinePatchSprite::NinePatchSprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
@@ -57,6 +66,14 @@ bool NinePatchSprite::initWithTexture(Texture2D* texture, const Rect& textureRec
     setCapInsets(capInsets);
     setContentSize(textureRect.size);
     return true;
+}
+
+Size NinePatchSprite::getOriginalSize() const {
+    return isPlaceholder() ? standInSize_ : textureRect_.size;
+}
+
+bool NinePatchSprite::isPlaceholder() const {
+    return texture_ && texture_ == placeholderTexture();
 }
 
 void NinePatchSprite::setCapInsets(const Rect& capInsets) {

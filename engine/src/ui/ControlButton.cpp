@@ -2,6 +2,7 @@
 #include "engine/ui/ControlButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -63,10 +64,25 @@ bool ControlButton::initWithTitle(const std::string& title, const std::string& f
 
 bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, NinePatchSprite* background) {
     if (!background) {
-        ENGINE_LOG_ERROR("ControlButton: no background");
-        return false;
+        // Its picture could not be had (the loader named the file): the button must still be
+        // there to press.
+        const auto* text = dynamic_cast<const LabelProtocol*>(label);
+        ENGINE_LOG_WARN("ControlButton \"%s\": no background picture; a plain face stands in",
+                        text ? text->getString().c_str() : "");
+        background = NinePatchSprite::createPlaceholder(placeholderSizeFor(label));
     }
     return initParts(label, background);
+}
+
+Size ControlButton::placeholderSizeFor(const Node* label) {
+    const auto* text = dynamic_cast<const LabelProtocol*>(label);
+    if (!text || text->getString().empty())
+        return Size(kPlaceholderSide, kPlaceholderSide);
+    const Size s = label->getContentSize();
+    const float width = s.width * std::fabs(label->getScaleX());
+    const float height = s.height * std::fabs(label->getScaleY());
+    return Size(std::max(kPlaceholderTitledMinimum.width, width + 48),
+                std::max(kPlaceholderTitledMinimum.height, height + 24));
 }
 
 bool ControlButton::initParts(Node* label, NinePatchSprite* background) {
@@ -138,6 +154,24 @@ void ControlButton::setTitleForState(const std::string& title, ControlState stat
     titles_[slot(state)] = title;
     hasTitle_[slot(state)] = true;
     needsLayout();
+}
+
+void ControlButton::setStandInTitle(const std::string& title) {
+    NinePatchSprite* face = backgrounds_[slot(ControlState::Normal)];
+    if (title.empty() || !label_ || !face || !face->isPlaceholder() ||
+        !titles_[slot(ControlState::Normal)].empty())
+        return;
+    labelText_->setString(title);
+    const float height = label_->getContentSize().height;
+    if (height > 0)
+        label_->setScale(std::min(std::fabs(label_->getScaleY()), kStandInTitleHeight / height));
+    const Size wanted = placeholderSizeFor(label_);
+    const Size had = face->getOriginalSize();
+    setBackgroundSpriteForState(
+        NinePatchSprite::createPlaceholder(
+            Size(std::max(wanted.width, had.width), std::max(wanted.height, had.height))),
+        ControlState::Normal);
+    setTitleForState(title, ControlState::Normal);
 }
 
 std::string ControlButton::getTitleForState(ControlState state) const {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/nodes/NinePatchSprite.h"
 #include "engine/nodes/Sprite.h"
 
 namespace engine {
@@ -114,11 +115,16 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 bool MenuItemImage::initWithFiles(const std::string& normal, const std::string& selected,
                                   const std::string& disabled, Callback callback) {
-    Sprite* n = Sprite::create(normal);
+    // An item whose pictures cannot be had (the loader names each file) still takes its taps:
+    // the placeholder face stands in for the normal one, the others fall back to it.
+    Node* n = Sprite::create(normal);
+    if (!n) {
+        ENGINE_LOG_WARN("MenuItemImage: \"%s\" cannot be shown; a plain face stands in",
+                        normal.c_str());
+        n = NinePatchSprite::createPlaceholder(Size(kPlaceholderSide, kPlaceholderSide));
+    }
     Sprite* s = selected.empty() ? nullptr : Sprite::create(selected);
     Sprite* d = disabled.empty() ? nullptr : Sprite::create(disabled);
-    if (!n || (!selected.empty() && !s) || (!disabled.empty() && !d))
-        return false;
     return initWithNodes(n, s, d, std::move(callback));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/render/GLTestContext.h"
 #include "tests/engine/render/TestFont.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestDirector.h"
 
 using engine::ControlButton;
@@ -269,6 +270,60 @@ TEST_F(Ui, MenuActivatesTheItemTheFingerLiftsFrom) {
     EXPECT_EQ(calls, std::vector<std::string>{"quit"});
 }
 
+// A control whose picture cannot be had keeps a face of a finger's size (or its title's) and
+// still answers its tap, and the log names the missing file.
+TEST_F(Ui, AControlWhosePictureIsMissingStillTakesItsTap) {
+    struct Case {
+        const char* name;
+        std::string title;
+        bool menuItem;
+        engine::Size atLeast;
+    };
+    const Case cases[] = {
+        {"image-only button", "", false, {80, 80}},
+        {"titled button", "AAAAAAAAAAAAAAAAAAAA", false, {160 + 48, 64}},
+        {"menu item", "", true, {80, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        engine::Node* holder = engine::Node::create();
+        scene_->addChild(holder);
+        int taps = 0;
+        engine::Node* control = nullptr;
+        if (c.menuItem) {
+            auto* item = engine::MenuItemImage::create("no/such.png", "no/such-pressed.png",
+                                                       [&](engine::Ref*) { ++taps; });
+            ASSERT_NE(item, nullptr);
+            engine::Menu* menu = engine::Menu::create({item});
+            holder->addChild(menu);
+            control = item;
+        } else {
+            ControlButton* b =
+                ControlButton::create(engine::BitmapLabel::create(c.title, font_),
+                                      engine::NinePatchSprite::create("no/such.png"));
+            ASSERT_NE(b, nullptr);
+            b->setAdjustBackgroundImage(false);
+            b->setPosition(300, 512);
+            b->addTargetWithActionForControlEvents(
+                nullptr, [&](engine::Ref*, unsigned) { ++taps; }, Event::TouchUpInside);
+            holder->addChild(b);
+            control = b;
+            EXPECT_TRUE(b->getBackgroundSprite()->isPlaceholder());
+        }
+        EXPECT_TRUE(log.contains("no/such.png"));
+        const engine::Size size = control->getContentSize();
+        EXPECT_GE(size.width, c.atLeast.width);
+        EXPECT_GE(size.height, c.atLeast.height);
+        EXPECT_LE(size.height, 2 * c.atLeast.height) << "not a wall across the screen";
+        director_.step();
+        // Near the face's edge, so a face smaller than it claims would miss the tap.
+        director_.tap({300 - size.width / 2 + 4, 512 + size.height / 2 - 4});
+        EXPECT_EQ(taps, 1);
+        holder->removeFromParent();
+    }
+}
+
 TEST_F(Ui, ToggleShowsTheNextItemThenCallsBack) {
     std::vector<size_t> seen;
     engine::MenuItemToggle* toggle = engine::MenuItemToggle::create(
@@ -351,6 +406,20 @@ TEST_F(UiPixels, ScrollViewClipsItsContent) {
     EXPECT_TRUE(near(pixel(46, 46), {0, 255, 0, 255}));
     EXPECT_TRUE(near(pixel(50, 30), {0, 0, 0, 255}));
     EXPECT_TRUE(near(pixel(10, 30), {0, 0, 0, 255}));
+}
+
+TEST_F(UiPixels, ThePlaceholderFaceIsAVisiblePlateOfTheMissingPicturesSize) {
+    engine::NinePatchSprite* face = engine::NinePatchSprite::createPlaceholder({40, 20});
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getOriginalSize(), engine::Size(40, 20));
+    face->setPosition(32, 32);
+    render(face);
+    const engine::Color4B inside = pixel(32, 32), rim = pixel(32, 23), outside = pixel(32, 20);
+    EXPECT_EQ(inside.a, 255);
+    EXPECT_GT(inside.r + inside.g + inside.b, 3 * 90) << "a plate the player can see";
+    EXPECT_LT(rim.r + rim.g + rim.b, inside.r + inside.g + inside.b) << "with a darker rim";
+    EXPECT_TRUE(near(outside, {0, 0, 0, 255})) << "and nothing beyond its size";
+    EXPECT_TRUE(near(pixel(11, 32), {0, 0, 0, 255}));
 }
 
 TEST_F(UiPixels, ButtonDrawsItsTitleOverItsBackground) {

@@ -105,6 +105,76 @@ TEST_F(ButtonTest, ARectTouchButtonReactsOnlyInsideItsRectangle) {
     EXPECT_EQ(stage.layer->touches, 1);
 }
 
+// A button whose picture is gone keeps a plain face that holds its title (or a finger, or the
+// whole of its touch rectangle) and is still pressed by a tap near that face's corner. An
+// untitled one says what it is for with its stand-in title, which a title of its own overrides.
+TEST_F(ButtonTest, AButtonWhosePictureIsMissingIsStillThereToPress) {
+    struct Case {
+        const char* name;
+        std::string title;
+        engine::Rect touchRect;  // empty: a plain button from the builder
+        Vec2 tapFromCorner;      // from the face's lower-left corner
+        std::string standIn;
+        std::string shown;  // the title it then shows
+    };
+    const Case cases[] = {
+        {"image only", "", {}, {76, 76}, "", ""},
+        {"image only, stand-in title", "", {}, {8, 8}, "Feedback", "Feedback"},
+        {"titled", "Next Level", {}, {8, 8}, "Feedback", "Next Level"},
+        {"corner button", "", {36, 0, 90, 90}, {122, 86}, "", ""},
+        {"corner button, stand-in title", "", {36, 0, 90, 90}, {122, 86}, "Hint", "Hint"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        presses = 0;
+        testing_support::LogCapture log;
+        auto press = [this](engine::Ref*, unsigned) { ++presses; };
+        Button* button = nullptr;
+        if (c.touchRect.size.width > 0) {
+            button = RectTouchButton::create(
+                engine::BitmapLabel::create("", "fonts/korinna-46.fnt"),
+                engine::NinePatchSprite::create("no/such.png"), c.touchRect);
+            ASSERT_NE(button, nullptr);
+            button->setAdjustBackgroundImage(false);
+            button->addTargetWithActionForControlEvents(nullptr, press,
+                                                        engine::ControlEvent::TouchUpInside);
+            stage.layer->addChild(button);
+        } else {
+            button = createButton("no/such.png", c.title, "fonts/korinna-30.fnt", stage.layer,
+                                  {0, 0}, engine::Color3B{255, 215, 115}, 1.0f, nullptr, press);
+            ASSERT_NE(button, nullptr);
+        }
+        EXPECT_TRUE(log.contains("no/such.png"));
+        button->setStandInTitle(c.standIn);
+        button->setAnchorPoint({0, 0});
+        button->setPosition(100, 100);
+        const engine::Size face = button->getContentSize();
+        EXPECT_EQ(button->getTitleForState(ControlState::Normal), c.shown);
+        if (!c.shown.empty()) {
+            const engine::Node* label = button->getTitleLabel();
+            const float width = label->getContentSize().width * label->getScaleX();
+            const float height = label->getContentSize().height * label->getScaleY();
+            EXPECT_GE(face.width, width + 40) << "the title sits inside its face";
+            EXPECT_GE(face.height, height);
+            EXPECT_GE(height, 20) << "a title the player can read";
+        }
+        EXPECT_GE(face.width, 80);
+        EXPECT_GE(face.height, 64);
+        harness.tap(Vec2(100, 100) + c.tapFromCorner);
+        EXPECT_EQ(presses, 1);
+        button->removeFromParent();
+    }
+    EXPECT_EQ(stage.layer->touches, 0);
+
+    // A button that has its picture keeps it untitled.
+    Button* pictured = makeButton({300, 300});
+    pictured->setTitleForState("", ControlState::Normal);
+    const engine::Size size = pictured->getContentSize();
+    pictured->setStandInTitle("Play");
+    EXPECT_EQ(pictured->getTitleForState(ControlState::Normal), "");
+    EXPECT_EQ(pictured->getContentSize(), size);
+}
+
 TEST_F(ButtonTest, BuildersAndAllStateSetters) {
     Button* imageOnly = createButton("common/button.png", "", stage.layer, {100, 100}, nullptr,
                                      [](engine::Ref*, unsigned) {});

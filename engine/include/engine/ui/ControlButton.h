@@ -39,10 +39,17 @@ class ControlButton : public Layer {
 public:
     static constexpr int kZoomActionTag = 0x0CCB0001;
     static constexpr int kDefaultTouchPriority = 1;
+    // A placeholder face is a finger's square without a title, and holds its title with the
+    // default margins otherwise.
+    static constexpr float kPlaceholderSide = 80;
+    static constexpr Size kPlaceholderTitledMinimum{120, 64};
+    // The height of a stand-in title on a placeholder face, in points.
+    static constexpr float kStandInTitleHeight = 30;
     // The handler gets the button and the one event that happened.
     using Handler = std::function<void(Ref* sender, unsigned event)>;
 
-    // `label` must be a label (LabelProtocol); null background or label fails.
+    // `label` must be a label (LabelProtocol); a null label fails. A null background (its
+    // picture could not be had) gives the placeholder face, sized by placeholderSizeFor.
     static ControlButton* create(Node* label, NinePatchSprite* background);
     // A button with an empty title, all background.
     static ControlButton* create(NinePatchSprite* background);
@@ -70,6 +77,10 @@ public:
 
     // ---- per-state look ----
     void setTitleForState(const std::string& title, ControlState state);
+    // What an untitled button says on its placeholder face when its picture is missing ("Play",
+    // "Home"), since a blank plate tells the player nothing; the face grows to hold it. No
+    // effect on a button that has its picture or a title of its own.
+    void setStandInTitle(const std::string& title);
     std::string getTitleForState(ControlState state) const;
     void setTitleColorForState(const Color3B& color, ControlState state);
     Color3B getTitleColorForState(ControlState state) const;
@@ -100,6 +111,8 @@ public:
     void sendActionsForControlEvents(unsigned events);
     // Whether the touch is over the button (its content rectangle, in its own space).
     bool isTouchInside(const Touch* touch) const;
+    // The size of the face that stands in for a missing picture behind `label` (null: none).
+    static Size placeholderSizeFor(const Node* label);
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;

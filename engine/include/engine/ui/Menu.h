@@ -57,7 +57,9 @@ private:
 
 class MenuItemImage : public MenuItemSprite {
 public:
-    // "" for the selected or disabled picture means none. Null when a picture cannot be loaded.
+    // The side of the plain face that stands in for a normal picture that cannot be loaded.
+    static constexpr float kPlaceholderSide = 80;
+    // "" for the selected or disabled picture means none, as does one that cannot be loaded.
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  Callback callback);
     static MenuItemImage* create(const std::string& normal, const std::string& selected,

@@ -14,7 +14,7 @@ AlertDialog* AlertDialog::create(Layer* parent, std::string text) {
 }
 
 bool AlertDialog::init(Layer* parent, const std::string& text) {
-    Sprite* plate = createMessagePlate("dialogs/plate-mini.png", text);
+    Sprite* plate = createMessagePlate("dialogs/plate-mini.png", Size(460, 340), text);
     if (!plate)
         return false;
     const Size size = plate->getContentSize();

@@ -11,11 +11,9 @@ Button* createButton(const std::string& image, const std::string& text, const st
                      Node* parent, const Vec2& position, const Color3B& color, float labelScale,
                      Ref* target, ControlButton::Handler handler) {
     NinePatchSprite* background = NinePatchSprite::create(image, Rect());
-    if (!background) {
-        ENGINE_LOG_ERROR("createButton: cannot build \"%s\" with font \"%s\"", image.c_str(),
-                         font.c_str());
-        return nullptr;
-    }
+    if (!background)
+        ENGINE_LOG_WARN("createButton: \"%s\" cannot be loaded; a plain face stands in",
+                        image.c_str());
     return createButton(background, text, font, parent, position, color, labelScale, target,
                         std::move(handler));
 }
@@ -24,14 +22,17 @@ Button* createButton(NinePatchSprite* background, const std::string& text, const
                      Node* parent, const Vec2& position, const Color3B& color, float labelScale,
                      Ref* target, ControlButton::Handler handler) {
     BitmapLabel* label = BitmapLabel::create(text, font);
-    if (!label || !background) {
-        ENGINE_LOG_ERROR("createButton: cannot build a button with font \"%s\"%s", font.c_str(),
-                         background ? "" : " (no background)");
+    if (!label) {
+        ENGINE_LOG_ERROR("createButton: no title \"%s\" in font \"%s\"", text.c_str(),
+                         font.c_str());
         return nullptr;
     }
     label->setScale(labelScale);
     label->setColor(color);
     label->setAlignment(TextAlignment::Center);
+    // A button without its picture must still be there to press.
+    if (!background)
+        background = NinePatchSprite::createPlaceholder(ControlButton::placeholderSizeFor(label));
     Button* button = Button::create(label, background);
     if (!button)
         return nullptr;

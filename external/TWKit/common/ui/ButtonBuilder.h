@@ -7,14 +7,15 @@
 #include "engine/base/Types.h"
 #include "external/TWKit/common/ui/Button.h"
 
-// Null (logged) when the picture or the font cannot be loaded.
+// A picture that cannot be loaded is logged and gets the plain placeholder face (sized for the
+// title), a font the built-in one, so the button is always there to press.
 Button* createButton(const std::string& image, const std::string& text, const std::string& font,
                      engine::Node* parent, const engine::Vec2& position,
                      const engine::Color3B& color, float labelScale, engine::Ref* target,
                      engine::ControlButton::Handler handler);
 
-// The same over a background made beforehand (a picture of a dialog's atlas); null (logged) when
-// the background is null or the font cannot be loaded.
+// The same over a background made beforehand (a picture of a dialog's atlas); a null one gets
+// the placeholder face.
 Button* createButton(engine::NinePatchSprite* background, const std::string& text,
                      const std::string& font, engine::Node* parent, const engine::Vec2& position,
                      const engine::Color3B& color, float labelScale, engine::Ref* target,

@@ -29,7 +29,7 @@ ConfirmDialog* ConfirmDialog::create(Layer* parent, std::string text) {
 }
 
 bool ConfirmDialog::init(Layer* parent, const std::string& text) {
-    Sprite* plate = createMessagePlate("dialogs/plate.png", text);
+    Sprite* plate = createMessagePlate("dialogs/plate.png", Size(560, 560), text);
     if (!plate)
         return false;
 

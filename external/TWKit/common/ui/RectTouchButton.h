@@ -6,6 +6,8 @@
 
 class RectTouchButton : public Button {
 public:
+    // A null background (its picture could not be had) gives a placeholder face that covers
+    // `touchRect`.
     static RectTouchButton* create(engine::Node* label, engine::NinePatchSprite* background,
                                    const engine::Rect& touchRect);
 
