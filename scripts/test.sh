@@ -27,5 +27,6 @@ elif ! command -v emcc >/dev/null || ! command -v chromium >/dev/null; then
 else
   IRONMEADOW_BUILD_DIR="$build" IRONMEADOW_JOBS="$jobs" scripts/web.sh --build-only
   node "${IRONMEADOW_WEB_BUILD_DIR:-build-web}/platform/web/web_stdlib_gaps_test.js"
+  node "${IRONMEADOW_WEB_BUILD_DIR:-build-web}/platform/web/web_image_decoding_test.js"
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test)
 fi

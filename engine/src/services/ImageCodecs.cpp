@@ -39,17 +39,14 @@ void jpegEmitMessage(j_common_ptr info, int level) {
     info->err->num_warnings++;
 }
 
-// Each scan of a progressive JPEG passes over the whole picture, and a scan can take a few bytes:
-// a small file with thousands of scans would keep the loader busy for seconds. Encoders write
-// about ten.
-constexpr int kMaxJpegScans = 100;
-
+// A small file with thousands of scans would keep the loader busy for seconds.
 void jpegProgress(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (!info->is_decompressor || decompress->input_scan_number <= kMaxJpegScans)
+    if (!info->is_decompressor || decompress->input_scan_number <= Image::kMaxJpegScans)
         return;
     auto* error = reinterpret_cast<JpegError*>(info->err);
-    std::snprintf(error->message, sizeof error->message, "more than %d scans", kMaxJpegScans);
+    std::snprintf(error->message, sizeof error->message, "more than %d scans",
+                  Image::kMaxJpegScans);
     longjmp(error->jump, 1);
 }
 

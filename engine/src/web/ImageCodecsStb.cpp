@@ -51,6 +51,44 @@ bool decodeWithStb(const uint8_t* data, size_t size, const char* format, int& wi
     return true;
 }
 
+// Each scan of a progressive JPEG passes over the whole picture, and the decoder sets no bound of
+// its own: the markers are walked first and a file with more scans than Image allows is refused
+// before any pixel memory is taken. True when the stream holds more than `limit` scans.
+bool hasMoreScansThan(const uint8_t* data, size_t size, int limit) {
+    int scans = 0;
+    size_t at = 2;  // past the start-of-image marker
+    while (at + 1 < size) {
+        if (data[at] != 0xFF) {
+            ++at;  // not a marker: the decoder judges such damage itself
+            continue;
+        }
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;  // fill byte before a marker
+            continue;
+        }
+        if (marker == 0xD9)
+            break;  // end of image
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;  // markers without a length
+            continue;
+        }
+        if (at + 3 >= size)
+            break;
+        at += 2 + ((size_t(data[at + 2]) << 8) | data[at + 3]);
+        if (marker != 0xDA)
+            continue;
+        if (++scans > limit)
+            return true;
+        // The scan's coded data runs to the next marker that is neither a stuffed zero byte nor
+        // a restart marker.
+        while (at + 1 < size && !(data[at] == 0xFF && data[at + 1] != 0x00 &&
+                                  (data[at + 1] < 0xD0 || data[at + 1] > 0xD7)))
+            ++at;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Image::decodePng(const uint8_t* data, size_t size) {
@@ -64,6 +102,8 @@ bool Image::decodePng(const uint8_t* data, size_t size) {
 bool Image::decodeJpeg(const uint8_t* data, size_t size) {
     std::string error;
     bool alpha = false;
+    if (hasMoreScansThan(data, size, kMaxJpegScans))
+        return fail("damaged JPEG: more than " + std::to_string(kMaxJpegScans) + " scans");
     if (!decodeWithStb(data, size, "JPEG", width_, height_, alpha, pixels_, error))
         return fail(error);
     format_ = Format::Jpeg;

@@ -6,43 +6,18 @@
 #include <cstdlib>
 
 #include "engine/services/Image.h"
+#include "tests/engine/services/ProgressiveJpeg.h"
 #include "tests/engine/services/ServiceFixtures.h"
 
 namespace {
 
 using engine::Color4B;
 using engine::Image;
+using testfiles::progressiveGreyJpeg;
 using testfiles::TempRoot;
 
 bool decodeInto(Image& image, const std::string& bytes) {
     return image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
-// A flat grey 64 x 64 progressive JPEG: one DC scan, then `acScans` scans of the AC bands, each
-// a single end-of-band run over all 64 blocks (one byte). Repeating the AC scan is what a hostile
-// file does to make the decoder pass over the picture again and again.
-std::string progressiveGreyJpeg(int acScans) {
-    auto segment = [](uint8_t marker, const std::string& payload) {
-        const size_t length = payload.size() + 2;
-        return std::string{char(0xff), char(marker), char(length >> 8), char(length & 0xff)} +
-               payload;
-    };
-    auto bytes = [](std::initializer_list<int> values) {
-        std::string out;
-        for (int v : values)
-            out += char(v);
-        return out;
-    };
-    std::string jpeg = bytes({0xff, 0xd8});
-    jpeg += segment(0xdb, std::string(1, '\0') + std::string(64, '\1'));
-    jpeg += segment(0xc2, bytes({8, 0, 64, 0, 64, 1, 1, 0x11, 0}));
-    // One-bit codes: DC difference 0, and an end-of-band run of 2^6 + 6 extra bits.
-    jpeg += segment(0xc4, bytes({0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00}));
-    jpeg += segment(0xc4, bytes({0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60}));
-    jpeg += segment(0xda, bytes({1, 1, 0x00, 0, 0, 0x00})) + std::string(8, '\0');
-    for (int i = 0; i < acScans; ++i)
-        jpeg += segment(0xda, bytes({1, 1, 0x00, 1, 63, 0x00})) + bytes({0x01});
-    return jpeg + bytes({0xff, 0xd9});
 }
 
 TEST(ImageTest, PngKeepsStraightAlphaAndOrientation) {
@@ -151,11 +126,15 @@ TEST(ImageTest, SizesAboveTheLimitAreRefusedFromTheHeader) {
     EXPECT_FALSE(raw.initWithRawData(std::vector<uint8_t>(4097 * 4), 4097, 1));
 }
 
-TEST(ImageTest, ProgressiveJpegDecodes) {
-    Image image;
-    ASSERT_TRUE(decodeInto(image, progressiveGreyJpeg(1))) << image.getLastError();
-    EXPECT_EQ(image.getWidth(), 64);
-    EXPECT_EQ(image.getPixel(63, 63), Color4B(128, 128, 128, 255));
+TEST(ImageTest, ProgressiveJpegDecodesUpToTheScanLimit) {
+    // One DC scan and the AC scans: two, and the most allowed.
+    for (int acScans : {1, Image::kMaxJpegScans - 1}) {
+        SCOPED_TRACE(acScans);
+        Image image;
+        ASSERT_TRUE(decodeInto(image, progressiveGreyJpeg(acScans))) << image.getLastError();
+        EXPECT_EQ(image.getWidth(), 64);
+        EXPECT_EQ(image.getPixel(63, 63), Color4B(128, 128, 128, 255));
+    }
 }
 
 TEST(ImageTest, DamagedDataIsAClearErrorNotACrash) {
@@ -177,6 +156,8 @@ TEST(ImageTest, DamagedDataIsAClearErrorNotACrash) {
         {"corrupted png data", flippedPng, "damaged PNG"},
         {"jpeg markers only", jpeg.substr(0, 3), "damaged JPEG"},
         {"truncated jpeg", jpeg.substr(0, jpeg.size() / 2), "damaged JPEG"},
+        {"jpeg with one scan too many", progressiveGreyJpeg(Image::kMaxJpegScans),
+         "damaged JPEG: more than 100 scans"},
         {"jpeg with a thousand scans", progressiveGreyJpeg(1000), "scans"},
     };
     for (const Case& c : cases) {

@@ -20,6 +20,9 @@ public:
     // Wider or higher pictures are refused.
     static constexpr int kMaxDimension = 4096;
     static bool isSizeAllowed(long width, long height);
+    // A progressive JPEG with more scans is refused: each scan passes over the whole picture,
+    // and a scan can take a few bytes. Encoders write about ten.
+    static constexpr int kMaxJpegScans = 100;
 
     // An empty image to fill with one of the init functions. Worker threads use the constructor
     // directly: autorelease belongs to the main thread.
