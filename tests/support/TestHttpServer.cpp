@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -178,6 +179,11 @@ void TestHttpServer::serve(int fd) {
         sendText(fd, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
     } else if (path == "/redirect") {
         sendText(fd, "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n");
+    } else if (path.rfind("/hops/", 0) == 0) {
+        const int left = std::atoi(path.c_str() + 6);
+        const std::string next = left > 1 ? "/hops/" + std::to_string(left - 1) : "/ok";
+        sendText(fd, "HTTP/1.1 302 Found\r\nLocation: " + next +
+                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     } else if (path == "/redirect-file") {
         sendText(
             fd,

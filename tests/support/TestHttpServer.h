@@ -15,8 +15,9 @@ class TestHttpServer {
 public:
     // Routes: "/ok" (200 "hello"), "/missing" (404), "/big" (200 with a Content-Length body of
     // `bigBodyBytes`), "/big-stream" (the same body without a length, ended by closing),
-    // "/redirect" (302 to /ok), "/redirect-file" (302 to a file:// URL), "/silent" (never
-    // answers), "/hold" (200 "held", once releaseHeld() is called). Anything else is 404.
+    // "/redirect" (302 to /ok), "/redirect-file" (302 to a file:// URL), "/hops/N" (N redirects
+    // in a row, then /ok), "/silent" (never answers), "/hold" (200 "held", once releaseHeld() is
+    // called). Anything else is 404.
     explicit TestHttpServer(size_t bigBodyBytes = 0);
     ~TestHttpServer();
 

@@ -76,6 +76,8 @@ TEST_F(HttpClientTest, EachOutcomeArrivesOnceWithStatusBodyAndError) {
     const Case cases[] = {
         {"/ok", true, 200, "hello", ""},
         {"/redirect", true, 200, "hello", ""},
+        {"/hops/20", true, 200, "hello", ""},  // as many redirects as the browser's fetch follows
+        {"/hops/21", false, 302, "", "redirects"},
         {"/missing", false, 404, "not found", "404"},
         {"/big", false, 200, nullptr, "larger than"},
         {"/big-stream", false, 200, nullptr, "larger than"},

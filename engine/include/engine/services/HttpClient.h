@@ -30,6 +30,9 @@ public:
     // Transfers under way at once, and requests waiting for one of those places.
     static constexpr size_t kDefaultMaxRunning = 6;
     static constexpr size_t kDefaultMaxWaiting = 64;
+    // Redirects followed before a request fails: the browser's fetch follows this many and
+    // cannot be told fewer, so both builds agree on it.
+    static constexpr long kMaxRedirects = 20;
 
     static HttpClient* getInstance();
     ~HttpClient();
