@@ -13,6 +13,13 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GLRenderer.h"
 
+// clang-format off
+// The canvas's corner in the page's CSS pixels: moves and releases followed on the window carry
+// points from the window's corner, not the canvas's.
+EM_JS(double, imCanvasLeft, (), { return document.getElementById("canvas").getBoundingClientRect().left; });
+EM_JS(double, imCanvasTop, (), { return document.getElementById("canvas").getBoundingClientRect().top; });
+// clang-format on
+
 namespace web {
 
 namespace {
@@ -89,24 +96,28 @@ bool WebHost::start() {
     fitCanvas();
 
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onResize);
-    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouse);
     // Moves and releases are followed outside the canvas too, so that a drag ends where it ends.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
-    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
-    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
-    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
-    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, onVisibility);
-    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, onContextLost);
-    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
+    listenOnCanvas();
 
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     ironmeadowSurfaceCreated(int(frame.width), int(frame.height));
     lastFrame_ = emscripten_get_now();
     emscripten_set_main_loop_arg(frameThunk, this, 0, EM_FALSE);
     return true;
+}
+
+void WebHost::listenOnCanvas() {
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouse);
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
 }
 
 void WebHost::frameThunk(void* host) {
@@ -154,7 +165,8 @@ EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* event, void* host
     auto* self = static_cast<WebHost*>(host);
     if (self->contextLost_)
         return EM_FALSE;
-    const engine::Vec2 at = self->canvasPixels(event->targetX, event->targetY);
+    const engine::Vec2 at =
+        self->canvasPixels(event->clientX - imCanvasLeft(), event->clientY - imCanvasTop());
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (event->button != 0 || self->mouseDown_)
@@ -246,10 +258,12 @@ EM_BOOL WebHost::onContextLost(int, const void*, void* host) {
 }
 
 // The restored context has none of the old objects: the game hears of it through the same
-// callback the phone's host calls when its surface comes back.
+// callback the phone's host calls when its surface comes back. Destroying the old context drops
+// every listener on the canvas, so they are set again.
 EM_BOOL WebHost::onContextRestored(int, const void*, void* host) {
     auto* self = static_cast<WebHost*>(host);
     emscripten_webgl_destroy_context(self->context_);
+    self->listenOnCanvas();
     if (!self->createContext())
         return EM_TRUE;
     self->contextLost_ = false;

@@ -40,6 +40,8 @@ private:
     WebHost() = default;
 
     bool createContext();
+    // The canvas's own listeners; a context destroyed takes them with it.
+    void listenOnCanvas();
     void fitCanvas();
     void frame();
     engine::Vec2 canvasPixels(double cssX, double cssY) const;

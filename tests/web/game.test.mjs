@@ -1,7 +1,8 @@
 // The browser build played in Debian's headless Chromium through Playwright, with real touch
 // events: the title menu, the map, a stage played to its end, a two-finger pinch, the progress
 // kept over a reload, a refused copy to storage said so, a mini-game opened from the map, the
-// background and the foreground, the HTTP client on fetch, a lost WebGL context. Screenshots of
+// background and the foreground, the HTTP client on fetch, a lost WebGL context, the canvas in
+// windows of other shapes and the mouse as a finger. Screenshots of
 // each step go to IRONMEADOW_WEB_SHOTS (build-web/screenshots/); the download and frame-time
 // figures are printed.
 //   node --test tests/web/       (after scripts/web.sh --build-only)
@@ -39,6 +40,12 @@ function findChromium() {
 const httpRoutes = {
   '/http/ok': (q, r) => r.writeHead(200, { 'Content-Type': 'text/plain' }).end('hello'),
   '/http/missing': (q, r) => r.writeHead(404).end('no such thing'),
+  // n redirects in a row, then the answer.
+  '/http/hops': (q, r) => {
+    const left = Number(new URL(q.url, 'http://x').searchParams.get('n'));
+    if (left > 0) r.writeHead(302, { Location: `/http/hops?n=${left - 1}` }).end();
+    else r.writeHead(200, { 'Content-Type': 'text/plain' }).end('hello');
+  },
   '/http/large': (q, r) => r.writeHead(200, { 'Content-Length': 5000 }).end('x'.repeat(5000)),
   '/http/endless': (q, r) => {
     r.writeHead(200);
@@ -337,9 +344,14 @@ test('the page hidden and shown again is the background and the foreground', asy
 
 test('the HTTP client on fetch keeps the native caps, timeouts and errors', async () => {
   const limits = { connect: 0.4, total: 0.8, maxBytes: 1000 };
+  const slow = { connect: 5, total: 10, maxBytes: 1000 };
   const cases = [
     { path: 'http/ok', succeeded: true, status: 200, body: 'hello', error: '' },
     { path: 'http/missing', succeeded: false, status: 404, error: 'HTTP status 404' },
+    // The native client follows as many redirects as the browser does, and no more (a chain of
+    // them is given more than the short timeouts of the other cases).
+    { path: 'http/hops?n=20', succeeded: true, status: 200, body: 'hello', error: '', limits: slow },
+    { path: 'http/hops?n=21', succeeded: false, status: 0, error: /^network error/, limits: slow },
     { path: 'http/large', succeeded: false, error: 'response body larger than 1000 bytes' },
     { path: 'http/endless', succeeded: false, error: 'response body larger than 1000 bytes', length: 1000 },
     { path: 'http/silent', succeeded: false, status: 0, error: /^connection timed out after 400 ms$/ },
@@ -349,7 +361,7 @@ test('the HTTP client on fetch keeps the native caps, timeouts and errors', asyn
   ];
   for (const c of cases) {
     const url = c.url || server.url + c.path;
-    const got = await page.evaluate(([u, l]) => Module.ironmeadowProbe.httpGet(u, l), [url, limits]);
+    const got = await page.evaluate(([u, l]) => Module.ironmeadowProbe.httpGet(u, l), [url, c.limits || limits]);
     assert.equal(got.succeeded, c.succeeded, url);
     if ('status' in c) assert.equal(got.status, c.status, url);
     if ('body' in c) assert.equal(got.body, c.body, url);
@@ -394,28 +406,72 @@ test('music and effects obey the settings dialog', async () => {
 });
 
 test('a lost WebGL context is made anew and the game goes on drawing', async () => {
-  await page.evaluate(() => {
-    const gl = document.getElementById('canvas').getContext('webgl');
-    window.loseContext = gl.getExtension('WEBGL_lose_context');
-    window.loseContext.loseContext();
-  });
-  await page.waitForTimeout(300);
-  await page.evaluate(() => window.loseContext.restoreContext());
-  await page.waitForTimeout(1000);
-  await shot('12-after-context-loss');
-  const lit = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width; copy.height = c.height;
-    const ctx = copy.getContext('2d');
-    ctx.drawImage(c, 0, 0);
-    const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
-    let bright = 0;
-    for (let i = 0; i < pixels.length; i += 4 * 97) if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 90) bright++;
-    return bright / (pixels.length / (4 * 97));
-  });
-  assert.ok(lit > 0.3, `only ${lit} of the frame is drawn after the context came back`);
+  // Twice: the listeners of the canvas must outlive the first context.
+  for (const time of [1, 2]) {
+    await page.evaluate(() => {
+      const gl = document.getElementById('canvas').getContext('webgl');
+      window.loseContext = gl.getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    await page.waitForTimeout(300);
+    await page.evaluate(() => window.loseContext.restoreContext());
+    await page.waitForTimeout(1000);
+    await shot('12-after-context-loss');
+    const lit = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const copy = document.createElement('canvas');
+      copy.width = c.width; copy.height = c.height;
+      const ctx = copy.getContext('2d');
+      ctx.drawImage(c, 0, 0);
+      const pixels = ctx.getImageData(0, 0, c.width, c.height).data;
+      let bright = 0;
+      for (let i = 0; i < pixels.length; i += 4 * 97) if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 90) bright++;
+      return bright / (pixels.length / (4 * 97));
+    });
+    assert.ok(lit > 0.3, `only ${lit} of the frame is drawn after the context came back (${time})`);
+  }
   assert.equal((await game()).scene, 'map');
   // The HTTP failures above are logged as warnings; nothing else went wrong.
   assert.deepEqual(errors, []);
+});
+
+test('the canvas keeps the game\'s aspect in a window of any shape, and the mouse is a finger', async () => {
+  const aspect = kDesign.width / kDesign.height;
+  // A narrow window: the canvas is as wide as it, centred; a wide one: as high as it.
+  for (const [viewport, fills] of [[{ width: 400, height: 900 }, 'width'], [{ width: 1000, height: 700 }, 'height']]) {
+    await page.setViewportSize(viewport);
+    await page.waitForTimeout(300);
+    const box = await canvasBox();
+    const where = `${JSON.stringify(box)} in ${JSON.stringify(viewport)}`;
+    assert.ok(Math.abs(box[fills] - viewport[fills]) <= 1, `the canvas fills the ${fills}: ${where}`);
+    assert.ok(Math.abs(box.width / box.height - aspect) < 0.01, `the game's aspect: ${where}`);
+    assert.ok(Math.abs(box.x + box.width / 2 - viewport.width / 2) <= 1, `centred: ${where}`);
+    assert.ok(Math.abs(box.y + box.height / 2 - viewport.height / 2) <= 1, `centred: ${where}`);
+  }
+  await page.keyboard.press('Escape');  // the map's Back: the title menu
+  await waitFor('the title menu', (g) => g.scene === 'menu');
+  await page.waitForTimeout(800);
+  // The press lands on the canvas, the release is followed on the window: both must be read
+  // from the canvas's corner, far from the window's in a wide window.
+  const [x, y] = await designToPage(kPlayButton);
+  await page.mouse.click(x, y);
+  await waitFor('the map after a click', (g) => g.scene === 'map');
+  await page.waitForTimeout(600);
+  // A drag with the mouse moves the map as far as the mouse went.
+  const before = (await game()).bubbles[1];
+  const box = await canvasBox();
+  const from = [box.x + box.width / 2, box.y + box.height / 2];
+  await page.mouse.move(...from);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; ++i) {
+    await page.mouse.move(from[0] - 10 * i, from[1]);
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(300);
+  await page.mouse.up();
+  await page.waitForTimeout(600);
+  const moved = (await game()).bubbles[1][0] - before[0];
+  assert.ok(Math.abs(moved + 100) < 25, `the map moved ${moved} px for a 100 px drag`);
+  await shot('13-wide-window-mouse');
+  await page.setViewportSize({ width: 450, height: 768 });
 });
