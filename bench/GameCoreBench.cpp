@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 #include "game/level/HiddenItem.h"
@@ -65,13 +66,10 @@ void BM_PlaceLevelItems(benchmark::State& state) {
     NoSearch picture;
     const std::vector<std::string> texts = readLevelTexts(1);
     for (auto _ : state) {
-        engine::Node* background = engine::Node::create();
-        engine::Node* foreground = engine::Node::create();
-        background->retain();
-        foreground->retain();
-        benchmark::DoNotOptimize(placeHiddenItems(&picture, 1, texts, background, foreground));
-        background->release();
-        foreground->release();
+        const engine::RefPtr<engine::Node> background = engine::Node::create();
+        const engine::RefPtr<engine::Node> foreground = engine::Node::create();
+        benchmark::DoNotOptimize(
+            placeHiddenItems(&picture, 1, texts, background.get(), foreground.get()));
         state.PauseTiming();
         engine::TextureCache::getInstance()->removeAllTextures();
         state.ResumeTiming();

@@ -2,6 +2,7 @@
 // z-ordering and one quad per node), and a whole director frame over that tree.
 #include <benchmark/benchmark.h>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/NullRenderer.h"
@@ -63,8 +64,7 @@ Scene* buildScene() {
 void BM_VisitThousandNodes(benchmark::State& state) {
     Director::reset();
     NullRenderer renderer;
-    Scene* scene = buildScene();
-    scene->retain();
+    RefPtr<Scene> scene = buildScene();
     for (auto _ : state) {
         renderer.beginFrame({600, 1024}, {600, 1024});
         scene->visit(renderer, AffineTransform::identity());
@@ -73,7 +73,7 @@ void BM_VisitThousandNodes(benchmark::State& state) {
     }
     state.counters["quads"] = double(renderer.quadCount());
     state.SetItemsProcessed(state.iterations() * 1000);
-    scene->release();
+    scene = nullptr;
     Director::reset();
 }
 BENCHMARK(BM_VisitThousandNodes);

@@ -31,6 +31,7 @@
 #include "bench/reference/BareGlesSprites.h"
 #include "bench/reference/SdlRendererSprites.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -52,13 +53,7 @@ public:
     explicit EngineSprites(engine::GLRenderer& renderer) : renderer_(renderer) {
         texture_ = engine::Texture2D::createWithPremultipliedData(
             bench::spritePixels(), bench::kSpriteSize, bench::kSpriteSize);
-        texture_->retain();
         root_ = engine::Node::create();
-        root_->retain();
-    }
-    ~EngineSprites() {
-        root_->release();
-        texture_->release();
     }
     void resize(size_t n) {
         while (sprites_.size() > n) {
@@ -66,7 +61,7 @@ public:
             sprites_.pop_back();
         }
         while (sprites_.size() < n) {
-            engine::Sprite* s = engine::Sprite::createWithTexture(texture_);
+            engine::Sprite* s = engine::Sprite::createWithTexture(texture_.get());
             root_->addChild(s);
             sprites_.push_back(s);
         }
@@ -95,8 +90,8 @@ public:
 
 private:
     engine::GLRenderer& renderer_;
-    engine::Texture2D* texture_ = nullptr;
-    engine::Node* root_ = nullptr;
+    engine::RefPtr<engine::Texture2D> texture_;
+    engine::RefPtr<engine::Node> root_;
     std::vector<engine::Sprite*> sprites_;
 };
 

@@ -103,7 +103,6 @@ SelectModeDialog* SelectModeDialog::create(Layer* layer, int mapIndex, int level
 SelectModeDialog::~SelectModeDialog() {
     // Picture loads still under way report to nobody.
     *alive = false;
-    safeRelease(atlas);
 }
 
 bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int solved) {
@@ -147,7 +146,6 @@ bool SelectModeDialog::initWithParent(Layer* layer, int index, int number, int s
         pictures.push_back("map/link.png");
     }
     atlas = tw::DialogAtlas::create(pictures);
-    atlas->retain();
 
     titleLabel = addLabel(plate, format("Level %d", mapIndex + 1), "fonts/korinna-46.fnt",
                           Vec2(plateHalfWidth, plateSize.height - 81), 0.8f, color);

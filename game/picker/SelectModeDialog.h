@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/base/RefPtr.h"
 #include "external/TWKit/common/ui/TWBaseDialog.h"
 
 namespace engine {
@@ -45,14 +46,16 @@ public:
     Button* getCloseButton() const { return closeButton; }
     Button* getNextLevelButton() const { return nextLevelButton; }
     Button* getMiniGameButton() const { return miniGameButton; }
-    engine::ColorLayer* getLoadingLayer() const { return loadingLayer; }
-    engine::Sprite* getPlate() const { return plate; }
     // The texture the plate's pictures are drawn from.
-    const tw::DialogAtlas* getAtlas() const { return atlas; }
+    const tw::DialogAtlas* getAtlas() const { return atlas.get(); }
     Toast* getToast() const { return toast; }
     engine::BitmapLabel* getTitleLabel() const { return titleLabel; }
     int getLoadedCount() const { return loadedCount; }
     bool isStageLocked(int stage) const { return stageLocked[stage]; }
+
+    // ---- inspection: tests ----
+    engine::ColorLayer* getLoadingLayer() const { return loadingLayer; }
+    engine::Sprite* getPlate() const { return plate; }
 
 private:
     void controlCallback(engine::Ref* sender, unsigned event);
@@ -79,7 +82,7 @@ private:
     int chosenStage = 0;
     Button* miniGameButton = nullptr;
     engine::Sprite* plate = nullptr;
-    tw::DialogAtlas* atlas = nullptr;  // retained
+    engine::RefPtr<tw::DialogAtlas> atlas;
     float plateHalfWidth = 0;
     float plateCut = 0;      // kShortPlateCut on the short plate
     Toast* toast = nullptr;  // what opens a locked stage

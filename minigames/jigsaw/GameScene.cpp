@@ -7,7 +7,6 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
@@ -115,16 +114,22 @@ void GameScene::restartLevel() {
     // a scene that has left builds nothing, and loads of an earlier picture count for nobody.
     // Such a report leaves the cache alone: what it hands over may by now be the picture of
     // another scene (a quick return to the jigsaw), which must not be taken away from it.
-    // Each request's copy of the report holds the scene.
-    auto report = [this, current, keep = RefPtr<GameScene>(this)](Texture2D* texture) {
+    // Each request holds the scene by hand, released in its report: a request still waiting at
+    // exit is dropped with the cache, and a scoped hold would then free the scene after the
+    // renderer has gone.
+    auto report = [this, current](Texture2D* texture) {
         if (current == generation && isRunning())
             loaderCallback(texture);
+        release();
     };
     TextureCache* cache = TextureCache::getInstance();
+    retain();
     cache->addImageAsync(levelPicture(), report);
     for (const char* code : Board::edgeCodes) {
-        for (char letter : {'p', 's', 'x'})
+        for (char letter : {'p', 's', 'x'}) {
+            retain();
             cache->addImageAsync(Board::getFile(code, letter), report);
+        }
     }
 }
 

@@ -24,17 +24,6 @@ bool validChildren(const std::vector<FiniteTimeAction*>& actions, const char* wh
     return true;
 }
 
-void retainAll(const std::vector<FiniteTimeAction*>& actions) {
-    for (FiniteTimeAction* action : actions)
-        action->retain();
-}
-
-void releaseAll(std::vector<FiniteTimeAction*>& actions) {
-    for (FiniteTimeAction* action : actions)
-        action->release();
-    actions.clear();
-}
-
 }  // namespace
 
 // ---- Sequence ----
@@ -51,17 +40,14 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
     return create({first, second});
 }
 
-Sequence::~Sequence() {
-    releaseAll(actions_);
-}
+Sequence::~Sequence() = default;
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     if (!validChildren(actions, "Sequence"))
         return false;
-    actions_ = actions;
-    retainAll(actions_);
+    actions_.assign(actions.begin(), actions.end());
     double total = 0.0;
-    for (const FiniteTimeAction* action : actions_) {
+    for (const RefPtr<FiniteTimeAction>& action : actions_) {
         starts_.push_back(total);
         total += action->getDuration();
     }
@@ -87,7 +73,7 @@ void Sequence::update(float t) {
     const unsigned run = getRunToken();
     const double now = double(t) * double(duration_);
     while (current_ < actions_.size()) {
-        FiniteTimeAction* child = actions_[current_];
+        FiniteTimeAction* child = actions_[current_].get();
         if (!currentStarted_) {
             currentStarted_ = true;
             child->startWithTarget(target_);
@@ -123,17 +109,14 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
     return create({first, second});
 }
 
-Spawn::~Spawn() {
-    releaseAll(actions_);
-}
+Spawn::~Spawn() = default;
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     if (!validChildren(actions, "Spawn"))
         return false;
-    actions_ = actions;
-    retainAll(actions_);
+    actions_.assign(actions.begin(), actions.end());
     float longest = 0.0f;
-    for (const FiniteTimeAction* action : actions_)
+    for (const RefPtr<FiniteTimeAction>& action : actions_)
         longest = std::max(longest, action->getDuration());
     finished_.assign(actions_.size(), 1);
     return ActionInterval::initWithDuration(longest);
@@ -142,7 +125,7 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     finished_.assign(actions_.size(), 0);
-    for (FiniteTimeAction* action : actions_)
+    for (const RefPtr<FiniteTimeAction>& action : actions_)
         action->startWithTarget(target);
 }
 
@@ -163,7 +146,7 @@ void Spawn::update(float t) {
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i])
             continue;
-        FiniteTimeAction* child = actions_[i];
+        FiniteTimeAction* child = actions_[i].get();
         const double length = child->getDuration();
         if (now < length - kActionTimeEpsilon) {
             if (length > kActionTimeEpsilon)
@@ -186,16 +169,14 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     return createWith<Repeat>([&](Repeat* a) { return a->initWithAction(action, times); });
 }
 
-Repeat::~Repeat() {
-    safeRelease(inner_);
-}
+Repeat::~Repeat() = default;
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times) {
     if (!action || times == 0) {
         ENGINE_LOG_WARN("Repeat: %s refused", action ? "a count of 0" : "a null action");
         return false;
     }
-    assignRetained(inner_, action);
+    inner_ = action;
     times_ = times;
     return ActionInterval::initWithDuration(float(double(action->getDuration()) * times));
 }
@@ -245,16 +226,14 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return createWith<RepeatForever>([&](RepeatForever* a) { return a->initWithAction(action); });
 }
 
-RepeatForever::~RepeatForever() {
-    safeRelease(inner_);
-}
+RepeatForever::~RepeatForever() = default;
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
     if (!action) {
         ENGINE_LOG_WARN("RepeatForever: a null action refused");
         return false;
     }
-    assignRetained(inner_, action);
+    inner_ = action;
     return true;
 }
 

@@ -19,16 +19,14 @@ T* createEase(ActionInterval* action) {
 
 }  // namespace
 
-ActionEase::~ActionEase() {
-    safeRelease(inner_);
-}
+ActionEase::~ActionEase() = default;
 
 bool ActionEase::initWithAction(ActionInterval* action) {
     if (!action) {
         ENGINE_LOG_WARN("ActionEase: a null action refused");
         return false;
     }
-    assignRetained(inner_, action);
+    inner_ = action;
     return ActionInterval::initWithDuration(action->getDuration());
 }
 

@@ -27,9 +27,8 @@ void CallFunc::update(float) {
     if (!target_ || !function_)
         return;
     // Keep this action alive for the call even if the function drops the last outside reference.
-    retain();
+    const RefPtr<CallFunc> keep(this);
     function_();
-    release();
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
@@ -43,9 +42,8 @@ void CallFuncN::update(float) {
     if (!target_ || !function_)
         return;
     Node* node = target_;
-    retain();
+    const RefPtr<CallFuncN> keep(this);
     function_(node);
-    release();
 }
 
 Place* Place::create(const Vec2& position) {

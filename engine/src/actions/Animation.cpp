@@ -23,10 +23,7 @@ Animation* Animation::create() {
     return create({}, 0.0f, 1);
 }
 
-Animation::~Animation() {
-    for (Texture2D* frame : frames_)
-        frame->release();
-}
+Animation::~Animation() = default;
 
 bool Animation::init(const std::vector<Texture2D*>& frames, float delayPerFrame, unsigned loops) {
     if (!std::isfinite(delayPerFrame) || delayPerFrame < 0.0f || loops == 0) {
@@ -45,8 +42,7 @@ void Animation::addFrame(Texture2D* frame) {
         ENGINE_LOG_WARN("Animation::addFrame: null frame skipped");
         return;
     }
-    frame->retain();
-    frames_.push_back(frame);
+    frames_.emplace_back(frame);
 }
 
 void Animation::setDelayPerFrame(float seconds) {
@@ -75,16 +71,14 @@ Animate* Animate::create(Animation* animation) {
     return createWith<Animate>([&](Animate* a) { return a->initWithAnimation(animation); });
 }
 
-Animate::~Animate() {
-    safeRelease(animation_);
-}
+Animate::~Animate() = default;
 
 bool Animate::initWithAnimation(Animation* animation) {
     if (!animation) {
         ENGINE_LOG_WARN("Animate: a null animation refused");
         return false;
     }
-    assignRetained(animation_, animation);
+    animation_ = animation;
     frameCount_ = animation->getFrames().size();
     delay_ = animation->getDelayPerFrame();
     loops_ = animation->getLoops();
@@ -118,7 +112,7 @@ void Animate::update(float t) {
     if (unit == lastUnit_)
         return;
     lastUnit_ = unit;
-    display_->setDisplayFrame(frames[size_t(unit) % count]);
+    display_->setDisplayFrame(frames[size_t(unit) % count].get());
 }
 
 }  // namespace engine

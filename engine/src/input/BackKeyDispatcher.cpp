@@ -36,10 +36,8 @@ bool BackKeyDispatcher::dispatchBack() {
     if (!newest)
         return false;
     // The handler may take its own layer off the stage (and release it); keep it alive.
-    Layer* layer = newest->layer;
-    layer->retain();
+    const RefPtr<Layer> layer(newest->layer);
     layer->onBackKey();
-    layer->release();
     return true;
 }
 

@@ -31,10 +31,7 @@ struct TouchDispatcher::Handler {
 
 TouchDispatcher::TouchDispatcher() = default;
 
-TouchDispatcher::~TouchDispatcher() {
-    for (auto& [id, touch] : touches_)
-        touch->release();
-}
+TouchDispatcher::~TouchDispatcher() = default;
 
 namespace {
 const char* phaseName(int phase) {
@@ -211,7 +208,7 @@ void TouchDispatcher::cancelAllTouches() {
         return;
     std::vector<Touch*> all;
     for (auto& [id, touch] : touches_)
-        all.push_back(touch);
+        all.push_back(touch.get());
     dispatchTouches(Phase::Cancelled, all);
 }
 
@@ -234,10 +231,9 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<int>& ids,
             if (found != touches_.end()) {
                 ENGINE_LOG_WARN("TouchDispatcher: touch %d began twice; cancelling the first",
                                 ids[i]);
-                dispatchTouches(Phase::Cancelled, {found->second});
+                dispatchTouches(Phase::Cancelled, {found->second.get()});
             }
             Touch* touch = Touch::create(ids[i], points[i], design);
-            touch->retain();
             touches_[ids[i]] = touch;
             touches.push_back(touch);
             continue;
@@ -250,7 +246,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<int>& ids,
         if (std::find(touches.begin(), touches.end(), found->second) != touches.end())
             continue;
         found->second->moveTo(points[i], design);
-        touches.push_back(found->second);
+        touches.push_back(found->second.get());
     }
     if (!touches.empty())
         dispatchTouches(phase, touches);
@@ -258,8 +254,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<int>& ids,
 
 void TouchDispatcher::dispatchTouches(Phase phase, const std::vector<Touch*>& touches) {
     // A handler may cancel every touch (switching dispatch off) while this walk still holds them.
-    for (Touch* touch : touches)
-        touch->retain();
+    const std::vector<RefPtr<Touch>> held(touches.begin(), touches.end());
     ++dispatching_;
     std::vector<Touch*> leftOver;
     const size_t targetedCount = targeted_.size();
@@ -335,7 +330,6 @@ void TouchDispatcher::dispatchTouches(Phase phase, const std::vector<Touch*>& to
             auto found = touches_.find(touch->getId());
             if (found != touches_.end() && found->second == touch) {
                 touches_.erase(found);
-                touch->release();
             }
         }
     }
@@ -347,8 +341,6 @@ void TouchDispatcher::dispatchTouches(Phase phase, const std::vector<Touch*>& to
             cancelAllTouches();
         }
     }
-    for (Touch* touch : touches)
-        touch->release();
 }
 
 }  // namespace engine

@@ -121,11 +121,7 @@ void BitmapFont::purgeCache() {
     standIns().clear();
 }
 
-BitmapFont::~BitmapFont() {
-    for (Texture2D* t : pages_)
-        if (t)
-            t->release();
-}
+BitmapFont::~BitmapFont() = default;
 
 bool BitmapFont::parse(const std::string& text, const std::string& directory) {
     size_t start = 0;
@@ -193,8 +189,7 @@ bool BitmapFont::loadPages() {
             ENGINE_LOG_ERROR("BitmapFont: page \"%s\" is missing", file.c_str());
             return false;
         }
-        t->retain();
-        pages_.push_back(t);
+        pages_.emplace_back(t);
     }
     return true;
 }
@@ -210,7 +205,7 @@ float BitmapFont::kerning(uint32_t first, uint32_t second) const {
 }
 
 Texture2D* BitmapFont::pageTexture(size_t page) const {
-    return page < pages_.size() ? pages_[page] : nullptr;
+    return page < pages_.size() ? pages_[page].get() : nullptr;
 }
 
 }  // namespace engine

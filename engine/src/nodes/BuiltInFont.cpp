@@ -87,10 +87,8 @@ BitmapFont* BitmapFont::builtIn() {
             made->glyphs_[uint32_t(kFirstCode + index)] = glyph;
         }
         Texture2D* page = Texture2D::createWithPremultipliedData(std::move(pixels), width, height);
-        if (page) {
+        if (page)
             page->setKeepsPixelData(true);  // made from memory: nothing to reload it from
-            page->retain();
-        }
         made->pageFiles_.push_back(made->path_);
         made->pages_.push_back(page);
         return made;  // lives as long as the process

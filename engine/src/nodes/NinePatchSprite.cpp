@@ -43,9 +43,7 @@ NinePatchSprite::NinePatchSprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-NinePatchSprite::~NinePatchSprite() {
-    safeRelease(texture_);
-}
+NinePatchSprite::~NinePatchSprite() = default;
 
 bool NinePatchSprite::initWithFile(const std::string& path, const Rect& capInsets) {
     Texture2D* texture = TextureCache::getInstance()->addImage(path);
@@ -61,7 +59,7 @@ bool NinePatchSprite::initWithTexture(Texture2D* texture, const Rect& textureRec
                                       const Rect& capInsets) {
     if (!texture || !Node::init())
         return false;
-    assignRetained(texture_, texture);
+    texture_ = texture;
     textureRect_ = textureRect;
     setCapInsets(capInsets);
     setContentSize(textureRect.size);
@@ -134,7 +132,7 @@ void NinePatchSprite::draw(Renderer& renderer, const AffineTransform& nodeToWorl
     }
     QuadCommand command;
     command.node = this;
-    command.texture = texture_;
+    command.texture = texture_.get();
     command.blend = blend_;
     command.quads = quads_;
     command.quadCount = n;

@@ -19,7 +19,6 @@ RenderTexture::~RenderTexture() {
     // The framebuffer is only ours while the context that made it lives.
     if (framebuffer_ != 0 && texture_ && texture_->getName() == builtFor_ && GLRenderer::current())
         glDeleteFramebuffers(1, &framebuffer_);
-    safeRelease(texture_);
 }
 
 bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat format) {
@@ -32,10 +31,10 @@ bool RenderTexture::initWithSize(int width, int height, Texture2D::PixelFormat f
     Texture2D* texture = Texture2D::createEmpty(width, height, format);
     if (!texture)
         return false;
-    assignRetained(texture_, texture);
+    texture_ = texture;
     width_ = width;
     height_ = height;
-    sprite_ = Sprite::createWithTexture(texture_);
+    sprite_ = Sprite::createWithTexture(texture_.get());
     if (!sprite_)
         return false;
     sprite_->setFlippedY(true);

@@ -36,10 +36,7 @@ Sprite::Sprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-Sprite::~Sprite() {
-    safeRelease(texture_);
-    safeRelease(program_);
-}
+Sprite::~Sprite() = default;
 
 bool Sprite::init() {
     return Node::init();
@@ -85,7 +82,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    assignRetained(texture_, texture);
+    texture_ = texture;
     uvDirty_ = true;
 }
 
@@ -105,7 +102,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setShaderProgram(ShaderProgram* program) {
-    assignRetained(program_, program);
+    program_ = program;
 }
 
 void Sprite::setDisplayFrame(Texture2D* frame) {
@@ -169,8 +166,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         return;
     QuadCommand command;
     command.node = this;
-    command.texture = texture_;
-    command.program = program_;
+    command.texture = texture_.get();
+    command.program = program_.get();
     command.blend = blend_;
     command.opacity = opacity;
     // An opaque picture drawn fully opaque replaces what is below: the same without blending.

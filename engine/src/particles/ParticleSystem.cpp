@@ -81,9 +81,7 @@ ParticleSystem::ParticleSystem() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-ParticleSystem::~ParticleSystem() {
-    safeRelease(texture_);
-}
+ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::initWithTotalParticles(int count) {
     if (!Node::init())
@@ -103,7 +101,7 @@ void ParticleSystem::setTotalParticles(int count) {
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
-    assignRetained(texture_, texture ? texture : defaultDot());
+    texture_ = texture ? texture : defaultDot();
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
@@ -365,7 +363,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     }
     QuadCommand command;
     command.node = this;
-    command.texture = texture_;
+    command.texture = texture_.get();
     command.blend = blend_;
     command.quads = quads_.data();
     command.quadCount = quads_.size();

@@ -78,10 +78,7 @@ void ShaderCache::destroyInstance() {
     gInstance = nullptr;
 }
 
-ShaderCache::~ShaderCache() {
-    for (auto& entry : programs_)
-        entry.second->release();
-}
+ShaderCache::~ShaderCache() = default;
 
 ShaderProgram* ShaderCache::makeBuiltin(const std::string& key) {
     const char* vs = nullptr;
@@ -100,14 +97,14 @@ ShaderProgram* ShaderCache::makeBuiltin(const std::string& key) {
     }
     auto* program = new ShaderProgram();
     program->initWithSources(vs, fs);
-    programs_[key] = program;
+    programs_[key] = RefPtr<ShaderProgram>::adopt(program);
     return program;
 }
 
 ShaderProgram* ShaderCache::getProgram(const std::string& key) {
     auto it = programs_.find(key);
     if (it != programs_.end())
-        return it->second;
+        return it->second.get();
     return makeBuiltin(key);
 }
 
@@ -116,21 +113,13 @@ void ShaderCache::addProgram(ShaderProgram* program, const std::string& key) {
         ENGINE_LOG_WARN("ShaderCache: null program for \"%s\" refused", key.c_str());
         return;
     }
-    program->retain();
-    auto it = programs_.find(key);
-    if (it != programs_.end()) {
-        it->second->release();
-        it->second = program;
-    } else {
-        programs_[key] = program;
-    }
+    programs_[key] = program;
 }
 
 void ShaderCache::removeProgram(const std::string& key) {
     auto it = programs_.find(key);
     if (it == programs_.end())
         return;
-    it->second->release();
     programs_.erase(it);
 }
 

@@ -20,9 +20,7 @@ TextureAtlas* TextureAtlas::create(const std::vector<Texture2D*>& pictures, int 
     return createWith<TextureAtlas>([&](TextureAtlas* a) { return a->init(pictures, maxSide); });
 }
 
-TextureAtlas::~TextureAtlas() {
-    safeRelease(texture_);
-}
+TextureAtlas::~TextureAtlas() = default;
 
 bool TextureAtlas::init(const std::vector<Texture2D*>& pictures, int maxSide) {
     frames_.assign(pictures.size(), Rect());
@@ -106,10 +104,7 @@ bool TextureAtlas::init(const std::vector<Texture2D*>& pictures, int maxSide) {
         }
     }
     texture_ = Texture2D::createWithPremultipliedData(std::move(pixels), width, height);
-    if (!texture_)
-        return false;
-    texture_->retain();
-    return true;
+    return texture_ != nullptr;
 }
 
 bool TextureAtlas::getFrame(size_t index, Rect& frame) const {

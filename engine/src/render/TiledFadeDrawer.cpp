@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/render/GLRenderer.h"
@@ -15,7 +16,9 @@ namespace engine {
 
 namespace {
 
-RenderTexture* gCanvas = nullptr;  // retained; remade when the frame size changes
+// Remade when the frame size changes. The holder is never destroyed: the canvas is dropped by
+// releaseTiledFadeDrawer while the renderer lives, never during static destruction.
+RefPtr<RenderTexture>& gCanvas = *new RefPtr<RenderTexture>();
 std::vector<Quad> gTiles;
 // What the canvas holds: the transition's serial and the texture it was drawn into (a context
 // loss makes a new, empty one). 0: nothing yet.
@@ -34,13 +37,11 @@ void drawTiles(Renderer& renderer, const TiledFadeTransition& transition, Scene*
     }
     if (!gCanvas || gCanvas->getTexture()->getPixelsWide() != w ||
         gCanvas->getTexture()->getPixelsHigh() != h) {
-        safeRelease(gCanvas);
         gCanvas = RenderTexture::create(w, h);
         if (!gCanvas) {
             out->visit(renderer, AffineTransform::identity());
             return;
         }
-        gCanvas->retain();
         gCapturedSerial = 0;
     }
     if (gCapturedSerial != transition.getSerial() ||
@@ -88,7 +89,7 @@ void installTiledFadeDrawer() {
 
 void releaseTiledFadeDrawer() {
     TiledFadeTransition::setOutSceneDrawer({});
-    safeRelease(gCanvas);
+    gCanvas = nullptr;
     gTiles.clear();
     gCapturedSerial = 0;
     gCapturedTexture = 0;

@@ -40,8 +40,6 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-    if (grid_)
-        grid_->release();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -520,12 +518,6 @@ void Node::cleanup() {
 void Node::draw(Renderer&, const AffineTransform&) {}
 
 void Node::setGrid(Grid* grid) {
-    if (grid == grid_)
-        return;
-    if (grid)
-        grid->retain();
-    if (grid_)
-        grid_->release();
     grid_ = grid;
 }
 

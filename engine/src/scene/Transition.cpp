@@ -35,17 +35,14 @@ bool TransitionScene::initWithDuration(float duration, Scene* inScene) {
         duration = 0;
     }
     duration_ = duration;
-    assignRetained(inScene_, inScene);
+    inScene_ = inScene;
     return true;
 }
 
-TransitionScene::~TransitionScene() {
-    safeRelease(inScene_);
-    safeRelease(outScene_);
-}
+TransitionScene::~TransitionScene() = default;
 
 void TransitionScene::setOutScene(Scene* outScene) {
-    assignRetained(outScene_, outScene);
+    outScene_ = outScene;
 }
 
 float TransitionScene::getProgress() const {

@@ -35,10 +35,7 @@ ControlButton::ControlButton() {
     hasColor_[slot(ControlState::Normal)] = true;
 }
 
-ControlButton::~ControlButton() {
-    for (NinePatchSprite*& b : backgrounds_)
-        safeRelease(b);
-}
+ControlButton::~ControlButton() = default;
 
 bool ControlButton::initWithBackgroundSprite(NinePatchSprite* background) {
     BitmapLabel* none = nullptr;
@@ -157,7 +154,7 @@ void ControlButton::setTitleForState(const std::string& title, ControlState stat
 }
 
 void ControlButton::setStandInTitle(const std::string& title) {
-    NinePatchSprite* face = backgrounds_[slot(ControlState::Normal)];
+    NinePatchSprite* face = backgrounds_[slot(ControlState::Normal)].get();
     if (title.empty() || !label_ || !face || !face->isPlaceholder() ||
         !titles_[slot(ControlState::Normal)].empty())
         return;
@@ -189,20 +186,20 @@ Color3B ControlButton::getTitleColorForState(ControlState state) const {
 }
 
 void ControlButton::setBackgroundSpriteForState(NinePatchSprite* sprite, ControlState state) {
-    NinePatchSprite*& s = backgrounds_[slot(state)];
+    RefPtr<NinePatchSprite>& s = backgrounds_[slot(state)];
     if (s == sprite)
         return;
     if (s && s == current_) {
         current_->removeFromParent();
         current_ = nullptr;
     }
-    assignRetained(s, sprite);
+    s = sprite;
     needsLayout();
 }
 
 NinePatchSprite* ControlButton::getBackgroundSpriteForState(ControlState state) const {
-    NinePatchSprite* s = backgrounds_[slot(state)];
-    return s ? s : backgrounds_[slot(ControlState::Normal)];
+    NinePatchSprite* s = backgrounds_[slot(state)].get();
+    return s ? s : backgrounds_[slot(ControlState::Normal)].get();
 }
 
 void ControlButton::setPreferredSize(const Size& size) {
@@ -285,7 +282,7 @@ void ControlButton::removeTargetWithActionForControlEvents(Ref* target, unsigned
 
 void ControlButton::sendActionsForControlEvents(unsigned events) {
     // A handler may remove or release the button; keep it alive and walk a copy.
-    retain();
+    const RefPtr<ControlButton> keep(this);
     const std::vector<Target> targets = targets_;
     for (unsigned bit = 1; bit != 0 && bit <= events; bit <<= 1) {
         if (!(events & bit))
@@ -294,7 +291,6 @@ void ControlButton::sendActionsForControlEvents(unsigned events) {
             if (t.events & bit)
                 t.handler(this, bit);
     }
-    release();
 }
 
 bool ControlButton::isTouchInside(const Touch* touch) const {

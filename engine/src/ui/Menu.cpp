@@ -35,10 +35,9 @@ void MenuItem::activate() {
     if (!enabled_ || !callback_)
         return;
     // The callback may remove the item (or the whole menu).
-    retain();
+    const RefPtr<MenuItem> keep(this);
     Callback callback = callback_;
     callback(this);
-    release();
 }
 
 // ---- MenuItemSprite ----
@@ -135,10 +134,7 @@ MenuItemToggle* MenuItemToggle::create(Callback callback, const std::vector<Menu
         [&](MenuItemToggle* m) { return m->initWithItems(std::move(callback), items); });
 }
 
-MenuItemToggle::~MenuItemToggle() {
-    for (MenuItem* i : items_)
-        i->release();
-}
+MenuItemToggle::~MenuItemToggle() = default;
 
 bool MenuItemToggle::initWithItems(Callback callback, const std::vector<MenuItem*>& items) {
     if (items.empty() || std::find(items.begin(), items.end(), nullptr) != items.end()) {
@@ -147,17 +143,14 @@ bool MenuItemToggle::initWithItems(Callback callback, const std::vector<MenuItem
     }
     if (!initWithCallback(std::move(callback)))
         return false;
-    for (MenuItem* i : items) {
-        i->retain();
-        items_.push_back(i);
-    }
+    items_.assign(items.begin(), items.end());
     index_ = items_.size();  // nothing shown yet
     setSelectedIndex(0);
     return true;
 }
 
 MenuItem* MenuItemToggle::getSelectedItem() const {
-    return index_ < items_.size() ? items_[index_] : nullptr;
+    return index_ < items_.size() ? items_[index_].get() : nullptr;
 }
 
 void MenuItemToggle::setSelectedIndex(size_t index) {
@@ -166,7 +159,7 @@ void MenuItemToggle::setSelectedIndex(size_t index) {
     if (MenuItem* old = getSelectedItem())
         old->removeFromParentAndCleanup(false);
     index_ = index;
-    MenuItem* item = items_[index_];
+    MenuItem* item = items_[index_].get();
     addChild(item);
     const Size s = item->getContentSize();
     setContentSize(s);
@@ -194,7 +187,7 @@ void MenuItemToggle::unselected() {
 
 void MenuItemToggle::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
-    for (MenuItem* i : items_)
+    for (const RefPtr<MenuItem>& i : items_)
         i->setEnabled(enabled);
 }
 

@@ -49,17 +49,6 @@ TEST(RefTest, FailedInitGivesNullAndLeavesNothing) {
     EXPECT_EQ(AutoreleasePool::instance().size(), 0u);
 }
 
-TEST(RefTest, AssignRetainedToItselfKeepsTheObject) {
-    Tracked* t = Tracked::create(true);
-    Tracked* slot = nullptr;
-    assignRetained(slot, t);
-    assignRetained(slot, slot);
-    AutoreleasePool::instance().drain();
-    EXPECT_EQ(Tracked::alive, 1);
-    safeRelease(slot);
-    EXPECT_EQ(Tracked::alive, 0);
-}
-
 TEST(AssertTest, HandlerReceivesTheFormattedMessageAndCanBeReplaced) {
     std::vector<std::string> seen;
     AssertHandler previous = setAssertHandler([&](const std::string& m) { seen.push_back(m); });
@@ -95,7 +84,8 @@ TEST(RectTest, IntersectionAndContainment) {
 TEST(ClockTest, ManualClockAdvancesInWholeMicroseconds) {
     ManualClock clock;
     TimeStamp start = clock.now();
-    for (int i = 0; i < 60; ++i) clock.advance(1.0 / 60);
+    for (int i = 0; i < 60; ++i)
+        clock.advance(1.0 / 60);
     EXPECT_NEAR(clock.now().secondsSince(start), 1.0, 1e-5);
     Clock::install(&clock);
     EXPECT_EQ(Clock::current().now().seconds, clock.now().seconds);

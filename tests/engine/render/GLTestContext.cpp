@@ -71,7 +71,7 @@ void GLTestContext::SetUp() {
 }
 
 void GLTestContext::TearDown() {
-    engine::safeRelease(image_);
+    image_ = nullptr;
     engine::AutoreleasePool::instance().drain();
     engine::Director::reset();
     delete renderer_;
@@ -90,13 +90,13 @@ void GLTestContext::render(engine::Node* root, engine::Size design, engine::Colo
     renderer_->endFrame();
     engine::Image* image = renderer_->readPixels();
     ASSERT_NE(image, nullptr);
-    engine::assignRetained(image_, image);
+    image_ = image;
 }
 
 void GLTestContext::capture() {
     engine::Image* image = renderer_->readPixels();
     ASSERT_NE(image, nullptr);
-    engine::assignRetained(image_, image);
+    image_ = image;
 }
 
 engine::Color4B GLTestContext::pixel(int x, int yFromBottom) const {

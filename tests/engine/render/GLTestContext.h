@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/services/Image.h"
@@ -53,11 +54,11 @@ protected:
     void startOverInNewContext();
 
     engine::GLRenderer* renderer() { return renderer_; }
-    engine::Image* lastImage() { return image_; }
+    engine::Image* lastImage() { return image_.get(); }
 
 private:
     engine::GLRenderer* renderer_ = nullptr;
-    engine::Image* image_ = nullptr;
+    engine::RefPtr<engine::Image> image_;
 };
 
 }  // namespace render_test

@@ -332,7 +332,7 @@ TEST_F(Ui, ToggleShowsTheNextItemThenCallsBack) {
         },
         {engine::MenuItem::create(nullptr), engine::MenuItem::create(nullptr),
          engine::MenuItem::create(nullptr)});
-    for (engine::MenuItem* i : toggle->getSubItems())
+    for (const auto& i : toggle->getSubItems())
         i->setContentSize({50, 50});
     toggle->setSelectedIndex(0);
     toggle->setContentSize({50, 50});

@@ -17,10 +17,10 @@ public:
     void update(float t) override;
 
     virtual float ease(float t) const = 0;
-    ActionInterval* getInnerAction() const { return inner_; }
+    ActionInterval* getInnerAction() const { return inner_.get(); }
 
 protected:
-    ActionInterval* inner_ = nullptr;  // retained
+    RefPtr<ActionInterval> inner_;
 };
 
 // 1 - 2^(-10 t): fast start, long settle.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -193,7 +194,7 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<FiniteTimeAction*> actions_;
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<double> starts_;  // start of each child in seconds
     size_t current_ = 0;
     bool currentStarted_ = false;
@@ -213,7 +214,7 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<FiniteTimeAction*> actions_;
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<uint8_t> finished_;
 };
 
@@ -228,10 +229,10 @@ public:
     void stop() override;
     void update(float t) override;
 
-    FiniteTimeAction* getInnerAction() const { return inner_; }
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 private:
-    FiniteTimeAction* inner_ = nullptr;
+    RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 0;
     unsigned round_ = 0;
     bool innerStarted_ = false;
@@ -250,10 +251,10 @@ public:
     bool isDone() const override { return false; }
     void step(float dt) override;
 
-    ActionInterval* getInnerAction() const { return inner_; }
+    ActionInterval* getInnerAction() const { return inner_.get(); }
 
 private:
-    ActionInterval* inner_ = nullptr;
+    RefPtr<ActionInterval> inner_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
     bool init(const std::vector<Texture2D*>& frames, float delayPerFrame, unsigned loops);
 
     void addFrame(Texture2D* frame);
-    const std::vector<Texture2D*>& getFrames() const { return frames_; }
+    const std::vector<RefPtr<Texture2D>>& getFrames() const { return frames_; }
     float getDelayPerFrame() const { return delayPerFrame_; }
     void setDelayPerFrame(float seconds);
     unsigned getLoops() const { return loops_; }
@@ -32,7 +33,7 @@ public:
     float getDuration() const;
 
 private:
-    std::vector<Texture2D*> frames_;  // retained
+    std::vector<RefPtr<Texture2D>> frames_;
     float delayPerFrame_ = 0.0f;
     unsigned loops_ = 1;
 };
@@ -50,10 +51,10 @@ public:
     void stop() override;
     void update(float t) override;
 
-    Animation* getAnimation() const { return animation_; }
+    Animation* getAnimation() const { return animation_.get(); }
 
 private:
-    Animation* animation_ = nullptr;  // retained
+    RefPtr<Animation> animation_;
     FrameDisplay* display_ = nullptr;
     size_t frameCount_ = 0;
     float delay_ = 0.0f;

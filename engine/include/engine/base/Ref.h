@@ -1,5 +1,6 @@
 // Reference counting for every engine object. An object starts with one reference held by its
 // creator; `autorelease` hands that reference to the pool, which drops it at the end of the frame.
+// Anyone else who keeps an object holds it through a RefPtr (engine/base/RefPtr.h).
 #pragma once
 
 namespace engine {
@@ -24,23 +25,6 @@ protected:
 private:
     unsigned referenceCount_ = 1;
 };
-
-// Releases `p` when not null and sets it to null.
-template <typename T>
-void safeRelease(T*& p) {
-    if (p) {
-        p->release();
-        p = nullptr;
-    }
-}
-
-// Retains the new value before releasing the old one, so assigning an object to itself is safe.
-template <typename T>
-void assignRetained(T*& slot, T* value) {
-    if (value) value->retain();
-    if (slot) slot->release();
-    slot = value;
-}
 
 // The two-phase creation every engine and game class follows:
 //   static Foo* create(args) { return createWith<Foo>([&](Foo* f) { return f->init(args); }); }

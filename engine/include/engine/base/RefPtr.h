@@ -1,8 +1,12 @@
 // A scoped reference to an engine object: it retains what it is given or copied from and releases
 // it when it goes or is pointed elsewhere. It is the way to hold an object across a call that may
 // drop the last other reference, until a callback runs, or for as long as an owner lives. The
-// links the scene graph owns itself (a node's children) stay raw pointers. T must be a complete
-// type wherever a hold is made or dropped (an owner's destructor is defined where it is).
+// links the scene graph owns itself (a node's children, the director's scenes) stay raw pointers.
+// T must be a complete type wherever a hold is made or dropped (an owner's destructor is defined
+// where it is). One exception: a callback that a process-wide queue may still keep at exit (the
+// main-thread queue, the texture cache's and the HTTP client's requests) releases its hold by
+// hand when it runs, since a scoped hold would be dropped during static destruction, after the
+// renderer has gone, or on the client's own thread.
 #pragma once
 
 #include <cstddef>

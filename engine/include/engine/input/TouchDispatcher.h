@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -92,7 +93,7 @@ private:
     std::vector<Handler> targeted_;
     std::vector<Handler> standard_;
     std::vector<Handler> pendingAdds_;
-    std::map<int, Touch*> touches_;  // retained, by id
+    std::map<int, RefPtr<Touch>> touches_;  // by id
     std::function<Vec2(const Vec2&)> viewToDesign_;
     uint64_t nextOrder_ = 0;
     int dispatching_ = 0;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
-
-class Texture2D;
 
 struct BitmapGlyph {
     Rect rect;  // in the page, pixels, origin top-left
@@ -53,7 +53,7 @@ private:
     std::unordered_map<uint32_t, BitmapGlyph> glyphs_;
     std::unordered_map<uint64_t, float> kernings_;
     std::vector<std::string> pageFiles_;
-    std::vector<Texture2D*> pages_;  // retained
+    std::vector<RefPtr<Texture2D>> pages_;
     std::string path_;
 };
 

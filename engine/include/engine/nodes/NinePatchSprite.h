@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -39,7 +40,7 @@ public:
     // The size of the untouched picture (its texture rectangle; the placeholder's, the size it
     // stands in for).
     Size getOriginalSize() const;
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     const Rect& getTextureRect() const { return textureRect_; }
     bool isPlaceholder() const;
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
@@ -51,7 +52,7 @@ private:
     // The placeholder's plate, made once and kept for the process.
     static Texture2D* placeholderTexture();
     Rect centre() const;
-    Texture2D* texture_ = nullptr;  // retained
+    RefPtr<Texture2D> texture_;
     Rect textureRect_;
     Size standInSize_;  // the placeholder's: the size of the missing picture
     Rect capInsets_;

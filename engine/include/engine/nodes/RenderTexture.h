@@ -6,6 +6,7 @@
 // Needs the GL renderer; with any other renderer begin/end do nothing (logged once).
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
@@ -33,7 +34,7 @@ public:
     void setDrawingSpace(const Size& space) { space_ = space; }
 
     Sprite* getSprite() const { return sprite_; }
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     // The texture's pixels, rows from the top, straight alpha; null (logged) on failure.
     Image* newImage();
     bool saveToFile(const std::string& path);
@@ -42,8 +43,8 @@ public:
 
 private:
     bool ensureStorage();
-    Texture2D* texture_ = nullptr;  // retained
-    Sprite* sprite_ = nullptr;      // a child
+    RefPtr<Texture2D> texture_;
+    Sprite* sprite_ = nullptr;  // a child
     uint32_t framebuffer_ = 0;
     uint32_t builtFor_ = 0;  // the texture name the framebuffer was made for
     int width_ = 0, height_ = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/FrameDisplay.h"
 #include "engine/render/QuadUV.h"
 #include "engine/render/Renderer.h"
@@ -42,7 +43,7 @@ public:
     // texture set the rectangle too). Null leaves the sprite blank.
     virtual void setTexture(Texture2D* texture);
     void setTexture(const std::string& path);
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     // Also sets the content size to the rectangle's size.
     virtual void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return textureRect_; }
@@ -62,7 +63,7 @@ public:
     const BlendFunc& getBlendFunc() const { return blend_; }
     // Null means the renderer's default program. Retained.
     void setShaderProgram(ShaderProgram* program);
-    ShaderProgram* getShaderProgram() const { return program_; }
+    ShaderProgram* getShaderProgram() const { return program_.get(); }
 
     // Shows the whole of `frame` (the texture rectangle follows the frame's size).
     void setDisplayFrame(Texture2D* frame) override;
@@ -78,8 +79,8 @@ private:
     void fillQuad(const AffineTransform& toWorld, Quad& quad) const;
     void makeCoveredQuads(const AffineTransform& toWorld, const Color4B& color);
 
-    Texture2D* texture_ = nullptr;      // retained
-    ShaderProgram* program_ = nullptr;  // retained
+    RefPtr<Texture2D> texture_;
+    RefPtr<ShaderProgram> program_;
     Rect textureRect_;
     BlendFunc blend_;
     bool flippedX_ = false;

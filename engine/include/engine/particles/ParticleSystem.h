@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -102,7 +103,7 @@ public:
 
     // Null restores the built-in soft dot. Retained.
     void setTexture(Texture2D* texture);
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
     void setRandomSeed(uint32_t seed) { random_ = seed ? seed : 1; }
@@ -129,7 +130,7 @@ private:
 
     std::vector<Particle> particles_;
     std::vector<Quad> quads_;
-    Texture2D* texture_ = nullptr;  // retained
+    RefPtr<Texture2D> texture_;
     BlendFunc blend_;
     EmitterMode mode_ = EmitterMode::Gravity;
     PositionType positionType_ = PositionType::Free;

@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class ShaderProgram;
@@ -33,7 +35,7 @@ public:
 private:
     ShaderCache() = default;
     ShaderProgram* makeBuiltin(const std::string& key);
-    std::unordered_map<std::string, ShaderProgram*> programs_;  // retained
+    std::unordered_map<std::string, RefPtr<ShaderProgram>> programs_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -21,14 +22,14 @@ public:
     ~TextureAtlas() override;
     bool init(const std::vector<Texture2D*>& pictures, int maxSide);
 
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     // Where pictures[index] lies in the atlas (pixels, origin top-left); false when it was left
     // out.
     bool getFrame(size_t index, Rect& frame) const;
 
 private:
-    Texture2D* texture_ = nullptr;  // retained
-    std::vector<Rect> frames_;      // empty size: left out
+    RefPtr<Texture2D> texture_;
+    std::vector<Rect> frames_;  // empty size: left out
 };
 
 }  // namespace engine

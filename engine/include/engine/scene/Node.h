@@ -20,6 +20,7 @@
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/core/Scheduler.h"
 
@@ -183,7 +184,7 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Retained; null for none. Grid actions set and clear it.
     void setGrid(Grid* grid);
-    Grid* getGrid() const { return grid_; }
+    Grid* getGrid() const { return grid_.get(); }
 
 protected:
     void sortChildrenIfNeeded() const {
@@ -200,7 +201,7 @@ private:
     void sortChildren() const;
 
     Node* parent_ = nullptr;
-    Grid* grid_ = nullptr;
+    RefPtr<Grid> grid_;
     mutable std::vector<Node*> children_;                   // retained
     std::vector<std::pair<Node*, bool>> deferredRemovals_;  // child, cleanup
     Vec2 position_;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ public:
     bool initWithDuration(float duration, Scene* inScene);
     ~TransitionScene() override;
 
-    Scene* getInScene() const { return inScene_; }
-    Scene* getOutScene() const { return outScene_; }
+    Scene* getInScene() const { return inScene_.get(); }
+    Scene* getOutScene() const { return outScene_.get(); }
     float getDuration() const { return duration_; }
     float getElapsed() const { return static_cast<float>(elapsed_); }
     // 0 when it starts, 1 when its time is up.
@@ -47,8 +48,8 @@ private:
     // The director hands over the scene being replaced.
     void setOutScene(Scene* outScene);
 
-    Scene* inScene_ = nullptr;   // retained
-    Scene* outScene_ = nullptr;  // retained
+    RefPtr<Scene> inScene_;
+    RefPtr<Scene> outScene_;
     float duration_ = 0;
     double elapsed_ = 0;
     bool finished_ = false;

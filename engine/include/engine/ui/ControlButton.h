@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/nodes/BitmapLabel.h"
 #include "engine/scene/Layer.h"
 
@@ -129,10 +130,10 @@ private:
     bool hasVisibleParents() const;
     void zoomForState();
 
-    Node* label_ = nullptr;                 // a child
-    LabelProtocol* labelText_ = nullptr;    // the same object, as a label
-    NinePatchSprite* backgrounds_[4] = {};  // retained
-    NinePatchSprite* current_ = nullptr;    // a child while shown
+    Node* label_ = nullptr;               // a child
+    LabelProtocol* labelText_ = nullptr;  // the same object, as a label
+    RefPtr<NinePatchSprite> backgrounds_[4];
+    NinePatchSprite* current_ = nullptr;  // a child while shown
     bool hasTitle_[4] = {};
     std::string titles_[4];
     bool hasColor_[4] = {};

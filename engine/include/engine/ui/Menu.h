@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -80,11 +81,11 @@ public:
     void setSelectedIndex(size_t index);
     size_t getSelectedIndex() const { return index_; }
     MenuItem* getSelectedItem() const;
-    const std::vector<MenuItem*>& getSubItems() const { return items_; }
+    const std::vector<RefPtr<MenuItem>>& getSubItems() const { return items_; }
     ~MenuItemToggle() override;
 
 private:
-    std::vector<MenuItem*> items_;  // retained; the shown one is also a child
+    std::vector<RefPtr<MenuItem>> items_;  // the shown one is also a child
     size_t index_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include <deque>
 
 #include "engine/base/MainThreadQueue.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -15,7 +14,9 @@ namespace {
 
 struct Delivery {
     std::shared_ptr<NotificationObserver> observer;
-    engine::RefPtr<engine::Ref> object;
+    // Retained while queued, released by hand: the queue lives to the end of the process, and
+    // what is still queued then must not be freed after the renderer.
+    engine::Ref* object;
 };
 
 std::deque<Delivery>& deliveryQueue() {
@@ -71,6 +72,8 @@ void NotificationManager::postNotification(const char* name, engine::Ref* object
     for (const auto& [key, observer] : observers) {
         if (key.second != name)
             continue;
+        if (object)
+            object->retain();
         deliveryQueue().push_back({observer, object});
     }
 }
@@ -98,6 +101,8 @@ void NotificationManager::removeFromQueue(engine::Ref* target) {
             ++it;
             continue;
         }
+        if (it->object)
+            it->object->release();
         it = queue.erase(it);
     }
 }
@@ -111,7 +116,9 @@ void NotificationManager::update(float) {
         return;
     Delivery delivery = std::move(queue.front());
     queue.pop_front();
-    delivery.observer->performSelector(delivery.object.get());
+    delivery.observer->performSelector(delivery.object);
+    if (delivery.object)
+        delivery.object->release();
 }
 
 size_t NotificationManager::observerCount() {

@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/JniHelper.h"
@@ -28,9 +27,13 @@ constexpr const char* kSixStrings =
 TWFacebook* TWFacebook::createRetained(JNIEnv* env, jobject helper) {
     auto* bridge = new TWFacebook();
     bridge->bindHelper(env, helper);
-    // The queued task holds a reference of its own until it has run.
-    engine::MainThreadQueue::instance().post(
-        [hold = engine::RefPtr<TWFacebook>(bridge)] { hold->attachToScheduler(); });
+    // The queued task holds a reference of its own until it has run, released by hand: a task
+    // still queued at exit goes with the queue, and a scoped hold would free the bridge then.
+    bridge->retain();
+    engine::MainThreadQueue::instance().post([bridge] {
+        bridge->attachToScheduler();
+        bridge->release();
+    });
     return bridge;
 }
 

@@ -18,9 +18,7 @@ DialogAtlas* DialogAtlas::create(const std::vector<std::string>& files) {
     return createWith<DialogAtlas>([&](DialogAtlas* a) { return a->init(files); });
 }
 
-DialogAtlas::~DialogAtlas() {
-    safeRelease(atlas_);
-}
+DialogAtlas::~DialogAtlas() = default;
 
 bool DialogAtlas::init(const std::vector<std::string>& files) {
     std::vector<Texture2D*> pictures;
@@ -38,8 +36,6 @@ bool DialogAtlas::init(const std::vector<std::string>& files) {
     }
     if (!pictures.empty()) {
         atlas_ = TextureAtlas::create(pictures);
-        if (atlas_)
-            atlas_->retain();
     }
     return true;
 }

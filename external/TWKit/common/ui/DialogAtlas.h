@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -39,8 +40,8 @@ public:
 private:
     bool frameOf(const std::string& file, engine::Rect& frame) const;
 
-    engine::TextureAtlas* atlas_ = nullptr;  // retained; null when nothing could be packed
-    std::vector<std::string> files_;         // in the order they were packed
+    engine::RefPtr<engine::TextureAtlas> atlas_;  // null when nothing could be packed
+    std::vector<std::string> files_;              // in the order they were packed
 };
 
 }  // namespace tw
