@@ -33,12 +33,6 @@ public:
     void onOrientationChange(engine::Ref* object);
 
     int getLoadedCount() const { return loadedCount; }
-    int getImageCount() const { return imageCount; }
-    bool isAnimationDone() const { return animationDone; }
-    bool hasLeft() const { return left; }
-    engine::Sprite* getLabelSprite() const { return labelSprite; }
-    engine::Sprite* getStudiosSprite() const { return studiosSprite; }
-    engine::Sprite* getBottomSprite() const { return bottomSprite; }
 
 protected:
     using engine::ColorLayer::init;

@@ -31,8 +31,6 @@ public:
     // Back to the map; a mini-game's own "map" button calls it too.
     void onBackKey() override;
 
-    bool isScaleOnTransition() const { return scaleOnTransition; }
-
     // The map a mini-game leaves for, with a message to show over it or none. The map lies in
     // the game above the mini-games: the configuration installs it as the program starts. Until
     // then, a mini-game that leaves stays where it is (logged).

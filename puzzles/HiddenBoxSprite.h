@@ -47,11 +47,13 @@ public:
     int GetIndex() const { return slot; }
 
     BoxCell getCell() const { return cell; }
+    engine::NinePatchSprite* getFrame() const { return frame; }
+    static engine::Vec2 panelPosition(int slot);
+
+    // ---- inspection: tests ----
     engine::Vec2 getHome() const { return home; }
     engine::Vec2 getPanelPos() const { return panelPos; }
     engine::Sprite* getShadow() const { return shadow; }
-    engine::NinePatchSprite* getFrame() const { return frame; }
-    static engine::Vec2 panelPosition(int slot);
 
 private:
     BoxCell cell{};

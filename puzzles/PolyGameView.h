@@ -33,7 +33,6 @@ public:
     // A piece reached its home.
     void OnSearch(TWDrawSprite* piece);
 
-    const std::vector<TWDrawSprite*>& getPieces() const { return pieces; }
     bool isStarted() const { return started; }
     bool isDragging() const { return dragging; }
 
@@ -41,6 +40,9 @@ public:
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
+
+    // ---- inspection: tests ----
+    const std::vector<TWDrawSprite*>& getPieces() const { return pieces; }
 
 private:
     void addPieces(engine::Sprite* picture);

@@ -22,14 +22,16 @@ public:
     // Reseeds the generator with `seed` and makes the hole of one panel piece blink.
     void Hint(int seed);
 
-    const std::vector<HiddenBoxSprite*>& getWaiting() const { return waiting; }
-    const std::vector<HiddenBoxSprite*>& getActive() const { return active; }
     bool isDragging() const { return dragging; }
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
+
+    // ---- inspection: tests ----
+    const std::vector<HiddenBoxSprite*>& getWaiting() const { return waiting; }
+    const std::vector<HiddenBoxSprite*>& getActive() const { return active; }
 
 private:
     // Takes a random waiting piece into panel slot `slot`.

@@ -20,6 +20,7 @@ public:
     // A piece has been placed.
     void OnSearch();
 
+    // ---- inspection: tests ----
     PuzzleGameView* getBoxView() const { return boxView; }
     PolyGameView* getSwapView() const { return swapView; }
 

@@ -15,7 +15,6 @@ public:
 
     // The direction a ray leaves in; `highlight` lights the struck side.
     Direction reflect(Direction incoming, bool highlight);
-    bool isFlipped() const { return flipped; }
 
     int row = 0;
     int column = 0;

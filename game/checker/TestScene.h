@@ -39,6 +39,8 @@ public:
     static int testedLevelCount();
 
     const std::string& getReport() const;
+
+    // ---- inspection: tests ----
     engine::ScrollView* getLogView() const { return logView; }
 
 private:

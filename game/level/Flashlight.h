@@ -33,8 +33,6 @@ public:
     void setEnabled(bool value) { enabled = value; }
     bool isEnabled() const { return enabled; }
 
-    engine::Sprite* getLight() const { return light; }
-
 private:
     engine::Sprite* light = nullptr;
     bool registered = false;

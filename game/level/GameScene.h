@@ -55,24 +55,26 @@ public:
     int getStage() const { return stage; }
     bool isChallenge() const { return challenge; }
     GameView* getView() const { return view; }
-    Flashlight* getFlashlight() const { return flashlight; }
     Button* getMenuButton() const { return menuButton; }
-    Button* getHintButton() const { return hintButton; }
-    Button* getTimerButton() const { return timerButton; }
     engine::Sprite* getHintPip(int i) const { return hintPips[size_t(i)]; }
     Toast* getToast() const { return toast; }
     engine::Sprite* getPictureSlot(int i) const { return pictureSlots[size_t(i)]; }
     engine::BitmapLabel* getTextSlot(int i) const { return textSlots[size_t(i)]; }
-    engine::BitmapLabel* getItemsLeftLabel() const { return itemsLeftLabel; }
     int getItemsLeft() const { return itemsLeft; }
-    float getHintReload() const { return hintReload; }
-    bool isHintUsed() const { return hintUsed; }
     float getTimeLeft() const { return timeLeft; }
     // Won, or lost against the clock: whichever came first decides, the other is ignored.
     bool hasEnded() const { return ended; }
     bool usesPictureSlots() const { return stage == 0 || stage == 1; }
     // The id the slot asks for, -1 when empty.
     int slotTag(int slot) const;
+
+    // ---- inspection: tests ----
+    Flashlight* getFlashlight() const { return flashlight; }
+    Button* getHintButton() const { return hintButton; }
+    Button* getTimerButton() const { return timerButton; }
+    engine::BitmapLabel* getItemsLeftLabel() const { return itemsLeftLabel; }
+    float getHintReload() const { return hintReload; }
+    bool isHintUsed() const { return hintUsed; }
 
 protected:
     // The steps of init that the variants of the level scene replace. buildStage lays out the

@@ -55,11 +55,12 @@ public:
 
     engine::Sprite* getBackground() const { return background; }
     engine::Sprite* getForeground() const { return foreground; }
-    engine::Sprite* getLocker() const { return locker; }
     const std::vector<HiddenItem*>& getPool() const { return pool; }
     bool isLocked() const;
-    int getWrongTaps() const { return wrongTaps; }
     int getLevelNumber() const { return levelNumber; }
+
+    // ---- inspection: tests ----
+    int getWrongTaps() const { return wrongTaps; }
 
 protected:
     // Hooks for the find-the-differences copies, which judge in pairs. admitTouch runs first at

@@ -49,7 +49,6 @@ public:
     void drawFrom(engine::Texture2D* shared, const engine::Rect& frame);
     engine::Sprite* getSprite() const { return sprite_; }
     int getArea() const { return area_; }
-    bool isMoved() const { return moved_; }
     // Found by the player: its found animation has begun.
     bool isFound() const { return found_; }
 

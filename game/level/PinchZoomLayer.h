@@ -23,8 +23,6 @@ public:
     void setMinScale(float scale);
     void setMaxScale(float scale);
     float getMinScale() const { return minScale_; }
-    float getMaxScale() const { return maxScale_; }
-    int getTouchesCount() const { return touchesCount_; }
 
     // The clamped position. Move actions still go through the node's own setter, so whoever
     // moves the layer by an action clamps the target first (clampPosition).
@@ -34,7 +32,6 @@ public:
 
     // The window the content must cover, in the parent's coordinates.
     void setLayerDimension(const engine::Size& dimension) { layerDimension_ = dimension; }
-    const engine::Size& getLayerDimension() const { return layerDimension_; }
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
@@ -46,6 +43,11 @@ public:
     // Drags that took this long or longer do not fling.
     static constexpr double kFlingWindowMs = 300.0;
     static constexpr float kFlingDuration = 0.1f;
+
+    // ---- inspection: tests ----
+    float getMaxScale() const { return maxScale_; }
+    int getTouchesCount() const { return touchesCount_; }
+    const engine::Size& getLayerDimension() const { return layerDimension_; }
 
 private:
     float clampScale(float scale) const;

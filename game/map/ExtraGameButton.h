@@ -12,8 +12,8 @@ public:
     static ExtraGameButton* create(MapScene* scene, ExtraGame game);
     bool init(MapScene* scene, const ExtraGame& game);
 
+    // ---- inspection: tests ----
     const std::string& getStoreId() const { return storeId; }
-    const std::string& getPackageSuffix() const { return packageSuffix; }
 
 protected:
     void tapped() override;

@@ -21,9 +21,11 @@ public:
     bool isLocked() const override { return locked; }
     int getMapIndex() const { return mapIndex; }
     int getLevelNumber() const { return levelNumber; }
+    engine::Sprite* getStar(int stage) const { return stars[stage]; }
+
+    // ---- inspection: tests ----
     engine::Sprite* getRing() const { return ring; }
     engine::Sprite* getHider() const { return hider; }
-    engine::Sprite* getStar(int stage) const { return stars[stage]; }
     // The place's number as the player reads it (map index + 1).
     engine::BitmapLabel* getNumber() const { return numberLabel; }
 

@@ -61,6 +61,8 @@ public:
     ExtraGameButton* getExtraGameButton(int k) const {
         return extraGameButtons[static_cast<size_t>(k)];
     }
+
+    // ---- inspection: tests ----
     const std::vector<engine::Sprite*>& getStepTiles() const { return stepTiles; }
     int getWalkTarget() const { return walkTarget; }
 

@@ -12,7 +12,8 @@ public:
     // Also locked while the build carries no mini-game for the slot.
     bool isLocked() const override { return locked; }
     int getSlot() const { return slot; }
-    engine::Sprite* getPicture() const { return picture; }
+
+    // ---- inspection: tests ----
     const std::string& getCaption() const { return caption; }
 
 protected:

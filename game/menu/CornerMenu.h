@@ -36,12 +36,13 @@ public:
     Button* getCornerButton() const { return cornerButton; }
     Button* getSettingsButton() const { return settingsButton; }
     Button* getHelpButton() const { return helpButton; }
+    // The notice of a button that needs the phone's host; shown on the covered screen.
+    Toast* getToast() const { return toast; }
+
+    // ---- inspection: tests ----
     Button* getFeedbackButton() const { return feedbackButton; }
     Button* getMoreGamesButton() const { return moreGamesButton; }
     engine::Sprite* getPane() const { return pane; }
-    engine::Sprite* getArrow() const { return arrow; }
-    // The notice of a button that needs the phone's host; shown on the covered screen.
-    Toast* getToast() const { return toast; }
 
 private:
     using engine::Node::init;

@@ -12,6 +12,7 @@ public:
     bool init(engine::Layer* layer);
     void setTouchEnabled(bool enabled) override;
 
+    // ---- inspection: tests ----
     Button* getRateButton() const { return rateButton; }
     Button* getLaterButton() const { return laterButton; }
     Button* getNeverButton() const { return neverButton; }

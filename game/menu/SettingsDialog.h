@@ -24,10 +24,12 @@ public:
 
     engine::MenuItemToggle* getSoundToggle() const { return soundToggle; }
     engine::MenuItemToggle* getMusicToggle() const { return musicToggle; }
-    engine::MenuItemToggle* getChallengeToggle() const { return challengeToggle; }
     Button* getCloseButton() const { return closeButton; }
     Button* getResetButton() const { return resetButton; }
     Toast* getToast() const { return toast; }
+
+    // ---- inspection: tests ----
+    engine::MenuItemToggle* getChallengeToggle() const { return challengeToggle; }
 
 private:
     using engine::ColorLayer::init;

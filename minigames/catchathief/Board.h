@@ -53,13 +53,15 @@ public:
 
     int getLevel() const { return level; }
     Shape* getShape(int cell) const;
-    const std::vector<Shape*>& getThieves() const { return thieves; }
     const std::vector<int>& getNeighbours(int cell) const;
     engine::Sprite* getBoardImage() const { return boardImage; }
 
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
+
+    // ---- inspection: tests ----
+    const std::vector<Shape*>& getThieves() const { return thieves; }
 
 private:
     using engine::Node::init;

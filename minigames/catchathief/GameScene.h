@@ -29,7 +29,6 @@ public:
 
     // ---- inspection: tests ----
     engine::BitmapLabel* getCoinsLabel() const { return coinsLabel; }
-    int getCoins() const { return coins; }
     int getLevel() const { return level; }
 
 protected:

@@ -39,11 +39,13 @@ public:
     void animateThiefWin();
     // Only the first call changes anything: a caught thief stays caught.
     void animateThiefLose();
-    bool isCaught() const { return caught; }
 
     int type = 0;
     int cell = -1;
     int partner = -1;
+
+    // ---- inspection: tests ----
+    bool isCaught() const { return caught; }
 
 private:
     using engine::Sprite::init;

@@ -10,6 +10,8 @@ class ColorItem : public engine::Sprite {
 public:
     static ColorItem* create();
     void setColor(const engine::Color3B& color) override;
+
+    // ---- inspection: tests ----
     engine::Sprite* getOverlay() const { return overlay; }
 
 private:

@@ -38,7 +38,6 @@ public:
 
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void EndContact(b2Contact* contact) override;
-    virtual bool getNeedInitialize() const { return needInitialize; }
     virtual void setNeedInitialize(bool value) { needInitialize = value; }
 
     void initializeGame();
@@ -69,22 +68,20 @@ public:
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;
 
-    const std::vector<int>& getTrueColors() const { return trueColors; }
-    std::vector<int>& getRecentColors() { return recentColors; }
     Tube* getTube(int i) const { return tubes[static_cast<size_t>(i)]; }
-    Hero* getHero() const { return hero; }
     Button* getPlayButton() const { return playButton; }
     Button* getHelpButton() const { return helpButton; }
+
+    // ---- inspection: tests ----
+    const std::vector<int>& getTrueColors() const { return trueColors; }
+    Hero* getHero() const { return hero; }
     Button* getBackButton() const { return backButton; }
     GameColorsNode* getColorsNode() const { return colorsNode; }
     engine::BitmapLabel* getBestScoreLabel() const { return bestScoreLabel; }
     engine::Node* getTubesNode() const { return tubesNode; }
-    b2World* getWorld() const { return world.get(); }
     bool isPlaying() const { return playing; }
     bool isWorldRunning() const { return worldRunning; }
     bool isHelpMode() const { return helpMode; }
-    int getTubesPassed() const { return tubesPassed; }
-    float getLastTubeY() const { return lastTubeY; }
 
 private:
     void syncBodiesToSprites();

@@ -13,7 +13,6 @@ public:
 
     static Hero* create(const engine::Vec2& point, b2World* world, int tag);
 
-    virtual int getJumps() const { return jumps; }
     virtual void setJumps(int value) { jumps = value; }
 
     // False when the two jumps are used up.
@@ -27,8 +26,10 @@ public:
     void updateTexture();
 
     bool isJumping() const { return jumping; }
+
+    // ---- inspection: tests ----
+    virtual int getJumps() const { return jumps; }
     int getFaceIndex() const { return faceIndex; }
-    engine::Sprite* getFace() const { return face; }
 
 private:
     bool initWithWorld(const engine::Vec2& point, b2World* world, int tag);

@@ -13,9 +13,11 @@ public:
     void controlCallback(engine::Ref* sender, unsigned event);
     void setTouchEnabled(bool enabled) override;
 
-    Button* getResumeButton() const { return resumeButton; }
     Button* getRestartButton() const { return restartButton; }
     Button* getMenuButton() const { return menuButton; }
+
+    // ---- inspection: tests ----
+    Button* getResumeButton() const { return resumeButton; }
 
 private:
     Button* resumeButton = nullptr;

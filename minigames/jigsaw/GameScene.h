@@ -39,13 +39,14 @@ public:
 
     Board* getBoard() const { return board; }
     int getLevel() const { return level; }
-    bool isLoading() const { return loading; }
     bool isStarted() const { return started; }
+    Button* getHomeButton() const { return homeButton; }
+
+    // ---- inspection: tests ----
+    bool isLoading() const { return loading; }
     bool isPuzzleVisible() const { return puzzleVisible; }
-    bool isSolvedShown() const { return solvedShown; }
     engine::Sprite* getPreview() const { return preview; }
     Button* getToggleButton() const { return toggleButton; }
-    Button* getHomeButton() const { return homeButton; }
 
 private:
     std::string levelPicture() const;

@@ -49,13 +49,15 @@ public:
     const std::string& getCode() const { return code; }
     Puzzle* getNeighbour(int direction) const { return neighbours[static_cast<size_t>(direction)]; }
     bool isConnected(int direction) const { return connected[static_cast<size_t>(direction)]; }
-    float getXOffset() const { return xOffset; }
-    float getYOffset() const { return yOffset; }
     float getCellSize() const { return cellSize; }
 
     bool positionized = false;
     bool tryconnected = false;
     bool zordered = false;
+
+    // ---- inspection: tests ----
+    float getXOffset() const { return xOffset; }
+    float getYOffset() const { return yOffset; }
 
 private:
     Board* board = nullptr;  // not retained: the board owns its pieces

@@ -46,12 +46,11 @@ public:
 
     // The number of tag `which` read from its digits, -1 while one of them is no digit.
     int numberValue(int which) const;
-    const std::vector<Digit*>& getDigits() const { return digits; }
     int getMoves() const { return moves; }
     int getMoveLimit() const { return level.moveLimit; }
-    char getOperator() const { return level.op; }
-    int getChosenDigit() const { return chosenDigit; }
-    int getChosenSegment() const { return chosenSegment; }
+
+    // ---- inspection: tests ----
+    const std::vector<Digit*>& getDigits() const { return digits; }
 
 private:
     // The empty slot nearest to the match's middle, in world space.

@@ -20,7 +20,6 @@ public:
 
     Digit* getDigit() const { return digit; }
     void setDigit(Digit* owner) { digit = owner; }
-    bool isDragged() const { return dragged; }
 
     void onEnter() override;
     void onExit() override;

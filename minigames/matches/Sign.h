@@ -12,8 +12,6 @@ public:
     bool init(char sign);
     bool addMatch(const engine::Vec2& point, float angle);
 
-    char getSign() const { return sign; }
-
 private:
     char sign = 0;
 };

@@ -49,12 +49,14 @@ public:
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     float getCellSize() const { return cellSize; }
-    int getManX() const { return manX; }
-    int getManY() const { return manY; }
-    engine::Sprite* getMan() const { return man; }
     bool isWall(int x, int y) const { return inside(x, y) && walls[x][y]; }
     bool isPlace(int x, int y) const { return inside(x, y) && places[x][y]; }
     bool hasBox(int x, int y) const { return inside(x, y) && boxCells[x][y]; }
+
+    // ---- inspection: tests ----
+    int getManX() const { return manX; }
+    int getManY() const { return manY; }
+    engine::Sprite* getMan() const { return man; }
 
 private:
     using Grid = std::array<std::array<bool, kMaxSize>, kMaxSize>;

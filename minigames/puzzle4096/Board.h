@@ -43,14 +43,14 @@ public:
     void moveCells(bool userMove);
     void checkHits(float dt);
 
-    bool isAcceptingInput() const { return acceptingInput; }
-    const std::vector<Cell*>& getCells() const { return cells; }
-    engine::Sprite* getBoardSprite() const { return boardSprite; }
-
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
+
+    // ---- inspection: tests ----
+    bool isAcceptingInput() const { return acceptingInput; }
+    const std::vector<Cell*>& getCells() const { return cells; }
 
 private:
     GameScene* scene = nullptr;  // not retained: it owns the board

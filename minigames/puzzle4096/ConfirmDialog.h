@@ -17,9 +17,11 @@ public:
     void setButtonTexts(const std::string& first, const std::string& second);
     void controlCallback(engine::Ref* sender, unsigned event);
 
+    const std::string& getText() const { return text; }
+
+    // ---- inspection: tests ----
     Button* getFirstButton() const { return firstButton; }
     Button* getSecondButton() const { return secondButton; }
-    const std::string& getText() const { return text; }
 
 private:
     Button* firstButton = nullptr;

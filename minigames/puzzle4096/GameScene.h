@@ -30,7 +30,6 @@ public:
     void incScore(int n);
     int getScore() const { return score; }
     int getBestScore() const { return bestScore; }
-    bool isGameOver() const { return gameOver; }
     void endGame(bool over);
     void updateScoreLabel();
     void controlCallback(engine::Ref* sender, unsigned event);
@@ -43,6 +42,9 @@ public:
     Button* getHomeButton() const { return homeButton; }
     Button* getResetButton() const { return resetButton; }
     Button* getHelpButton() const { return helpButton; }
+
+    // ---- inspection: tests ----
+    bool isGameOver() const { return gameOver; }
 
 private:
     Board* board = nullptr;

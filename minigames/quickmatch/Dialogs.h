@@ -15,8 +15,10 @@ public:
     bool init(engine::Layer* parent, bool timeUp, int score, int best, bool newBest);
     void controlCallback(engine::Ref* sender, unsigned event);
 
-    Button* getReplayButton() const { return replayButton; }
     Button* getHomeButton() const { return homeButton; }
+
+    // ---- inspection: tests ----
+    Button* getReplayButton() const { return replayButton; }
 
 private:
     Button* replayButton = nullptr;

@@ -44,17 +44,19 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onEnterTransitionDidFinish() override;
 
+    Button* getHomeButton() const { return homeButton; }
+    engine::BitmapLabel* getScoreLabel() const { return scoreLabel; }
+    int getScore() const { return score; }
+
+    // ---- inspection: tests ----
     Button* getYesButton() const { return yesButton; }
     Button* getNoButton() const { return noButton; }
-    Button* getHomeButton() const { return homeButton; }
     engine::Sprite* getCandy() const { return candy; }
     engine::Sprite* getProgressBar() const { return progressBar; }
     engine::BitmapLabel* getMessageLabel() const { return messageLabel; }
-    engine::BitmapLabel* getScoreLabel() const { return scoreLabel; }
     bool isWaitingForStart() const { return waitingForStart; }
     int getCurrentCandy() const { return currentCandy; }
     int getPreviousCandy() const { return previousCandy; }
-    int getScore() const { return score; }
 
 private:
     Button* yesButton = nullptr;

@@ -44,18 +44,20 @@ public:
     static size_t texturesLeftInBag();
 
     engine::Sprite* getSegment(int i) const { return segments[static_cast<size_t>(i)]; }
-    engine::Sprite* getPoint() const { return point; }
-    bool isTrackStopped() const { return trackStopped; }
-    bool isTouchActive() const { return touchActive; }
-    int getPointX() const { return pointX; }
-    float getSpeed() const { return speed; }
     long getScore() const { return score; }
-    long getBest() const { return best; }
     engine::BitmapLabel* getScoreLabel() const { return scoreLabel; }
     engine::BitmapLabel* getBestLabel() const { return bestLabel; }
     Button* getHomeButton() const { return homeButton; }
     // For tests that place the game at a later moment of a run.
     void setScore(long value) { score = value; }
+
+    // ---- inspection: tests ----
+    engine::Sprite* getPoint() const { return point; }
+    bool isTrackStopped() const { return trackStopped; }
+    bool isTouchActive() const { return touchActive; }
+    int getPointX() const { return pointX; }
+    float getSpeed() const { return speed; }
+    long getBest() const { return best; }
 
 private:
     std::array<engine::Sprite*, 3> segments = {};

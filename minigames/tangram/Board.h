@@ -50,16 +50,12 @@ public:
 
     void setMovingItem(Item* item) { movingItem = item; }
     void setRotatingItem(Item* item) { rotatingItem = item; }
-    Item* getMovingItem() const { return movingItem; }
-    Item* getRotatingItem() const { return rotatingItem; }
 
     virtual bool getEnabled() const { return enabled; }
     virtual void setEnabled(bool value) { enabled = value; }
 
     engine::Node* getContainer() const { return container; }
     const std::vector<Item*>& getItems() const { return items; }
-    const std::vector<engine::Sprite*>& getOutlines() const { return outlines; }
-    const std::vector<engine::Vec2>& getTargetAnchors() const { return targetAnchors; }
 
     void onEnter() override;
     void onExit() override;
@@ -67,6 +63,10 @@ public:
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
+
+    // ---- inspection: tests ----
+    Item* getRotatingItem() const { return rotatingItem; }
+    const std::vector<engine::Sprite*>& getOutlines() const { return outlines; }
 
 private:
     void clearFigure();

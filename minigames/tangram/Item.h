@@ -31,13 +31,15 @@ public:
     bool hitsImage(engine::Touch* touch) const;
     void setTouchPriority(int priority);
 
-    int getType() const { return type; }
     bool hasMoved() const { return moved; }
-    engine::Sprite* getSelector() const { return selector; }
 
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
+
+    // ---- inspection: tests ----
+    int getType() const { return type; }
+    engine::Sprite* getSelector() const { return selector; }
 
 private:
     Board* board = nullptr;  // not retained: the board owns the piece

@@ -46,24 +46,25 @@ public:
     void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;
     bool onTouchBegan(engine::Touch* touch) override;
 
+    float getTimeLeft() const { return timeLeft; }
+    Button* getHomeButton() const { return homeButton; }
+    engine::Sprite* getHeart(size_t i) const { return i < hearts.size() ? hearts[i] : nullptr; }
+
+    // ---- inspection: tests ----
     const Fact& getFact() const { return fact; }
-    int getLives() const { return lives; }
     int getSkips() const { return skips; }
     int getSolved() const { return solved; }
     int getWrongAnswers() const { return wrongAnswers; }
-    float getTimeLeft() const { return timeLeft; }
     bool isLastCorrect() const { return lastCorrect; }
     bool isWaitingForTap() const { return waitTapToContinue; }
     engine::ControlButton* getTrueButton() const { return trueButton; }
     engine::ControlButton* getFalseButton() const { return falseButton; }
     engine::ControlButton* getSkipButton() const { return skipButton; }
-    Button* getHomeButton() const { return homeButton; }
     engine::BitmapLabel* getTimeLabel() const { return timeLabel; }
     engine::BitmapLabel* getExplanationLabel() const { return explanationLabel; }
     engine::BitmapLabel* getFactLabel() const { return factLabel; }
     engine::BitmapLabel* getTapLabel() const { return tapLabel; }
     engine::Sprite* getCard() const { return card; }
-    engine::Sprite* getHeart(size_t i) const { return i < hearts.size() ? hearts[i] : nullptr; }
 
 private:
     void setAnswerButtonsEnabled(bool enabled);

@@ -36,7 +36,6 @@ public:
     bool start();
     // One window, key or mouse event, as the frame loop handles it.
     void handleEvent(const SDL_Event& event);
-    bool quitRequested() const { return quit_; }
 
     // Script input, in design points.
     void touchesDown(const std::vector<int>& ids, const std::vector<engine::Vec2>& design) override;
@@ -54,6 +53,9 @@ public:
     bool gameEnded() const override;
     void relaunch() override;
     engine::Size designSize() const override;
+
+    // ---- inspection: tests ----
+    bool quitRequested() const { return quit_; }
 
 private:
     bool setUp();

@@ -41,11 +41,13 @@ public:
     // "#" starts a comment.
     void parse(const std::string& text, std::vector<std::string>& errors);
     bool load(const std::string& path, std::vector<std::string>& errors);
-    const std::vector<Command>& commands() const { return commands_; }
 
     // Runs this frame's part of the script.
     void step(ScriptSink& sink);
     bool finished() const { return next_ >= commands_.size() && !active_; }
+
+    // ---- inspection: tests ----
+    const std::vector<Command>& commands() const { return commands_; }
 
 private:
     std::vector<Command> commands_;

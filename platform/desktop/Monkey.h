@@ -44,9 +44,7 @@ public:
     void printReport(std::FILE* out) const;
 
     // ---- inspection: tests ----
-    long eventsDone() const { return done_; }
     long countOf(const char* kind) const;
-    long peakResidentMb() const { return peakMb_; }
 
 private:
     struct Gesture {

@@ -19,6 +19,7 @@
 #include "engine/services/TextureCache.h"
 #include "engine/services/UserDefaults.h"
 #include "game/progress/SoundPlayer.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TestDirector.h"
 
 class GeneratedAssetsTest : public ::testing::Test {
@@ -51,12 +52,7 @@ protected:
     }
 
     // Effects whose file name holds `name`, played since the last clear.
-    int effects(const std::string& name) const {
-        int count = 0;
-        for (const auto& call : audio.callsOf(engine::RecordingAudioBackend::Kind::PlayEffect))
-            count += call.file.find(name) != std::string::npos;
-        return count;
-    }
+    int effects(const std::string& name) const { return effectsPlayed(audio, name); }
 
     engine::RecordingAudioBackend audio;
     std::unique_ptr<testing_support::TestDirector> td;
@@ -66,22 +62,6 @@ private:
     std::string previousWritable_;
     std::string writable_;
 };
-
-// Every node of type T under `root`, depth first.
-template <typename T>
-void collect(engine::Node* root, std::vector<T*>& out) {
-    if (T* match = dynamic_cast<T*>(root))
-        out.push_back(match);
-    for (engine::Node* child : root->getChildren())
-        collect(child, out);
-}
-
-template <typename T>
-T* findFirst(engine::Node* root) {
-    std::vector<T*> found;
-    collect(root, found);
-    return found.empty() ? nullptr : found.front();
-}
 
 // A node's centre in world (design) coordinates.
 inline engine::Vec2 worldCentre(const engine::Node* node) {

@@ -15,6 +15,7 @@
 #include "engine/services/TextureCache.h"
 #include "game/progress/GameInfo.h"
 #include "tests/game/GameTestFolders.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TestDirector.h"
 
 namespace variants_test {
@@ -65,39 +66,7 @@ protected:
             return nullptr;
         return dynamic_cast<T*>(scene->getChildren().front());
     }
-    template <typename T>
-    static T* childOf(engine::Node* parent) {
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child))
-                return typed;
-        }
-        return nullptr;
-    }
-    template <typename T>
-    static int countOf(engine::Node* parent) {
-        int n = 0;
-        for (engine::Node* child : parent->getChildren())
-            n += dynamic_cast<T*>(child) ? 1 : 0;
-        return n;
-    }
-    // Depth-first: the first label below `root` whose text starts with `prefix`.
-    static engine::BitmapLabel* findLabel(engine::Node* root, const std::string& prefix) {
-        if (auto* label = dynamic_cast<engine::BitmapLabel*>(root)) {
-            if (label->getString().rfind(prefix, 0) == 0)
-                return label;
-        }
-        for (engine::Node* child : root->getChildren()) {
-            if (engine::BitmapLabel* found = findLabel(child, prefix))
-                return found;
-        }
-        return nullptr;
-    }
-    size_t played(const std::string& name) const {
-        size_t count = 0;
-        for (const auto& call : audio.callsOf(engine::RecordingAudioBackend::Kind::PlayEffect))
-            count += call.file.find(name) != std::string::npos ? 1 : 0;
-        return count;
-    }
+    size_t played(const std::string& name) const { return size_t(effectsPlayed(audio, name)); }
 
     // Before the folders, so it is read while the real root is still set.
     std::string realRoot = engine::FileUtils::getInstance()->getAssetRoot();

@@ -24,6 +24,7 @@ public:
 
     void setTouchEnabled(bool enabled) override;
 
+    // ---- inspection: tests ----
     FtdGameView* getBottomCopy() const { return bottom; }
     FtdGameView* getTopCopy() const { return top; }
 

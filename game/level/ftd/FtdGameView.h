@@ -21,9 +21,7 @@ public:
     static FtdGameView* create(GameScene* scene, int levelNumber);
     bool initCopy(GameScene* scene, int levelNumber);
 
-    int getFloor() const { return floor; }
     void setFloor(int value) { floor = value; }
-    FtdGameView* getBrother() const { return brother; }
     void setBrother(FtdGameView* other) { brother = other; }
 
     // On the first copy: chooses the stage's differences by size, gives the brother the same
@@ -39,13 +37,17 @@ public:
     void fadeBrother();
 
     const std::vector<HiddenItem*>& getSearchList() const { return searchList; }
-    const std::vector<HiddenItem*>& getSizeOrder() const { return sizeOrder; }
-    bool isUserTouched() const { return userTouched; }
 
     bool isSearched(HiddenItem* item) override;
     // Stops the copy's glides first; the zoom-out scrolls to the item's part of the picture.
     void hint(int id) override;
     void update(float dt) override;
+
+    // ---- inspection: tests ----
+    int getFloor() const { return floor; }
+    FtdGameView* getBrother() const { return brother; }
+    const std::vector<HiddenItem*>& getSizeOrder() const { return sizeOrder; }
+    bool isUserTouched() const { return userTouched; }
 
 protected:
     bool admitTouch(engine::Touch* touch) override;

@@ -15,18 +15,10 @@
 #include "game/menu/MenuScene.h"
 #include "tests/game/GameTestFolders.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TestDirector.h"
 
 namespace {
-
-template <typename T>
-T* layerOf(engine::Scene* scene) {
-    for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{}) {
-        if (auto* layer = dynamic_cast<T*>(child))
-            return layer;
-    }
-    return nullptr;
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -60,7 +52,7 @@ TEST(TestScene, WalksThirtyLevelsATenthOfASecondApartOnEveryVisit) {
         SCOPED_TRACE(visit);
         engine::Scene* scene = TestScene::scene();
         harness.run(scene);
-        TestScene* checker = layerOf<TestScene>(scene);
+        TestScene* checker = childOf<TestScene>(scene);
         ASSERT_NE(checker, nullptr);
 
         harness.stepSeconds(0.1);
@@ -97,7 +89,7 @@ TEST(TestScene, GeneratedLevelsGiveNoFinding) {
     testing_support::TestDirector harness;
     engine::Scene* scene = TestScene::scene();
     harness.run(scene);
-    TestScene* checker = layerOf<TestScene>(scene);
+    TestScene* checker = childOf<TestScene>(scene);
     ASSERT_NE(checker, nullptr);
     harness.stepSeconds(3.1);
 
@@ -121,7 +113,7 @@ TEST(TestScene, BackReturnsToTheTitleMenu) {
     harness.run(TestScene::scene());
     EXPECT_TRUE(harness.back());
     harness.stepSeconds(0.6);
-    EXPECT_NE(layerOf<MenuScene>(harness.director()->getRunningScene()), nullptr);
+    EXPECT_NE(childOf<MenuScene>(harness.director()->getRunningScene()), nullptr);
 }
 
 }  // namespace

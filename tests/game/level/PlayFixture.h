@@ -25,6 +25,7 @@
 #include "game/level/HiddenItem.h"
 #include "game/progress/GameInfo.h"
 #include "tests/game/GameTestFolders.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TestDirector.h"
 
 namespace play_test {
@@ -207,27 +208,6 @@ protected:
                 ++count;
         }
         return count;
-    }
-
-    // Depth-first: the first label below `root` whose text starts with `prefix`.
-    static engine::BitmapLabel* findLabel(engine::Node* root, const std::string& prefix) {
-        if (auto* label = dynamic_cast<engine::BitmapLabel*>(root)) {
-            if (label->getString().rfind(prefix, 0) == 0)
-                return label;
-        }
-        for (engine::Node* child : root->getChildren()) {
-            if (engine::BitmapLabel* found = findLabel(child, prefix))
-                return found;
-        }
-        return nullptr;
-    }
-    template <typename T>
-    T* childOf(engine::Node* parent) const {
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* typed = dynamic_cast<T*>(child))
-                return typed;
-        }
-        return nullptr;
     }
 
     // Before the folders, so it is read while the real root is still set.

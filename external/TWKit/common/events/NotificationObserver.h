@@ -26,7 +26,6 @@ public:
 
     engine::Ref* getTarget() const { return target.get(); }
     const std::string& getName() const { return name; }
-    engine::Ref* getObject() const { return object.get(); }
 
 private:
     engine::RefPtr<engine::Ref> target;

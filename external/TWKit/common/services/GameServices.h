@@ -100,7 +100,6 @@ public:
     void startAuthorizationUI();
     void signOut();
     bool isAuthorized() const;
-    LogLevel logLevel() const { return logLevel_; }
 
     AchievementManager& achievements() { return achievements_; }
     LeaderboardManager& leaderboards() { return leaderboards_; }

@@ -34,8 +34,6 @@ public:
     std::vector<std::pair<std::string, long long>> submittedScores() const;
     std::vector<std::string> unlockedAchievements() const;
     std::vector<ActivityReport> activityReports() const;
-    // The worker's thread, for telling where a callback ran.
-    std::thread::id workerThreadId() const { return worker_.get_id(); }
     // Blocks until every request made so far has been answered (or `timeoutMs` passed); false on
     // timeout.
     bool waitUntilIdle(int timeoutMs = 5000);

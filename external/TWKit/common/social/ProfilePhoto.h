@@ -34,6 +34,7 @@ public:
     // The downloaded picture has arrived.
     void onLoad(engine::Ref* sprite);
 
+    // ---- inspection: tests ----
     const std::string& getMaskFile() const { return maskFile_; }
 
 private:

@@ -62,7 +62,6 @@ public:
     TWFacebookCallback* getCallback() const { return callback_.load(); }
     // Not owned and not used by the bridge.
     void setCurrentUser(TWFacebookUser* user) { currentUser_ = user; }
-    TWFacebookUser* getCurrentUser() const { return currentUser_; }
 
     // The natives' work; any thread.
     void notifySessionChange(int state);

@@ -25,6 +25,7 @@ public:
     void setPressedTexture(const char* file);
     void setDisabledTexture(const char* file);
 
+    // ---- inspection: tests ----
     float getBaseScale() const { return baseScale; }
 
 protected:

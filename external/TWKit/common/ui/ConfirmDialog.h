@@ -18,6 +18,8 @@ public:
     void controlCallback(engine::Ref* sender, unsigned event);
 
     Button* getOkButton() const { return okButton; }
+
+    // ---- inspection: tests ----
     Button* getCancelButton() const { return cancelButton; }
 
 private:

@@ -13,8 +13,6 @@ public:
 
     bool onTouchBegan(engine::Touch* touch) override;
 
-    const engine::Rect& getTouchRect() const { return touchRect; }
-
 private:
     engine::Rect touchRect;
 };

@@ -59,11 +59,8 @@ public:
     void onBackKey() override;
 
     engine::Node* getBox() const { return box; }
-    engine::Layer* getParentLayer() const { return parentLayer; }
-    int getButtonIndex() const { return buttonIndex; }
     // Dismissed and on its way out: a late action of its own must not start anything.
     bool isClosing() const { return closing; }
-    Transition getTransition() const { return transition; }
 
     DialogListener* listener = nullptr;  // not owned
 
