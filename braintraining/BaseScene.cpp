@@ -25,25 +25,29 @@ void BaseScene::setTouchEnabled(bool enabled) {
 ControlButton* BaseScene::createButton(float x, float y, const std::string& normalImage,
                                        const std::string& pressedImage, const std::string& text,
                                        const std::string& font) {
+    // Without its picture the button gets the plain placeholder face, sized for its title, and
+    // without the pressed one it keeps its face when pressed: either way it is there to press.
     Sprite* measure = Sprite::create(normalImage);
-    if (!measure) {
-        ENGINE_LOG_ERROR("braintraining: button image %s is missing", normalImage.c_str());
-        return nullptr;
-    }
-    const float width = measure->getContentSize().width;
-    BitmapLabel* label = BitmapLabel::create(text, font, width - 50, TextAlignment::Center);
-    NinePatchSprite* normal = NinePatchSprite::create(normalImage);
-    NinePatchSprite* pressed = NinePatchSprite::create(pressedImage);
-    NinePatchSprite* disabled = NinePatchSprite::create(pressedImage);
-    if (!label || !normal || !pressed || !disabled) {
+    const float width = measure ? measure->getContentSize().width : 0;
+    BitmapLabel* label =
+        BitmapLabel::create(text, font, width > 50 ? width - 50 : 0, TextAlignment::Center);
+    if (!label) {
         ENGINE_LOG_ERROR("braintraining: button \"%s\" cannot be made", text.c_str());
         return nullptr;
+    }
+    NinePatchSprite* normal = measure ? NinePatchSprite::create(normalImage) : nullptr;
+    if (!normal) {
+        ENGINE_LOG_WARN("braintraining: button image %s is missing; a plain face stands in",
+                        normalImage.c_str());
+        normal = NinePatchSprite::createPlaceholder(ControlButton::placeholderSizeFor(label));
     }
     ControlButton* button = createImageButton(normal, label);
     if (!button)
         return nullptr;
-    button->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
-    button->setBackgroundSpriteForState(disabled, ControlState::Disabled);
+    if (NinePatchSprite* pressed = NinePatchSprite::create(pressedImage))
+        button->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
+    if (NinePatchSprite* disabled = NinePatchSprite::create(pressedImage))
+        button->setBackgroundSpriteForState(disabled, ControlState::Disabled);
     button->setTitleColorForState(Color3B(0, 0, 0), ControlState::Highlighted);
     button->setTitleColorForState(Color3B(0, 0, 0), ControlState::Disabled);
     button->setPosition(x, y);

@@ -44,23 +44,29 @@ bool DialogGameOver::init(Layer* parent, long score, long best) {
     frame->addChild(bestText);
 
     content = frame;
-    restartButton = createButton(300, 400, "minigames/stayintheline/restart.png");
-    homeButton = createButton(500, 400, "minigames/stayintheline/home.png");
+    restartButton = createButton(300, 400, "minigames/stayintheline/restart.png", "Again");
+    homeButton = createButton(500, 400, "minigames/stayintheline/home.png", "Home");
     if (!restartButton || !homeButton)
         return false;
     return initWithParentAndBox(parent, frame);
 }
 
-ControlButton* DialogGameOver::createButton(float x, float y, const char* image) {
-    NinePatchSprite* background = NinePatchSprite::create(image);
-    if (!background || !content)
+ControlButton* DialogGameOver::createButton(float x, float y, const char* image,
+                                            const char* standInTitle) {
+    if (!content)
         return nullptr;
-    const Size own = background->getContentSize();
-    ControlButton* button = ControlButton::create(background);
+    NinePatchSprite* background = NinePatchSprite::create(image);
+    ControlButton* button =
+        background
+            ? ControlButton::create(background)
+            : ControlButton::create(BitmapLabel::create("", "fonts/korinna-46.fnt"), nullptr);
     if (!button)
         return nullptr;
     button->setZoomOnTouchDown(true);
-    button->setPreferredSize(own);
+    if (background)
+        button->setPreferredSize(background->getContentSize());
+    else
+        button->setStandInTitle(standInTitle);
     button->addTargetWithActionForControlEvents(
         this, [this](Ref* sender, unsigned event) { controlCallback(sender, event); },
         ControlEvent::TouchUpInside);

@@ -12,7 +12,9 @@ public:
     static DialogGameOver* create(engine::Layer* parent, long score, long best);
     bool init(engine::Layer* parent, long score, long best);
 
-    engine::ControlButton* createButton(float x, float y, const char* image);
+    // Without its picture, a plain face saying `standInTitle`.
+    engine::ControlButton* createButton(float x, float y, const char* image,
+                                        const char* standInTitle);
     void controlCallback(engine::Ref* sender, unsigned event);
     // Leaves the host's shelf as it is: the game over screen is followed by more play.
     void onExit() override;

@@ -90,21 +90,23 @@ bool GameScene::init() {
     addChild(topPanel, 1);
     addChild(scoreLabel, 2);
 
+    // A missing picture gives the plain placeholder face: the way out must stay.
     NinePatchSprite* homeImage = NinePatchSprite::create("minigames/stayintheline/home.png");
     BitmapLabel* homeTitle = BitmapLabel::create("", "fonts/korinna-46.fnt");
-    if (!homeImage || !homeTitle)
+    if (!homeTitle)
         return false;
     homeTitle->setColor(Color3B(255, 255, 255));
     homeButton = Button::create(homeTitle, homeImage);
     if (!homeButton)
         return false;
+    homeButton->setStandInTitle("Home");
     homeButton->setAdjustBackgroundImage(false);
     homeButton->addTargetWithActionForControlEvents(
         this, [this](Ref* sender, unsigned event) { controlCallback(sender, event); },
         ControlEvent::TouchUpInside);
     homeButton->setPosition(70, 1210);
     homeButton->setTitleAnchorPoint(Vec2(0.5f, 0.5f));
-    homeButton->setScale(0.6f);
+    homeButton->setScale(homeImage ? 0.6f : 1.0f);  // a plain face's title must read
     addChild(homeButton, INT_MAX);
 
     // Stored as a float; a value no int can hold is a damaged entry and starts over from 0.

@@ -37,14 +37,17 @@ constexpr float kFactLineWidth = 310;
 constexpr float kCardCentreX = 300;
 constexpr float kFactBesideSkipX = 332;
 
-ControlButton* makeImageButton(const char* file) {
+// Without its picture, a plain face saying `standInTitle`.
+ControlButton* makeImageButton(const char* file, const char* standInTitle) {
     NinePatchSprite* image = NinePatchSprite::create(file);
     BitmapLabel* empty = BitmapLabel::create("", "fonts/korinna-30.fnt");
-    if (!image || !empty)
+    if (!empty)
         return nullptr;
     ControlButton* button = ControlButton::create(empty, image);
-    if (button)
+    if (button) {
+        button->setStandInTitle(standInTitle);
         button->setAdjustBackgroundImage(false);
+    }
     return button;
 }
 
@@ -89,21 +92,23 @@ bool GameScene::init() {
     bg->setAnchorPoint(Vec2(0, 0));
     content->addChild(bg);
 
+    // A missing picture gives the plain placeholder face: the way out must stay.
     NinePatchSprite* homeImage = NinePatchSprite::create("minigames/trueorfalse/game/bt-home.png");
     BitmapLabel* homeText = BitmapLabel::create("", "fonts/korinna-46.fnt");
-    if (!homeImage || !homeText)
+    if (!homeText)
         return false;
     homeButton = Button::create(homeText, homeImage);
     if (!homeButton)
         return false;
+    homeButton->setStandInTitle("Home");
     homeButton->setAdjustBackgroundImage(false);
     homeButton->setAnchorPoint(Vec2(0, 1));
     homeButton->setPosition(0, 1024);
     content->addChild(homeButton, 5);
 
-    trueButton = makeImageButton("minigames/trueorfalse/game/bt-true.png");
-    falseButton = makeImageButton("minigames/trueorfalse/game/bt-false.png");
-    skipButton = makeImageButton("minigames/trueorfalse/game/skip.png");
+    trueButton = makeImageButton("minigames/trueorfalse/game/bt-true.png", "True");
+    falseButton = makeImageButton("minigames/trueorfalse/game/bt-false.png", "False");
+    skipButton = makeImageButton("minigames/trueorfalse/game/skip.png", "Skip");
     card = Sprite::create("minigames/trueorfalse/game/field.png");
     smiley = Sprite::create(kSmileWin);
     skipsLabel = makeLabel("0", 0, 0.7f, Color3B(255, 255, 255));

@@ -44,7 +44,7 @@ std::string spoiled(const std::string& bytes, uint32_t seed) {
 // The pictures of the buttons a player must press (their pressed and locked looks too), by
 // their path in the asset root.
 const std::regex kButtonPicture(
-    R"((^|.*/)(bt|btn|button)[^/]*\.png|(^|.*/)(close|play|home|link|minigame|corner|back|test)\.png)"
+    R"((^|.*/)(bt|btn|button)[^/]*\.png|(^|.*/)(close|play|home|link|minigame|back|test|restart)\.png)"
     R"(|menu/corner/.*|dialogs/(v|x)\.png|map/(yellow|gray|number)\.png)");
 
 struct Damage {
@@ -83,27 +83,39 @@ struct Screen {
 };
 
 // Where each screen opened by name puts its way out (its Home or Back button), in its design
-// points; the brain-training start screens all share one.
+// points; the brain-training start screens all share one. True or False without its facts is
+// over at once, and its game-over box, over the Home button, is left by its Menu button.
 struct WayOut {
     const char* name;
     const char* tap;
+    const char* thenTap = nullptr;
 };
 constexpr WayOut kWaysOut[] = {
-    {"4096", "60 1220"},       {"trueorfalse", "40 1240"},   {"jigsaw", "125 1250"},
-    {"tangram", "125 1250"},   {"sweep", "125 1250"},        {"movingboxes", "125 1250"},
-    {"matches", "125 1250"},   {"catchathief", "125 1250"},  {"icecubejump", "60 1220"},
-    {"quickmatch", "65 1215"}, {"stayintheline", "70 1210"},
+    {"4096", "60 1220"},          {"trueorfalse", "40 1240", "539 508"},
+    {"jigsaw", "125 1250"},       {"tangram", "125 1250"},
+    {"sweep", "125 1250"},        {"movingboxes", "125 1250"},
+    {"matches", "125 1250"},      {"catchathief", "125 1250"},
+    {"icecubejump", "60 1220"},   {"quickmatch", "65 1215"},
+    {"stayintheline", "70 1210"},
 };
 constexpr const char* kBrainTrainingBack = "110 1185";
 
 std::vector<Step> wayOutOf(const std::string& name) {
     const char* tap = name.rfind("brain", 0) == 0 ? kBrainTrainingBack : nullptr;
-    for (const WayOut& way : kWaysOut)
-        if (name == way.name)
+    const char* thenTap = nullptr;
+    for (const WayOut& way : kWaysOut) {
+        if (name == way.name) {
             tap = way.tap;
+            thenTap = way.thenTap;
+        }
+    }
     if (!tap)
         return {};
-    return {{std::string("wait 2\ntap ") + tap + "\nwait 2\n", "left", "MapScene", ""}};
+    // Both within the screen's 300 frames.
+    const std::string commands =
+        std::string("wait 2\ntap ") + tap +
+        (thenTap ? std::string("\nwait 1.2\ntap ") + thenTap + "\nwait 1\n" : "\nwait 2\n");
+    return {{commands, "left", "MapScene", ""}};
 }
 
 // The screen running at each frame, with the frame's mark ("-" for none), from the host's frame
@@ -215,7 +227,8 @@ protected:
                 listed = true;
             else if (listed && line.rfind("  ", 0) == 0) {
                 const std::string name = line.substr(2, line.find(' ', 2) - 2);
-                if (all || name == "4096" || name == "jigsaw")
+                if (all || name == "4096" || name == "jigsaw" || name == "trueorfalse" ||
+                    name == "brain1")
                     out.push_back({name, "--frames 300 --scene " + name, wayOutOf(name)});
             }
         }
@@ -297,6 +310,10 @@ TEST_F(DamagedAssets, EveryScreenPlaysOnWithoutAnyKindOfAsset) {
             std::lock_guard<std::mutex> lock(mutex);
             if (unopened)
                 notOpened[damages[job.damage].name()].push_back(screen.name);
+            // Only its buttons' pictures gone, a screen has all it needs to open.
+            if (unopened && damages[job.damage].buttonsOnly)
+                findings.push_back(damages[job.damage].name() + " on " + screen.name +
+                                   ": the screen does not open");
             if (tried) {
                 ++waysTried;
                 if (stuckHere.empty())
