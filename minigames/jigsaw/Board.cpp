@@ -95,25 +95,13 @@ void Board::clear() {
 }
 
 void Board::loadLevel(int levelNumber) {
-    level = levelNumber;
-    clear();
+    cutEdges();
+    buildPieces(levelNumber);
+}
+
+void Board::cutEdges() {
     columns = kColumns;
     rows = kRows;
-    pieceSize = 201;
-    tabSize = 67;
-    pieceScale = 1.0f / 1.34f;
-
-    char file[64];
-    std::snprintf(file, sizeof file, "levels/%d/background.jpg", level);
-    Sprite* source = Sprite::create(file);
-    if (!source) {
-        ENGINE_LOG_ERROR("jigsaw: no picture %s", file);
-        return;
-    }
-    source->setAnchorPoint(Vec2(0, 0));
-    source->setScaleX(static_cast<float>(columns * pieceSize) / 600.0f);
-    source->setScaleY(static_cast<float>(rows * pieceSize) / 1024.0f);
-
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             std::string code = "0000";
@@ -132,6 +120,39 @@ void Board::loadLevel(int levelNumber) {
             codes[static_cast<size_t>(c)][static_cast<size_t>(r)] = code;
         }
     }
+}
+
+std::vector<std::string> Board::pieceFiles() const {
+    std::vector<std::string> files;
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            for (char letter : {'p', 's', 'x'}) {
+                std::string file = getFile(getCode(c, r), letter);
+                if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end())
+                    files.push_back(std::move(file));
+            }
+        }
+    }
+    return files;
+}
+
+void Board::buildPieces(int levelNumber) {
+    level = levelNumber;
+    clear();
+    pieceSize = 201;
+    tabSize = 67;
+    pieceScale = 1.0f / 1.34f;
+
+    char file[64];
+    std::snprintf(file, sizeof file, "levels/%d/background.jpg", level);
+    Sprite* source = Sprite::create(file);
+    if (!source) {
+        ENGINE_LOG_ERROR("jigsaw: no picture %s", file);
+        return;
+    }
+    source->setAnchorPoint(Vec2(0, 0));
+    source->setScaleX(static_cast<float>(columns * pieceSize) / 600.0f);
+    source->setScaleY(static_cast<float>(rows * pieceSize) / 1024.0f);
 
     std::vector<Puzzle*> list;
     for (int c = 0; c < columns; ++c) {

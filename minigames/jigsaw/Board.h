@@ -27,7 +27,15 @@ public:
     static Board* create(GameScene* scene);
     bool init(GameScene* scene);
 
+    // Cuts new edges, then builds the pieces: cutEdges followed by buildPieces.
     void loadLevel(int level);
+    // Draws a new random edge code for every cell; the pieces already built stay as they are.
+    void cutEdges();
+    // The piece pictures the current edge codes need ('p', 's' and 'x' of each distinct code),
+    // each once.
+    std::vector<std::string> pieceFiles() const;
+    // Builds the pieces of `level`'s picture from the current edge codes and scatters them.
+    void buildPieces(int level);
     // "minigames/jigsaw/<letter>/<letter>-<N>.png" for the code's place N, empty for an unknown
     // code.
     static std::string getFile(const std::string& code, char letter);

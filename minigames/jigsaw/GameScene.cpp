@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -122,19 +124,21 @@ void GameScene::restartLevel() {
             loaderCallback(texture);
         release();
     };
+    // The cut is known before anything loads, so only the piece pictures it uses are decoded.
+    board->cutEdges();
+    const std::vector<std::string> pieceFiles = board->pieceFiles();
+    expectedLoads = 1 + static_cast<int>(pieceFiles.size());
     TextureCache* cache = TextureCache::getInstance();
     retain();
     cache->addImageAsync(levelPicture(), report);
-    for (const char* code : Board::edgeCodes) {
-        for (char letter : {'p', 's', 'x'}) {
-            retain();
-            cache->addImageAsync(Board::getFile(code, letter), report);
-        }
+    for (const std::string& file : pieceFiles) {
+        retain();
+        cache->addImageAsync(file, report);
     }
 }
 
 void GameScene::loaderCallback(Texture2D*) {
-    if (++loadedCount != kLoads)
+    if (++loadedCount != expectedLoads)
         return;
     Texture2D* picture = TextureCache::getInstance()->getTextureForKey(levelPicture());
     if (!picture) {
@@ -158,7 +162,12 @@ void GameScene::loaderCallback(Texture2D*) {
 }
 
 void GameScene::start() {
-    board->loadLevel(level);
+    board->buildPieces(level);
+    // Each piece has drawn its shape, shadow and relief into a texture of its own; the pictures
+    // it drew them from are not needed again.
+    TextureCache* cache = TextureCache::getInstance();
+    for (const std::string& file : board->pieceFiles())
+        cache->removeTextureForKey(file);
     loading = false;
     started = true;
 }

@@ -17,8 +17,6 @@ class Board;
 
 class GameScene : public BaseMiniGameScene {
 public:
-    static constexpr int kLoads = 1 + 3 * 64;
-
     static engine::Scene* scene();
     static GameScene* create();
     static std::string getName() { return "Jigsaw"; }
@@ -54,7 +52,8 @@ private:
     Board* board = nullptr;
     int level = 1;
     int loadedCount = 0;
-    int generation = 0;  // loads started for an earlier picture report to nobody
+    int expectedLoads = 0;  // the picture and the piece pictures of this cut
+    int generation = 0;     // loads started for an earlier picture report to nobody
     engine::BitmapLabel* loadingLabel = nullptr;
     engine::Sprite* preview = nullptr;
     Button* toggleButton = nullptr;

@@ -125,6 +125,11 @@ bool DesktopHost::setUpFolders() {
 }
 
 bool DesktopHost::setUp() {
+    // Pictures come and go by the megabyte (decoded pixels, the rasterizer's copies, render
+    // targets). glibc would raise its threshold for giving such blocks their own mapping after
+    // the first is freed, and then keep them in its heaps, where a few live blocks pin the pages
+    // of many freed ones until the next trim. A fixed threshold returns each one when it goes.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // The data folder first: a second copy of the game on it stops before it opens a window.
     if (!setUpFolders())
         return false;

@@ -88,6 +88,25 @@ TEST_F(JigsawTest, EdgeCodesHaveFlatBordersAndInterlockingInnerEdges) {
     EXPECT_EQ(Board::getFile("22", 'p'), "");
 }
 
+// Each piece keeps its own drawn texture: the pictures it was drawn from leave the cache once the
+// pieces are built (they would hold tens of megabytes for the whole game), the shown picture stays.
+TEST_F(JigsawTest, ThePiecePicturesLeaveTheCacheOnceThePiecesAreBuilt) {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (const char* code : Board::edgeCodes) {
+        for (char letter : {'p', 's', 'x'})
+            EXPECT_EQ(cache->getTextureForKey(Board::getFile(code, letter)), nullptr)
+                << Board::getFile(code, letter);
+    }
+    char file[64];
+    std::snprintf(file, sizeof file, "levels/%d/background.jpg", scene->getLevel());
+    ASSERT_NE(cache->getTextureForKey(file), nullptr);
+    EXPECT_EQ(scene->getPreview()->getTexture(), cache->getTextureForKey(file));
+    for (Puzzle* p : board->allPieces()) {
+        ASSERT_NE(p->getTexture(), nullptr);
+        EXPECT_GT(p->getTexture()->getPixelsWide(), 150);
+    }
+}
+
 TEST_F(JigsawTest, APieceSnapsWithinTheToleranceAndTheJointSoundsOnce) {
     EXPECT_TRUE(eq(0, 29.9f));
     EXPECT_FALSE(eq(0, 30.0f));
@@ -240,7 +259,7 @@ TEST_F(JigsawTest, PlayAgainStartsANewPictureInTheMiniGamesDesignSpace) {
     EXPECT_EQ(td->director()->getDesignResolutionSize().height, 1280);
 }
 
-// Leaving before the 193 pictures have come in: the loads still report, to a scene kept alive
+// Leaving before the pictures have come in: the loads still report, to a scene kept alive
 // for them, and nothing is built for a scene that is gone. Nor does a late report take out of
 // the cache what another scene now shows: the player may be back in a jigsaw of the same level.
 TEST_F(MiniGameTest, JigsawLeftWhileLoadingIsNotCalledAfterItIsGone) {
