@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using contentgen::SupportKind;
 constexpr int kLevel = 3;
 
 std::string readText(const fs::path& file) {
@@ -131,7 +133,7 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
     struct Fault {
         const char* name;
         std::function<void(const fs::path&)> plant;
-        const char* expected;  // part of the finding
+        std::string expected;  // part of the finding
         std::function<void(contentgen::LevelFacts&)> alter = nullptr;
     };
     // Moves item `index` of the table so that its top-left corner is at (x, y).
@@ -150,6 +152,23 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
             onEdge = i;
         }
     }
+    // An item resting on a floor band.
+    size_t onFloor = 0;
+    for (size_t i = 0; i < built_->facts.resting.size(); ++i) {
+        const int support = built_->facts.resting[i].support;
+        if (support >= 0 &&
+            built_->facts.supports[static_cast<size_t>(support)].kind == SupportKind::Floor) {
+            onFloor = i;
+        }
+    }
+    // Renames item `index` in the texts file.
+    auto rename = [&](const fs::path& root, size_t index, const std::string& name) {
+        auto texts = lines(readText(root / ("texts/" + n + ".txt")));
+        texts[index] = std::to_string(index + 1) + " " + name;
+        writeText(root / ("texts/" + n + ".txt"), join(texts));
+    };
+    const std::string onEdgeTag = " (#" + std::to_string(onEdge + 1) + ")";
+    const std::string onFloorTag = " (#" + std::to_string(onFloor + 1) + ")";
     const Fault faults[] = {
         {"stacked",
          [&](const fs::path& root) {
@@ -284,6 +303,31 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
          [](contentgen::LevelFacts& facts) { facts.resting[4].suits = 0; }},
         {"no-support", [](const fs::path&) {}, "rests on no support (#8)",
          [](contentgen::LevelFacts& facts) { facts.resting[7].support = -1; }},
+        // The attic is a home, not a savannah.
+        {"does-not-belong", [&](const fs::path& root) { rename(root, 5, "Lion"); },
+         "does not belong in the scene (#6)"},
+        // A chair belongs in the attic, but stands on the floor, never on a shelf or a hook.
+        {"too-big-for-its-support", [&](const fs::path& root) { rename(root, onEdge, "Chair"); },
+         "too big in life for a support of its kind" + onEdgeTag},
+        // An elephant at the size of a cup reads as a toy unless it is far off.
+        {"huge-near-by", [&](const fs::path& root) { rename(root, onFloor, "Elephant"); },
+         "huge in life and not far off" + onFloorTag,
+         [&](contentgen::LevelFacts& facts) {
+             facts.supports[static_cast<size_t>(facts.resting[onFloor].support)].kind =
+                 SupportKind::Ground;
+             facts.resting[onFloor].suits |= contentgen::supportBit(SupportKind::Ground);
+         }},
+        {"heaped",
+         [&](const fs::path& root) {
+             // Six objects' centres within a circle 100 pixels across, in the middle.
+             for (size_t i = 0; i < 6; ++i) {
+                 const auto& item = built_->items[i];
+                 const double a = static_cast<double>(i) * M_PI / 3;
+                 move(root, i, static_cast<int>(300 + 45 * std::cos(a) - item.w / 2.0),
+                      static_cast<int>(450 + 45 * std::sin(a) - item.h / 2.0));
+             }
+         },
+         "object centres within one circle 120 pixels across"},
         {"under-the-clock", [&](const fs::path& root) { move(root, 0, 270, 4); },
          "under the clock (#1)"},
         {"under-the-spider", [&](const fs::path& root) { move(root, 2, 4, 20); },

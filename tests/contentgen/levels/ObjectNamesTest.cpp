@@ -1,6 +1,7 @@
 // The reviewed object table as the levels use it: names a child reads (never the character's raw
 // name), every entry drawable, allowed and inside its text slot, and the picker's rules over all
-// thirty levels of a seed: one per kind and noun, supports the scene offers, decoys apart.
+// thirty levels of a seed: one per kind and noun, objects that belong in the scene and have a
+// support there for their size, decoys apart.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -107,14 +108,16 @@ TEST_F(ObjectNamesTest, ThirtyLevelsGetFullDistinctPicksWithLittleRepetition) {
     for (int level = 1; level <= 30; ++level) {
         SCOPED_TRACE(level);
         const contentgen::LevelPicks& p = picks(level);
-        ASSERT_EQ(p.items.size(), 58u) << "fifty objects and eight spares";
+        ASSERT_GE(p.items.size(), 50u) << "fifty objects, and spares where the scene allows";
+        EXPECT_LE(p.items.size(), static_cast<size_t>(contentgen::kPickedPerLevel));
         std::map<std::string, std::string> kinds, nouns;
         for (const contentgen::PickedEmoji& item : p.items) {
             const ObjectName* entry = contentgen::findObjectName(item.codepoint);
             ASSERT_NE(entry, nullptr);
             EXPECT_EQ(item.description, entry->name);
             EXPECT_EQ(item.supports, entry->supports);
-            EXPECT_NE(item.supports & contentgen::kEverydaySupports, 0u);
+            EXPECT_TRUE(contentgen::ItemPicker::fits(*entry, contentgen::themeForLevel(level)))
+                << item.description;
             EXPECT_TRUE(kinds.emplace(std::string(entry->kind), item.description).second)
                 << item.description << " and " << kinds[std::string(entry->kind)];
             for (const std::string& noun : contentgen::nounsOf(item.description)) {
@@ -135,35 +138,63 @@ TEST_F(ObjectNamesTest, ThirtyLevelsGetFullDistinctPicksWithLittleRepetition) {
         }
     }
     int most = 0;
+    uint32_t mostUsed = 0;
     for (const auto& [codepoint, count] : levelsUsing) {
-        most = std::max(most, count);
+        if (count > most) {
+            most = count, mostUsed = codepoint;
+        }
     }
-    // 1500 objects shown from some 470 that suit the levels: each comes back in a few levels,
-    // and none in a fifth of them.
-    EXPECT_LE(most, 6);
+    // 1500 objects shown from some 370 that belong in the levels' scenes: each comes back in a
+    // few levels, and none in a quarter of them (an anchor may be in every scene by the sea).
+    EXPECT_LE(most, 7) << contentgen::findObjectName(mostUsed)->name;
 }
 
-TEST_F(ObjectNamesTest, AnObjectIsPickedOnlyWhereTheSceneOffersASupportThatSuitsIt) {
+TEST_F(ObjectNamesTest, AnObjectIsPickedOnlyWhereItBelongsAndHasASupportForItsSize) {
+    using contentgen::Setting;
+    using contentgen::settingBit;
+    using contentgen::SizeClass;
+    const contentgen::SupportMask ground = supportBit(SupportKind::Ground);
     struct Case {
         const char* scene;
-        contentgen::SupportMask offered;
+        contentgen::SettingMask settings;
+        contentgen::SupportMask offered, distant;
     };
     const Case cases[] = {
-        {"open sky", supportBit(SupportKind::Sky)},
-        {"a pond", supportBit(SupportKind::Water)},
-        {"a wall of hooks", supportBit(SupportKind::Hook) | supportBit(SupportKind::Wall)},
+        // Farm animals on the near ground, nothing huge, no lion.
+        {"a farmyard", settingBit(Setting::Farm), ground | supportBit(SupportKind::Sky), 0},
+        // Nothing large on shelves and tables.
+        {"a study", settingBit(Setting::Study),
+         supportBit(SupportKind::Shelf) | supportBit(SupportKind::Table), 0},
+        // Far shores take what is huge.
+        {"a harbour", settingBit(Setting::Sea), ground | supportBit(SupportKind::Water),
+         ground | supportBit(SupportKind::Water)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
+        contentgen::LevelTheme theme;
+        theme.settings = c.settings;
+        theme.offers = c.offered;
+        theme.distant = c.distant;
         contentgen::Rng rng(3);
-        const contentgen::LevelPicks p =
-            picker_->pick(contentgen::themeForLevel(8), rng, 12, 6, nullptr, c.offered);
-        EXPECT_EQ(p.items.size(), 12u);
+        const contentgen::LevelPicks p = picker_->pick(theme, rng, 20, 10);
+        EXPECT_EQ(p.items.size(), 20u);
+        int own = 0;
         for (const auto* list : {&p.items, &p.decoys}) {
             for (const contentgen::PickedEmoji& e : *list) {
-                EXPECT_NE(e.supports & c.offered, 0u) << e.description;
+                SCOPED_TRACE(e.description);
+                EXPECT_TRUE(contentgen::belongsIn(e.settings, c.settings));
+                own += list == &p.items && (e.settings & c.settings) != 0;
+                const contentgen::SupportMask usable =
+                    contentgen::supportsForSize(e.supports, e.size);
+                const contentgen::SupportMask room =
+                    e.size == SizeClass::Huge
+                        ? (c.distant | (c.offered & supportBit(SupportKind::Sky)))
+                        : c.offered;
+                EXPECT_NE(usable & room, 0u);
             }
         }
+        // What the place is about, with only a few everyday things among the objects.
+        EXPECT_GE(own, 20 - contentgen::kMostEverydayPicks);
     }
 }
 

@@ -21,6 +21,11 @@ constexpr double kPanelMargin = 0.05;
 constexpr double kTurns[] = {0, -12, 12};
 constexpr double kSizes[] = {65, 58, 52, 46, 40};
 
+PickedEmoji pickedOf(const ItemPicker::Candidate& c) {
+    return {c.emoji->codepoint, std::string(c.name->name), c.emoji->subgroup,
+            c.name->supports,   c.name->settings,          c.name->size};
+}
+
 }  // namespace
 
 ItemPicker::ItemPicker(EmojiFont& font, const EmojiCatalogue& catalogue) : font_(font) {
@@ -114,15 +119,26 @@ double ItemPicker::panelLikeness(uint32_t a, uint32_t b) {
     return likeness(shapes(a), shapes(b));
 }
 
-const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level, const OfferedSupports& offered) {
+bool ItemPicker::fits(const ObjectName& name, const LevelTheme& theme) {
+    if (!belongsIn(name.settings, theme.settings)) {
+        return false;
+    }
+    const SupportMask sized = supportsForSize(name.supports, name.size);
+    const SupportMask sky = supportBit(SupportKind::Sky);
+    // What flies is far off in the open sky; anything else huge only on a distant support.
+    const SupportMask room =
+        name.size == SizeClass::Huge ? (theme.distant | (theme.offers & sky)) : theme.offers;
+    return (sized & room) != 0;
+}
+
+const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level) {
     std::lock_guard<std::mutex> lock(picksMutex_);
     if (!picksMade_ || picksSeed_ != seed) {
         picks_.clear();
         std::map<uint32_t, int> usage;
         for (int n = 1; n <= 30; ++n) {
             Rng rng = Rng(seed, Rng::hash("level/" + std::to_string(n))).fork("pick");
-            const SupportMask mask = offered ? offered(n) : kEverydaySupports;
-            picks_.push_back(pick(themeForLevel(n), rng, 58, 40, &usage, mask));
+            picks_.push_back(pick(themeForLevel(n), rng, kPickedPerLevel, 40, &usage));
             for (size_t i = 0; i < picks_.back().items.size() && i < 50; ++i) {
                 ++usage[picks_.back().items[i].codepoint];
             }
@@ -134,15 +150,14 @@ const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level, const OfferedSu
 }
 
 LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, int decoyCount,
-                            const std::map<uint32_t, int>* usage, SupportMask offered) {
+                            const std::map<uint32_t, int>* usage) {
+    // What the place is about first; the everyday things found anywhere fill in.
     std::vector<const Candidate*> preferred, general;
     for (const Candidate& c : eligible_) {
-        if ((c.name->supports & offered) == 0) {
-            continue;  // nowhere in this scene to put it
+        if (!fits(*c.name, theme)) {
+            continue;
         }
-        bool pref = std::find(theme.preferred.begin(), theme.preferred.end(), c.emoji->subgroup) !=
-                    theme.preferred.end();
-        (pref ? preferred : general).push_back(&c);
+        ((c.name->settings & theme.settings) ? preferred : general).push_back(&c);
     }
     auto shuffle = [&rng](std::vector<const Candidate*>& v) {
         for (size_t i = v.size(); i > 1; --i) {
@@ -151,14 +166,14 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
     };
     shuffle(preferred);
     shuffle(general);
+    auto timesUsed = [usage](const Candidate* c) {
+        auto it = usage->find(c->emoji->codepoint);
+        return it == usage->end() ? 0 : it->second;
+    };
+    auto fresher = [&timesUsed](const Candidate* a, const Candidate* b) {
+        return timesUsed(a) < timesUsed(b);
+    };
     if (usage) {
-        auto used = [usage](const Candidate* c) {
-            auto it = usage->find(c->emoji->codepoint);
-            return it == usage->end() ? 0 : it->second;
-        };
-        auto fresher = [&used](const Candidate* a, const Candidate* b) {
-            return used(a) < used(b);
-        };
         std::stable_sort(preferred.begin(), preferred.end(), fresher);
         std::stable_sort(general.begin(), general.end(), fresher);
     }
@@ -195,29 +210,33 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
         kinds.insert(c->name->kind);
         nouns.insert(c->nouns.begin(), c->nouns.end());
         used.insert(c->emoji->codepoint);
-        picks.items.push_back({c->emoji->codepoint, std::string(c->name->name), c->emoji->subgroup,
-                               c->name->supports});
+        picks.items.push_back(pickedOf(*c));
         return true;
     };
-    // About 60% from the theme's families, the rest from everywhere.
-    const int fromTheme = itemCount * 3 / 5;
-    for (const Candidate* c : preferred) {
-        if (static_cast<int>(picks.items.size()) >= fromTheme) {
-            break;
-        }
-        tryItem(c);
+    // The least used first, whatever their setting; the everyday things only up to their share
+    // and nothing already in a fifth of the levels, unless the place runs out of its own.
+    std::vector<const Candidate*> all = preferred;
+    all.insert(all.end(), general.begin(), general.end());
+    shuffle(all);
+    if (usage) {
+        std::stable_sort(all.begin(), all.end(), fresher);
     }
-    std::vector<const Candidate*> rest = general;
-    rest.insert(rest.end(), preferred.begin(), preferred.end());
-    for (const Candidate* c : rest) {
-        if (static_cast<int>(picks.items.size()) >= itemCount) {
-            break;
+    int everyday = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Candidate* c : all) {
+            if (static_cast<int>(picks.items.size()) >= itemCount) {
+                break;
+            }
+            const bool anywhere = (c->name->settings & theme.settings) == 0;
+            if (pass == 0 && ((anywhere && everyday >= kMostEverydayPicks) ||
+                              (usage && timesUsed(c) >= kMostLevelsPerObject))) {
+                continue;
+            }
+            everyday += tryItem(c) && anywhere;
         }
-        tryItem(c);
     }
     // Decoys: clutter painted into the background, of no item's kind or noun (a painted car
-    // beside the taxi asked for would make a right-looking tap wrong). Theme objects first so
-    // the clutter belongs to the place.
+    // beside the taxi asked for would make a right-looking tap wrong), from the same places.
     std::map<std::string, int> decoyKinds;
     for (const std::vector<const Candidate*>* pool : {&preferred, &general}) {
         for (const Candidate* c : *pool) {
@@ -231,8 +250,7 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
             }
             ++decoyKinds[c->emoji->subgroup];
             used.insert(c->emoji->codepoint);
-            picks.decoys.push_back({c->emoji->codepoint, std::string(c->name->name),
-                                    c->emoji->subgroup, c->name->supports});
+            picks.decoys.push_back(pickedOf(*c));
         }
     }
     return picks;

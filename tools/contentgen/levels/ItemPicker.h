@@ -1,11 +1,10 @@
 // Chooses a level's 50 hidden objects and its decoys from the reviewed object table: objects
-// with a support in the level's scene, no two of one kind or sharing a noun, no two pictures
-// alike (stretched to one box, or at the panel's size), every name inside its text slot, and
-// decoys that share no kind or noun with an item.
+// that belong in the level's scene and have a support there that suits their size, no two of one
+// kind or sharing a noun, no two pictures alike (stretched to one box, or at the panel's size),
+// every name inside its text slot, and decoys that share no kind or noun with an item.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,15 +19,13 @@
 
 namespace contentgen {
 
-// Every support kind but the sky and the water: what a scene offers when its caller says no more.
-inline constexpr SupportMask kEverydaySupports = static_cast<SupportMask>(
-    ~(supportBit(SupportKind::Sky) | supportBit(SupportKind::Water)) & 0x3FFu);
-
 struct PickedEmoji {
     uint32_t codepoint = 0;
     std::string description;  // the reviewed name: "Frying pan"
     std::string subgroup;
     SupportMask supports = 0;  // the support kinds that suit it
+    SettingMask settings = 0;  // where it belongs
+    SizeClass size = SizeClass::Small;
 };
 
 struct LevelPicks {
@@ -36,24 +33,31 @@ struct LevelPicks {
     std::vector<PickedEmoji> decoys;  // painted into the background
 };
 
+// At most this many of a level's picks are everyday things that belong anywhere, so that what
+// is hidden is mostly what the place is about.
+inline constexpr int kMostEverydayPicks = 2;
+// An object already hidden in this many levels is picked again only when a level runs short.
+inline constexpr int kMostLevelsPerObject = 6;
+// A level's 50 objects and the spares for those that find no room in its scene.
+inline constexpr int kPickedPerLevel = 66;
+
 class ItemPicker {
 public:
-    // The support kinds a level's scene offers, by level number.
-    using OfferedSupports = std::function<SupportMask(int level)>;
-
     ItemPicker(EmojiFont& font, const EmojiCatalogue& catalogue);
 
-    // One level's objects, each with a support among `offered`. Objects already used `usage`
-    // times elsewhere come last, so levels share as few objects as their themes allow.
+    // One level's objects: each belongs in one of the theme's settings (or anywhere) and has a
+    // support among those the theme offers that suits its size (a huge one only far off or in
+    // the sky). Objects already used `usage` times elsewhere come last, so levels share as few
+    // objects as their settings allow.
     LevelPicks pick(const LevelTheme& theme, Rng& rng, int itemCount = 50, int decoyCount = 60,
-                    const std::map<uint32_t, int>* usage = nullptr,
-                    SupportMask offered = kEverydaySupports);
+                    const std::map<uint32_t, int>* usage = nullptr);
+    // Whether an entry may be hidden in the theme's scene at all.
+    static bool fits(const ObjectName& name, const LevelTheme& theme);
 
-    // The picks of level 1..30 for the run's seed, made once in level order (thread-safe), so
-    // a level's objects depend on the seed only, whichever levels a run makes. Holds 58
-    // candidates: spares for objects that find no room. `offered` gives each level's supports
-    // (every level gets kEverydaySupports without it); the first call's answer is kept.
-    const LevelPicks& picksFor(uint32_t seed, int level, const OfferedSupports& offered = {});
+    // The picks of level 1..30 for the run's seed and the scene table, made once in level order
+    // (thread-safe), so a level's objects depend on the seed only, whichever levels a run makes.
+    // Holds kPickedPerLevel candidates: spares for objects that find no room.
+    const LevelPicks& picksFor(uint32_t seed, int level);
 
     // The emoji usable as objects at all: in the reviewed table, drawn by the font, allowed in a
     // family game and named within the text slot.

@@ -54,8 +54,7 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     const std::string n = std::to_string(level);
     Rng rng = ctx.rng("level/" + n);
     // Holds a few spares for objects that find no room.
-    const LevelPicks& picks =
-        picker.picksFor(ctx.seed(), level, [](int n) { return sceneForLevel(n).offers; });
+    const LevelPicks& picks = picker.picksFor(ctx.seed(), level);
 
     PaintedScene scene;
     scene.level = level;
@@ -79,6 +78,7 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     std::string table, texts;
     out.facts.decoyNames = out.decoyNames;
     out.facts.supports = scene.supports;
+    out.facts.settings = entry.settings;
     for (size_t i = 0; i < placed.size(); ++i) {
         const PlacedObject& p = placed[i];
         const int id = static_cast<int>(i) + 1;

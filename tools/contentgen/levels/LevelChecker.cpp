@@ -112,11 +112,13 @@ void checkTextsFormat(const std::string& texts, std::vector<std::string>* findin
 
 namespace {
 
-// Spread over the grid, the interface and the supports, on each item's visible box.
-void checkPlacement(const std::vector<Item>& items, const LevelFacts& facts,
-                    const FairnessLimits& limits, LevelReport& report) {
+// Spread over the grid and in knots, the interface, where each item belongs and what it rests
+// on, on each item's visible box.
+void checkPlacement(const std::vector<Item>& items, const std::vector<std::string>& descriptions,
+                    const LevelFacts& facts, const FairnessLimits& limits, LevelReport& report) {
     int cells[kSpreadCols * kSpreadRows] = {0};
     int onSupport = 0;
+    std::vector<Pt> centres;
     for (const Item& item : items) {
         if (!item.image.valid() || item.visibleCount == 0) {
             continue;
@@ -131,6 +133,14 @@ void checkPlacement(const std::vector<Item>& items, const LevelFacts& facts,
         const int row =
             std::clamp(static_cast<int>(cy / (kPlayableBottom / kSpreadRows)), 0, kSpreadRows - 1);
         ++cells[row * kSpreadCols + col];
+        centres.push_back({cx, cy});
+        const ObjectName* entry =
+            r.id >= 1 && r.id <= static_cast<int>(descriptions.size())
+                ? findObjectNameByName(descriptions[static_cast<size_t>(r.id - 1)])
+                : nullptr;
+        if (facts.settings != 0 && (!entry || !belongsIn(entry->settings, facts.settings))) {
+            report.findings.push_back("does not belong in the scene" + tag);
+        }
         // The share of the item's visible pixels inside a rectangle of the picture.
         auto shareIn = [&](double x0, double y0, double x1, double y1) {
             int under = 0;
@@ -175,8 +185,13 @@ void checkPlacement(const std::vector<Item>& items, const LevelFacts& facts,
             continue;
         }
         const Support& s = facts.supports[static_cast<size_t>(rest->support)];
+        const SizeClass size = entry ? entry->size : SizeClass::Small;
         if (!suits(rest->suits, s.kind)) {
             report.findings.push_back("rests on a kind of support that does not suit it" + tag);
+        } else if (!suits(supportsForSize(supportBit(s.kind), size), s.kind)) {
+            report.findings.push_back("too big in life for a support of its kind" + tag);
+        } else if (size == SizeClass::Huge && !s.distant && s.kind != SupportKind::Sky) {
+            report.findings.push_back("huge in life and not far off" + tag);
         } else if (!s.holds(left, top, right, bottom)) {
             report.findings.push_back(
                 format("floats: no support under it at (%.0f, %.0f)", cx, bottom) + tag);
@@ -186,6 +201,13 @@ void checkPlacement(const std::vector<Item>& items, const LevelFacts& facts,
     }
     if (!facts.supports.empty()) {
         report.onSupport = onSupport;
+    }
+    report.largestCluster = largestCluster(centres);
+    if (report.largestCluster > limits.maxCluster) {
+        report.findings.push_back(
+            format("%.0f object centres within one circle %.0f pixels across (the rule: at most "
+                   "%.0f)",
+                   report.largestCluster, kClusterDiameter, limits.maxCluster));
     }
     report.cellMin = *std::min_element(std::begin(cells), std::end(cells));
     report.cellMax = *std::max_element(std::begin(cells), std::end(cells));
@@ -237,6 +259,7 @@ LevelReport checkLevel(const std::filesystem::path& root, int level, const Level
     } else {
         checkTextsFormat(texts, &findings, &descriptions);
     }
+    report.names = descriptions;
     std::set<std::string> seen;
     for (const std::string& d : descriptions) {
         std::string lower;
@@ -356,7 +379,7 @@ LevelReport checkLevel(const std::filesystem::path& root, int level, const Level
     if (report.smallestSide > 1e8) {
         report.smallestSide = 0;
     }
-    checkPlacement(items, facts, limits, report);
+    checkPlacement(items, descriptions, facts, limits, report);
 
     // Pairs: overlap of visible pixels and silhouettes.
     std::vector<std::vector<uint8_t>> silhouettes(items.size());

@@ -2,8 +2,9 @@
 // the description file, the picture sizes, and the fairness rules (items large enough, layer-0
 // items mostly uncovered by the foreground, items not stacked on each other, no two items with
 // the same description or near-identical silhouettes), the scene rules (objects spread over
-// the picture, each on a support that suits it, none under the interface or the level's
-// animation, no large flat area); the word rules judge names and decoys.
+// the picture and never bunched into a heap, each on a support that suits it and its size, each
+// belonging in the scene, none under the interface or the level's animation, no large flat
+// area); the word rules judge names and decoys.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/ClusterMeasure.h"
+#include "levels/ObjectNames.h"
 #include "levels/PaintedScene.h"
 #include "levels/WordRules.h"
 
@@ -28,13 +31,15 @@ struct LevelReport {
     int layer0 = 0, layer1 = 0;
     int partlyHidden = 0;  // layer-0 items with some of their pixels behind the foreground
     int decoys = 0;
-    WordFigures words;             // the names and the panel-size pictures
-    int cellMin = 0, cellMax = 0;  // object centres per cell of the 2 x 3 spread grid
-    int onSupport = -1;            // objects resting on a support that suits them (-1: unknown)
-    double worstInterface = 0;     // largest share of an object under the interface
-    double flat = 0;               // share of the picture that is flat and empty
-    double similarity = 0;         // likeness to the most alike other level's scene
-    int similarTo = 0;             // that level
+    WordFigures words;               // the names and the panel-size pictures
+    int cellMin = 0, cellMax = 0;    // object centres per cell of the 2 x 3 spread grid
+    int largestCluster = 0;          // most object centres in one circle (ClusterMeasure.h)
+    int onSupport = -1;              // objects resting on a support that suits them (-1: unknown)
+    double worstInterface = 0;       // largest share of an object under the interface
+    double flat = 0;                 // share of the picture that is flat and empty
+    double similarity = 0;           // likeness to the most alike other level's scene
+    int similarTo = 0;               // that level
+    std::vector<std::string> names;  // the items' descriptions, in id order
     std::vector<std::string> findings;  // empty when every rule holds
 };
 
@@ -46,6 +51,7 @@ struct FairnessLimits {
     WordLimits words;
     double maxInterface = 0.10;
     int minPerCell = 2, maxPerCell = 15;
+    int maxCluster = kMaxCluster;
     double maxFlat = 0.15;
     double maxSimilarity = 0.75;
 };
@@ -63,6 +69,9 @@ struct LevelFacts {
         SupportMask suits = 0;
     };
     std::vector<Resting> resting;
+    // The scene's settings: every item must belong in one of them (or anywhere), by its entry in
+    // the object table. 0: not checked.
+    SettingMask settings = 0;
 };
 
 // Pixels with at least this alpha count as visible parts of an item or as covering foreground.

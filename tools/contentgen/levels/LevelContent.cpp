@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "common/EmojiCatalogue.h"
@@ -13,6 +14,7 @@
 #include "common/Parallel.h"
 #include "levels/ItemPicker.h"
 #include "levels/LevelBuilder.h"
+#include "levels/SceneTable.h"
 
 namespace contentgen {
 
@@ -153,16 +155,73 @@ std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
     return reports;
 }
 
+void printBelongingSummary(const std::vector<LevelReport>& reports) {
+    std::printf(
+        "Belonging summary (every object belongs in one of its scene's settings or anywhere; at "
+        "most %d of the anywhere kind)\n",
+        kMostEverydayPicks);
+    std::printf("level  objects per setting of the scene\n");
+    std::map<std::string, int> levelsUsing;
+    for (const LevelReport& r : reports) {
+        const SettingMask scene = sceneForLevel(r.level).settings;
+        std::map<std::string_view, int> per;
+        for (const std::string& name : r.names) {
+            ++levelsUsing[name];
+            const ObjectName* entry = findObjectNameByName(name);
+            if (!entry) {
+                ++per["unknown"];
+                continue;
+            }
+            bool any = false;
+            for (int bit = 0; bit < 32; ++bit) {
+                const auto s = static_cast<Setting>(1u << bit);
+                if ((entry->settings & scene & settingBit(s)) != 0) {
+                    ++per[settingName(s)];
+                    any = true;
+                }
+            }
+            if (!any) {
+                ++per["anywhere only"];
+            }
+        }
+        std::string line;
+        for (const auto& [setting, count] : per) {
+            line += (line.empty() ? "" : ", ") + std::string(setting) + " " + std::to_string(count);
+        }
+        std::printf("%5d  %s\n", r.level, line.c_str());
+    }
+    int most = 0;
+    std::string mostName;
+    std::map<int, int> histogram;
+    for (const auto& [name, count] : levelsUsing) {
+        ++histogram[count];
+        if (count > most) {
+            most = count;
+            mostName = name;
+        }
+    }
+    std::string spread;
+    for (const auto& [levels, objects] : histogram) {
+        spread += (spread.empty() ? "" : ", ") + std::to_string(objects) + " in " +
+                  std::to_string(levels);
+    }
+    std::printf("%zu different objects; used in how many levels: %s; most: '%s' in %d\n\n",
+                levelsUsing.size(), spread.c_str(), mostName.c_str(), most);
+    std::fflush(stdout);
+}
+
 int printFairnessSummary(const std::vector<LevelReport>& reports) {
     std::printf(
         "\nLevel summary (rules: shortest visible side >= 36 px, least visible share >= 70%%, "
         "overlap <= 10%%, silhouettes <= 85%%,\n"
         "  2 to 15 objects per cell of a 2 x 3 grid, every object on a support that suits it, "
         "<= 10%% of an object under the interface or the animation,\n"
-        "  <= 15%% of the picture flat, scenes alike <= 75%%)\n");
-    std::printf("%5s  %-28s %-30s %5s %7s %7s %5s %6s %6s %6s %7s %6s %7s %6s", "level", "scene",
-                "ambient effect", "cells", "support", "visible", "side", "under", "flat", "alike",
-                "layer01", "tucked", "overlap", "decoys");
+        "  <= 15%% of the picture flat, scenes alike <= 75%%, at most %d object centres (knot) in "
+        "a circle %.0f px across)\n",
+        kMaxCluster, kClusterDiameter);
+    std::printf("%5s  %-28s %-30s %5s %4s %7s %7s %5s %6s %6s %6s %7s %6s %7s %6s", "level",
+                "scene", "ambient effect", "cells", "knot", "support", "visible", "side", "under",
+                "flat", "alike", "layer01", "tucked", "overlap", "decoys");
     std::printf(" findings\n");
     int total = 0;
     for (const LevelReport& r : reports) {
@@ -170,12 +229,12 @@ int printFairnessSummary(const std::vector<LevelReport>& reports) {
         const std::string support =
             r.onSupport < 0 ? "-" : std::to_string(r.onSupport) + "/" + std::to_string(r.items);
         std::printf(
-            "%5d  %-28.28s %-30.30s %2d-%-2d %7s %6.0f%% %3.0fpx %5.1f%% %5.1f%% %3.0f%%/%-2d "
+            "%5d  %-28.28s %-30.30s %2d-%-2d %4d %7s %6.0f%% %3.0fpx %5.1f%% %5.1f%% %3.0f%%/%-2d "
             "%7s %6d %6.1f%% %6d",
-            r.level, r.scene.c_str(), r.effect.c_str(), r.cellMin, r.cellMax, support.c_str(),
-            r.leastVisible * 100, r.smallestSide, r.worstInterface * 100, r.flat * 100,
-            r.similarity * 100, r.similarTo, layers.c_str(), r.partlyHidden, r.largestOverlap * 100,
-            r.decoys);
+            r.level, r.scene.c_str(), r.effect.c_str(), r.cellMin, r.cellMax, r.largestCluster,
+            support.c_str(), r.leastVisible * 100, r.smallestSide, r.worstInterface * 100,
+            r.flat * 100, r.similarity * 100, r.similarTo, layers.c_str(), r.partlyHidden,
+            r.largestOverlap * 100, r.decoys);
         std::printf(" %8zu\n", r.findings.size());
         for (const std::string& f : r.findings) {
             std::printf("       level %d: %s\n", r.level, f.c_str());
@@ -184,6 +243,7 @@ int printFairnessSummary(const std::vector<LevelReport>& reports) {
     }
     std::printf("%zu levels, %d findings\n\n", reports.size(), total);
     printWordSummary(reports);
+    printBelongingSummary(reports);
     std::fflush(stdout);
     return total;
 }

@@ -19,5 +19,8 @@ std::vector<LevelReport> generateLevels(Context& ctx, EmojiFont& font,
 
 // The fairness table of a run, one line per level and one per finding; returns the findings.
 int printFairnessSummary(const std::vector<LevelReport>& reports);
+// Where the objects belong: per level the count of objects of each of its scene's settings, and
+// over all levels how often each object comes back.
+void printBelongingSummary(const std::vector<LevelReport>& reports);
 
 }  // namespace contentgen

@@ -10,8 +10,9 @@ LevelTheme themeForLevel(int level) {
     LevelTheme t;
     t.level = level;
     t.title = scene.name;
-    t.preferred = scene.families;
+    t.settings = scene.settings;
     t.offers = scene.offers;
+    t.distant = scene.distant;
     return t;
 }
 

@@ -1,10 +1,10 @@
-// What the object picker needs to know of a level's scene: its name, the emoji families that
-// belong there and the kinds of support it offers (from the scene table).
+// What the object picker needs to know of a level's scene: its name, the settings it is (which
+// say what belongs there) and the kinds of support it offers, near and far (from the scene table).
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "levels/ObjectNames.h"
 #include "levels/SupportKind.h"
 
 namespace contentgen {
@@ -12,10 +12,12 @@ namespace contentgen {
 struct LevelTheme {
     int level = 0;
     std::string title;
-    // Emoji subgroups the hidden objects are drawn from first.
-    std::vector<std::string> preferred;
+    // The scene's settings: its objects are those that belong in one of them, or anywhere.
+    SettingMask settings = 0;
     // The kinds of support the level's scene offers: an object that suits none is not picked.
     SupportMask offers = 0;
+    // The kinds it also offers far off, where a huge object may be hidden small.
+    SupportMask distant = 0;
 };
 
 LevelTheme themeForLevel(int level);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/ClusterMeasure.h"
 #include "levels/InterfaceLayout.h"
 #include "levels/LevelChecker.h"
 #include "levels/paint/Shade.h"
@@ -22,6 +23,25 @@ constexpr SupportMask kStanding = supportBit(SupportKind::Shelf) | supportBit(Su
 
 constexpr SupportMask kTabletops =
     supportBit(SupportKind::Shelf) | supportBit(SupportKind::Table) | supportBit(SupportKind::Sill);
+
+// How much larger or smaller than its support's size an object is drawn, by its size in life:
+// enough to tell a thimble from a bucket, not so much that anything falls below the fairness
+// floor or crowds its neighbours.
+double sizeFactor(SizeClass size) {
+    switch (size) {
+        case SizeClass::Tiny:
+            return 0.86;
+        case SizeClass::Small:
+            return 0.96;
+        case SizeClass::Middling:
+            return 1.06;
+        case SizeClass::Large:
+            return 1.1;
+        case SizeClass::Huge:
+            return 0.92;
+    }
+    return 1;
+}
 
 double leanFor(SupportKind kind, Rng& rng) {
     switch (anchorOf(kind)) {
@@ -99,7 +119,27 @@ double interfaceShare(const Canvas& image, int ox, int oy, int visible) {
 
 SupportMask objectSupports(const PickedEmoji& pick) {
     // An object outside the reviewed table (only tests make one) stands.
-    return pick.supports != 0 ? pick.supports : kStanding;
+    return supportsForSize(pick.supports != 0 ? pick.supports : kStanding, pick.size);
+}
+
+bool supportTakes(const Support& s, const PickedEmoji& pick) {
+    if (!suits(objectSupports(pick), s.kind) || s.weight <= 0 || s.line.size() < 2) {
+        return false;
+    }
+    // Something huge shows at a findable size only when it is far off.
+    return pick.size != SizeClass::Huge || s.distant || s.kind == SupportKind::Sky;
+}
+
+int supportCapacity(const Support& s) {
+    if (s.capacity > 0) {
+        return s.capacity;
+    }
+    // A hand's width or so apart along a shelf; a floor or ground band is rows of that seen in
+    // depth (the cluster rule keeps them from bunching).
+    const double length = s.x1() - s.x0();
+    const double rows = std::max(1.0, s.depth / (1.5 * std::max(1.0, s.sizeNear)));
+    return s.depth > 0 ? std::max(2, static_cast<int>(std::lround(length / 85 * rows)))
+                       : std::max(1, static_cast<int>(std::lround(length / 58)));
 }
 
 void gradeObject(Canvas& image, const SceneLight& light, double cx, double cy) {
@@ -240,6 +280,9 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
     std::vector<PlacedObject> placed;
     std::vector<int16_t> owner(static_cast<size_t>(kW) * kH, -1);
     int cells[kCells] = {0};
+    // How many objects each support holds, and where the placed objects' centres are.
+    std::vector<int> load(scene_.supports.size(), 0);
+    std::vector<Pt> centres;
     const Canvas& fg = scene_.foreground;
     fg.flush();
     const AlphaView fgView(fg);
@@ -273,7 +316,8 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                    cairo_image_surface_get_height(strike);
         for (size_t si = 0; si < scene_.supports.size(); ++si) {
             const Support& s = scene_.supports[si];
-            if (!suits(k.wideMask, s.kind) || s.weight <= 0 || s.line.size() < 2) {
+            if (!suits(k.wideMask, s.kind) || s.weight <= 0 || s.line.size() < 2 ||
+                (picks[i].size == SizeClass::Huge && !s.distant && s.kind != SupportKind::Sky)) {
                 continue;
             }
             const bool own = suits(mask, s.kind);
@@ -341,7 +385,18 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
             }
             const int target =
                 open[static_cast<size_t>(rng.intRange(0, static_cast<int>(open.size()) - 1))];
-            const std::vector<int>& options = reach[static_cast<size_t>(target)];
+            // Supports with room left: a full shelf run or floor band takes no more, unless
+            // the level is short of objects (the knot rule still keeps them from heaping).
+            std::vector<int> options;
+            for (int si : reach[static_cast<size_t>(target)]) {
+                const Support& s = scene_.supports[static_cast<size_t>(si)];
+                if (lastChance || load[static_cast<size_t>(si)] < supportCapacity(s)) {
+                    options.push_back(si);
+                }
+            }
+            if (options.empty()) {
+                continue;
+            }
             double total = 0;
             for (int si : options) {
                 total += scene_.supports[static_cast<size_t>(si)].weight;
@@ -362,8 +417,11 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                 continue;
             }
             const double baseX = rng.range(xa, xb);
-            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth;
-            const double size = s.sizeAt(baseY, baseX) * rng.range(0.86, 1.14) * shrink;
+            // Large things keep to the back of a band, where they are farthest and smallest.
+            const double depthUsed = pick.size == SizeClass::Large ? 0.35 : 1.0;
+            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth * depthUsed;
+            const double size =
+                s.sizeAt(baseY, baseX) * rng.range(0.9, 1.1) * sizeFactor(pick.size) * shrink;
             // Cheap tests on the estimated box before anything is drawn.
             double ew = aspect >= 1 ? size : size * aspect;
             double eh = aspect >= 1 ? size / aspect : size;
@@ -422,8 +480,9 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                 onClear = onClear || (o.x + b.x1 > k.x0 && o.x + b.x0 < k.x1 && o.y + b.y1 > k.y0 &&
                                       o.y + b.y0 < k.y1);
             }
-            const int cell = cellOf(o.x + (b.x0 + b.x1) / 2.0, o.y + (b.y0 + b.y1) / 2.0);
-            if (onClear || cell != target) {
+            const Pt centre{o.x + (b.x0 + b.x1) / 2.0, o.y + (b.y0 + b.y1) / 2.0};
+            const int cell = cellOf(centre.x, centre.y);
+            if (onClear || cell != target || clusterWith(centres, centre) > kMaxCluster) {
                 continue;
             }
             int visible = 0, covered = 0;
@@ -482,12 +541,17 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
             gradeObject(o.image, scene_.light, o.x + (b.x0 + b.x1) / 2.0,
                         o.y + (b.y0 + b.y1) / 2.0);
             ++cells[cell];
+            ++load[static_cast<size_t>(si)];
+            centres.push_back(centre);
             placed.push_back(std::move(o));
             return true;
         }
         return false;
     };
 
+    // The picks past `count` are spares, tried only after every one before them: the picker
+    // put the least used objects first, and the spares are those that come back most often.
+    auto spare = [count](size_t i) { return static_cast<int>(i) >= count; };
     // First two or three objects for every cell, the cells fewest objects can reach first, each
     // filled with the objects that can reach fewest cells; then everything else, the objects
     // with the least room first, so that those that may rest almost anywhere do not take the
@@ -510,8 +574,9 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                 order.push_back(i);
             }
         }
-        std::stable_sort(order.begin(), order.end(), [&candidates](size_t a, size_t b) {
-            return candidates[a].cellsReached < candidates[b].cellsReached;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return spare(a) != spare(b) ? spare(b)
+                                        : candidates[a].cellsReached < candidates[b].cellsReached;
         });
         for (size_t i : order) {
             if (cells[c] >= 3 || static_cast<int>(placed.size()) >= count) {
@@ -526,8 +591,8 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
     for (size_t i = 0; i < picks.size(); ++i) {
         order.push_back(i);
     }
-    std::stable_sort(order.begin(), order.end(), [&candidates](size_t a, size_t b) {
-        return candidates[a].room < candidates[b].room;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return spare(a) != spare(b) ? spare(b) : candidates[a].room < candidates[b].room;
     });
     for (size_t i : order) {
         if (static_cast<int>(placed.size()) >= count) {
@@ -573,13 +638,12 @@ std::vector<std::string> ObjectPlacer::paintClutter(const std::vector<PickedEmoj
     }
     std::vector<std::string> painted;
     for (const PickedEmoji& pick : picks) {
-        const SupportMask mask = objectSupports(pick);
         std::vector<int> usable;
         std::vector<double> weights;
         double total = 0;
         for (size_t i = 0; i < scene_.supports.size(); ++i) {
             const Support& s = scene_.supports[i];
-            if (suits(mask, s.kind) && s.weight > 0 && s.line.size() >= 2) {
+            if (supportTakes(s, pick)) {
                 usable.push_back(static_cast<int>(i));
                 // Clutter gathers on shelves and tables more than on open floors.
                 const bool gathers = s.kind == SupportKind::Shelf || s.kind == SupportKind::Table ||
@@ -601,8 +665,10 @@ std::vector<std::string> ObjectPlacer::paintClutter(const std::vector<PickedEmoj
             const int si = usable[chosen];
             const Support& s = scene_.supports[static_cast<size_t>(si)];
             const double baseX = rng.range(s.x0(), s.x1());
-            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth;
-            const double size = s.sizeAt(baseY, baseX) * rng.range(0.8, 1.05);
+            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth *
+                                                    (pick.size == SizeClass::Large ? 0.35 : 1.0);
+            const double size =
+                s.sizeAt(baseY, baseX) * rng.range(0.8, 1.05) * sizeFactor(pick.size);
             PlacedObject o;
             if (!trySpot(pick, si, baseX, baseY, size, leanFor(s.kind, rng), &o)) {
                 continue;

@@ -16,8 +16,12 @@
 
 namespace contentgen {
 
-// The kinds of support an object may rest on.
+// The kinds of support an object may rest on, for its size.
 SupportMask objectSupports(const PickedEmoji& pick);
+// Whether the support may take the object: of a kind that suits it, and far off when it is huge.
+bool supportTakes(const Support& s, const PickedEmoji& pick);
+// The most hidden objects the support takes (its own figure, or one by its length).
+int supportCapacity(const Support& s);
 
 struct PlacedObject {
     PickedEmoji pick;

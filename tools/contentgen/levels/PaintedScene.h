@@ -34,6 +34,12 @@ struct Support {
     double depth = 0;
     double sizeFar = 56, sizeNear = 56;
     double weight = 1;  // how often objects are put here, relative to the other supports
+    // Painted far off (a far hillside, the sea toward the horizon): huge things may be hidden
+    // here, small as distance makes them.
+    bool distant = false;
+    // The most objects this support takes, so that no shelf run or floor band fills up into a
+    // heap; 0 leaves it to the placer's rule by length.
+    int capacity = 0;
 
     double x0() const { return line.empty() ? 0 : line.front().x; }
     double x1() const { return line.empty() ? 0 : line.back().x; }

@@ -18,70 +18,92 @@ constexpr SupportMask kBranch = supportBit(SupportKind::Branch);
 constexpr SupportMask kWater = supportBit(SupportKind::Water);
 constexpr SupportMask kSky = supportBit(SupportKind::Sky);
 
+constexpr SettingMask sHome = settingBit(Setting::Home);
+constexpr SettingMask sGarden = settingBit(Setting::Garden);
+constexpr SettingMask sFarm = settingBit(Setting::Farm);
+constexpr SettingMask sWild = settingBit(Setting::Wild);
+constexpr SettingMask sPond = settingBit(Setting::Pond);
+constexpr SettingMask sSea = settingBit(Setting::Sea);
+constexpr SettingMask sToys = settingBit(Setting::Toys);
+constexpr SettingMask sStudy = settingBit(Setting::Study);
+constexpr SettingMask sWorkshop = settingBit(Setting::Workshop);
+constexpr SettingMask sMarket = settingBit(Setting::Market);
+constexpr SettingMask sTreasure = settingBit(Setting::Treasure);
+constexpr SettingMask sMuseum = settingBit(Setting::Museum);
+constexpr SettingMask sMusic = settingBit(Setting::Music);
+constexpr SettingMask sWinter = settingBit(Setting::Winter);
+constexpr SettingMask sCamp = settingBit(Setting::Camp);
+constexpr SettingMask sTravel = settingBit(Setting::Travel);
+constexpr SettingMask sSport = settingBit(Setting::Sport);
+constexpr SettingMask sParty = settingBit(Setting::Party);
+constexpr SettingMask sPicnic = settingBit(Setting::Picnic);
+constexpr SettingMask sBaking = settingBit(Setting::Baking);
+constexpr SettingMask sOutdoor = settingBit(Setting::Outdoor);
+
 std::vector<SceneEntry> makeTable() {
     using namespace scenes;
     // clang-format off
     return {
         {1, "Winter cabin", paintWinterCabin, kBranch | kSky | kSill | kHook | kShelf | kTable | kFloor | kGround,
-         {"clothing", "sport", "household", "food-sweet", "drink", "tool", "event"}},
+         sWinter | sHome | sOutdoor | sWild},
         {2, "Night garden", paintNightGarden, kBranch | kHook | kSky | kSill | kShelf | kTable | kWater | kGround,
-         {"plant-flower", "plant-other", "animal-bug", "light & video", "household", "tool", "food-fruit"}},
+         sGarden | sPond | sWild | sOutdoor},
         {3, "Attic", paintAttic, kShelf | kTable | kFloor | kHook | kWall | kSill | kBranch,
-         {"household", "musical-instrument", "book-paper", "clothing", "game", "light & video", "arts & crafts", "time"}},
+         sHome | sToys | sMusic | sSport | sTravel},
         {4, "Harbour in the rain", paintRainyHarbour, kBranch | kHook | kSky | kSill | kTable | kWater | kShelf | kGround,
-         {"transport-water", "animal-marine", "food-marine", "tool", "household", "clothing", "light & video"}},
+         sSea | sWorkshop | sTravel | sOutdoor},
         {5, "Kitchen garden", paintKitchenGarden, kSky | kBranch | kSill | kHook | kTable | kShelf | kGround,
-         {"food-vegetable", "food-fruit", "plant-flower", "plant-other", "tool", "animal-bug", "household"}},
+         sGarden | sFarm | sOutdoor},
         {6, "Boathouse at night", paintBoathouse, kBranch | kHook | kShelf | kWall | kTable | kWater | kFloor,
-         {"transport-water", "animal-marine", "tool", "household", "light & video", "sport"}},
+         sPond | sWorkshop | sCamp | sSea},
         {7, "Candle-lit study", paintStudy, kShelf | kSill | kWall | kTable | kFloor,
-         {"writing", "book-paper", "science", "office", "light & video", "time", "lock", "musical-instrument"}},
+         sStudy | sHome | sMusic | sMuseum},
         {8, "Beach", paintBeach, kSky | kBranch | kWater | kShelf | kTable | kHook | kFloor | kGround,
-         {"food-fruit", "drink", "sport", "animal-marine", "transport-water", "clothing", "food-sweet"}},
+         sSea | sSport | sOutdoor | sPicnic},
         {9, "Farmyard", paintFarmyard, kBranch | kSky | kHook | kFloor | kSill | kTable | kGround,
-         {"animal-mammal", "animal-bird", "food-vegetable", "tool", "transport-ground", "plant-other", "food-prepared"}},
+         sFarm | sGarden | sWorkshop | sOutdoor},
         {10, "Garden centre", paintGardenCentre, kHook | kSky | kSill | kShelf | kTable | kGround,
-         {"plant-flower", "plant-other", "tool", "animal-bug", "food-fruit", "household"}},
+         sGarden | sOutdoor},
         {11, "Railway platform in the rain", paintRailwayPlatform, kHook | kSill | kShelf | kWall | kTable | kFloor,
-         {"transport-ground", "clothing", "mail", "office", "time", "phone", "money", "drink"}},
+         sTravel | sPicnic | sMarket | sStudy},
         {12, "Lakeside jetty", paintLakesideJetty, kBranch | kSky | kHook | kShelf | kFloor | kWater | kTable | kGround,
-         {"animal-marine", "transport-water", "sport", "food-prepared", "drink", "tool", "animal-bird"}},
+         sPond | sCamp | sSport | sPicnic | sOutdoor},
         {13, "Castle treasury", paintTreasury, kHook | kShelf | kWall | kTable | kFloor,
-         {"award-medal", "money", "clothing", "musical-instrument", "game", "dishware", "other-object"}},
+         sTreasure | sMusic | sMuseum | sParty | sStudy},
         {14, "Museum hall", paintMuseumHall, kSill | kShelf | kWall | kTable | kFloor,
-         {"other-object", "musical-instrument", "award-medal", "science", "time", "arts & crafts", "animal-reptile", "book-paper"}},
+         sMuseum | sTreasure | sMusic | sStudy},
         {15, "Bakery", paintBakery, kHook | kSill | kWall | kShelf | kTable | kFloor,
-         {"food-prepared", "food-sweet", "food-fruit", "dishware", "drink", "household", "time"}},
+         sBaking | sMarket | sParty},
         {16, "Ship's deck", paintShipDeck, kBranch | kHook | kSky | kWater | kSill | kTable | kFloor,
-         {"transport-water", "animal-marine", "tool", "household", "sky & weather", "food-marine", "light & video"}},
+         sSea | sTravel | sWorkshop | sOutdoor},
         {17, "Village market", paintMarket, kSky | kHook | kSill | kShelf | kTable | kGround,
-         {"food-fruit", "food-vegetable", "food-prepared", "drink", "money", "household", "clothing"}},
+         sMarket | sFarm | sOutdoor},
         {18, "Glasshouse", paintGlasshouse, kHook | kBranch | kSky | kShelf | kSill | kWater | kFloor,
-         {"plant-flower", "plant-other", "animal-bug", "animal-bird", "food-fruit", "tool", "animal-reptile"}},
+         sGarden | sPond | sFarm},
         {19, "Jeweller's shop", paintJeweller, kSill | kWall | kShelf | kTable | kFloor,
-         {"money", "clothing", "time", "award-medal", "lock", "light & video", "office"}},
+         sTreasure | sMuseum | sParty | sMusic},
         {20, "Toymaker's workshop", paintWorkshop, kHook | kSill | kShelf | kWall | kTable | kFloor,
-         {"tool", "game", "time", "science", "light & video", "household", "arts & crafts"}},
+         sToys | sWorkshop | sParty | sSport},
         {21, "Woodland clearing", paintWoodland, kBranch | kSky | kTable | kWater | kGround,
-         {"animal-mammal", "plant-other", "animal-bug", "animal-bird", "food-vegetable", "food-fruit", "plant-flower"}},
+         sWild | sPond | sCamp | sOutdoor},
         {22, "Library", paintLibrary, kShelf | kSill | kTable | kFloor,
-         {"book-paper", "writing", "office", "science", "time", "light & video", "musical-instrument"}},
+         sStudy | sMuseum | sHome | sMusic},
         {23, "Orchard", paintOrchard, kBranch | kSky | kHook | kTable | kGround,
-         {"food-fruit", "animal-bird", "animal-bug", "tool", "plant-other", "plant-flower", "food-sweet", "drink"}},
+         sFarm | sGarden | sPicnic | sOutdoor},
         {24, "Water mill by moonlight", paintWaterMill, kBranch | kSky | kSill | kHook | kTable | kWall | kFloor | kWater | kGround,
-         {"food-prepared", "food-vegetable", "tool", "household", "light & video", "plant-other", "animal-bird", "food-fruit"}},
+         sFarm | sPond | sWorkshop | sOutdoor},
         {25, "Lighthouse in a storm", paintLighthouse, kSky | kSill | kWater | kGround | kHook | kTable | kFloor,
-         {"sky & weather", "light & video", "tool", "transport-water", "household", "clothing", "animal-marine"}},
+         sSea | sWorkshop | sOutdoor},
         {26, "Tea on the terrace", paintTeaTerrace, kBranch | kHook | kSky | kSill | kTable | kShelf | kFloor,
-         {"dishware", "drink", "food-sweet", "food-fruit", "plant-flower", "household", "game"}},
+         sBaking | sGarden | sParty | sOutdoor},
         {27, "Classroom", paintClassroom, kSill | kWall | kShelf | kHook | kTable | kFloor,
-         {"writing", "office", "book-paper", "science", "arts & crafts", "game", "sport"}},
-        {28, "Treehouse", paintTreehouse, kBranch | kSky | kWall | kSill | kShelf | kHook | kTable,
-         {"game", "sport", "animal-bird", "book-paper", "light & video", "food-sweet", "animal-bug", "arts & crafts"}},
+         sStudy | sToys | sSport | sMusic},
+        {28, "Treehouse", paintTreehouse, kBranch | kSky | kWall | kSill | kShelf | kHook | kTable | kGround,
+         sToys | sWild | sCamp | sSport | sPicnic | sOutdoor | sParty},
         {29, "Campsite", paintCampsite, kBranch | kSky | kHook | kShelf | kWater | kTable | kGround,
-         {"food-prepared", "drink", "tool", "light & video", "sport", "clothing", "household", "dishware", "food-fruit"}},
+         sCamp | sWild | sPond | sPicnic | sOutdoor | sSport},
         {30, "Barn", paintBarn, kBranch | kHook | kFloor | kTable | kSill,
-         {"animal-mammal", "animal-bird", "tool", "food-vegetable", "transport-ground", "household", "plant-other"}},
+         sFarm | sWorkshop | sCamp},
     };
     // clang-format on
 }

@@ -1,12 +1,14 @@
 // The thirty scenes, one per level: each with its name, its painter, the kinds of support it
-// offers its hidden objects and the emoji families that belong there (a kitchen prefers food and
-// kitchenware). Each scene is built around its level's ambient animation (AmbientEffects.h).
+// offers its hidden objects (and which of them it paints far off) and the settings it is, which
+// say what belongs there (a farmyard holds farm animals, never a lion). Each scene is built
+// around its level's ambient animation (AmbientEffects.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "common/Rng.h"
+#include "levels/ObjectNames.h"
 #include "levels/PaintedScene.h"
 
 namespace contentgen {
@@ -19,8 +21,11 @@ struct SceneEntry {
     ScenePaint paint = nullptr;
     // The kinds of support the painter offers (checked against what it paints).
     SupportMask offers = 0;
-    // Emoji subgroups the hidden objects come from first.
-    std::vector<std::string> families;
+    // The settings the scene is: its objects are those that belong in one of them.
+    SettingMask settings = 0;
+    // The kinds of support it also paints far off (a far hillside, the sea toward the horizon),
+    // where huge things may be hidden small.
+    SupportMask distant = 0;
 };
 
 // Level 1 to 30; out-of-range levels get level 1's entry.

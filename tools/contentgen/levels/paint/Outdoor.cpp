@@ -31,6 +31,55 @@ void wobblyBlob(cairo_t* cr, double cx, double cy, double rx, double ry, double 
     cairo_close_path(cr);
 }
 
+// One leaf of `len` along `angle` from (x, y), added to the current path.
+void leafPath(cairo_t* cr, double x, double y, double len, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -len * 0.32, len * 0.75, -len * 0.26, len, 0);
+    cairo_curve_to(cr, len * 0.75, len * 0.26, len * 0.3, len * 0.32, 0, 0);
+    cairo_restore(cr);
+}
+
+// A clump of leaves filling the ellipse (cx, cy, rx, ry): a shaded mass behind, then leaves in
+// four tones, the lit ones toward the light (lx, ly) and on top, so the clump is rounded by the
+// light rather than mottled.
+void leafClump(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, Colour base,
+               double lx, double ly, double leaf) {
+    const double len = std::max(1e-6, std::hypot(lx, ly));
+    const double ux = lx / len, uy = ly / len;
+    wobblyBlob(cr, cx, cy, rx * 0.92, ry * 0.92, 0.14, static_cast<uint32_t>(rng.next()));
+    setColour(cr, scaleColour(base, 0.5));
+    cairo_fill(cr);
+    const int leaves = std::clamp(static_cast<int>(rx * ry / (leaf * leaf) * 2.2), 8, 160);
+    constexpr int kTones = 4;
+    const double tones[kTones] = {0.62, 0.85, 1.08, 1.4};
+    std::vector<int> toneOf(static_cast<size_t>(leaves));
+    std::vector<double> xs(static_cast<size_t>(leaves)), ys(xs.size()), as(xs.size()),
+        ls(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.uniform());
+        const double ex = std::cos(a) * d, ey = std::sin(a) * d;
+        xs[i] = cx + ex * rx;
+        ys[i] = cy + ey * ry;
+        // Lit where the clump faces the light, and a little at random.
+        const double lit = (ex * ux + ey * uy) * 0.8 + rng.range(-0.35, 0.35);
+        toneOf[i] = std::clamp(static_cast<int>((lit + 1) / 2 * kTones), 0, kTones - 1);
+        as[i] = rng.range(0, 2 * M_PI);
+        ls[i] = leaf * rng.range(0.7, 1.2);
+    }
+    for (int tone = 0; tone < kTones; ++tone) {
+        for (size_t i = 0; i < xs.size(); ++i) {
+            if (toneOf[i] == tone) {
+                leafPath(cr, xs[i], ys[i], ls[i], as[i]);
+            }
+        }
+        setColour(cr, vary(rng, scaleColour(base, tones[tone]), 0.04));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 void sky(Canvas& c, Rng& rng, double y0, double y1, Colour top, Colour horizon) {
@@ -152,26 +201,55 @@ void ridge(Canvas& c, Rng& rng, double y, double amplitude, double bottom, Colou
 
 void grass(Canvas& c, Rng& rng, double yTop, double yBottom, Colour far, Colour near, int blades) {
     cairo_t* cr = c.cr();
-    cairo_rectangle(cr, 0, yTop, c.width(), yBottom - yTop);
-    linear(cr, 0, yTop, 0, yBottom, far, near, true);
-    texture(cr, Grain::Soft, 0.8, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
-    cairo_rectangle(cr, 0, yTop, c.width(), yBottom - yTop);
-    texture(cr, Grain::Fine, 0.6, 0.8, 0, rng.range(0, 256), rng.range(0, 256));
+    const double w = c.width(), span = std::max(1.0, yBottom - yTop);
+    // The soil and the shade between the blades, with broad patches of lusher and drier grass.
+    cairo_rectangle(cr, 0, yTop, w, span);
+    linear(cr, 0, yTop, 0, yBottom, scaleColour(far, 0.85), scaleColour(near, 0.75), true);
+    texture(cr, Grain::Soft, 0.35, 1.6, 0, rng.range(0, 256), rng.range(0, 256));
+    // Blades in rows from far to near, small and dense far off, long and parted near: each row
+    // is stroked in a few tones at once (cheap), darker stems and lighter sunlit tips, so the
+    // field reads as blades, not as a mottle. `blades` sets the density.
+    const int rows = 26;
+    const double density = std::max(0.3, blades / 900.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < blades; ++i) {
-        const double t = rng.uniform();
-        const double y = yTop + (yBottom - yTop) * std::sqrt(t);
-        const double x = rng.range(-5, c.width() + 5);
-        const double depth = (y - yTop) / std::max(1.0, yBottom - yTop);
-        const double h = 3 + 14 * depth;
-        const Colour col = rng.chance(0.5) ? scaleColour(mixColour(far, near, depth), 1.3)
-                                           : scaleColour(mixColour(far, near, depth), 0.7);
-        setColour(cr, col, rng.range(0.35, 0.8));
-        cairo_set_line_width(cr, 0.8 + 1.4 * depth);
-        const double lean = rng.range(-0.4, 0.4) * h;
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x, y - h * 0.5, x + lean * 0.5, y - h * 0.8, x + lean, y - h);
-        cairo_stroke(cr);
+    for (int row = 0; row < rows; ++row) {
+        const double t0 = static_cast<double>(row) / rows, t1 = (row + 1.0) / rows;
+        // Rows are spaced as the ground recedes: more of them far off.
+        const double y0 = yTop + span * t0 * t0, y1 = yTop + span * t1 * t1;
+        const double depth = (y0 + y1) / 2 > yTop ? ((y0 + y1) / 2 - yTop) / span : 0;
+        const double h = 3 + 20 * std::pow(depth, 1.1);
+        const Colour base = mixColour(far, near, depth);
+        const int count = static_cast<int>(density * w * (y1 - y0) / (4.0 + 14 * depth));
+        constexpr int kTones = 4;
+        const double tones[kTones] = {0.62, 0.82, 1.05, 1.3};
+        for (int tone = 0; tone < kTones; ++tone) {
+            for (int i = 0; i < count / kTones; ++i) {
+                const double x = rng.range(-6, w + 6), y = rng.range(y0, y1 + h * 0.3);
+                const double bh = h * rng.range(0.55, 1.25);
+                const double lean = rng.range(-0.45, 0.45) * bh;
+                cairo_move_to(cr, x, y);
+                cairo_curve_to(cr, x, y - bh * 0.45, x + lean * 0.45, y - bh * 0.8, x + lean,
+                               y - bh);
+            }
+            setColour(cr, scaleColour(base, tones[tone]), 0.85);
+            cairo_set_line_width(cr, 0.7 + 1.5 * depth);
+            cairo_stroke(cr);
+        }
+        // Tufts: a few denser clumps with light tips over the row.
+        for (int k = 0; k < static_cast<int>(density * 3 * (1 + depth * 2)); ++k) {
+            const double cx = rng.range(0, w), cy = rng.range(y0, y1);
+            const int n = 6 + rng.intRange(0, 5);
+            for (int b = 0; b < n; ++b) {
+                const double bx = cx + (b - n / 2.0) * (1 + depth * 2);
+                const double bh = h * rng.range(0.9, 1.5), lean = rng.range(-0.6, 0.6) * bh;
+                cairo_move_to(cr, bx, cy);
+                cairo_curve_to(cr, bx + lean * 0.15, cy - bh * 0.5, bx + lean * 0.6, cy - bh * 0.85,
+                               bx + lean, cy - bh);
+            }
+            setColour(cr, scaleColour(base, rng.chance(0.5) ? 0.6 : 1.35), 0.9);
+            cairo_set_line_width(cr, 0.8 + 1.6 * depth);
+            cairo_stroke(cr);
+        }
     }
 }
 
@@ -295,26 +373,9 @@ void tree(Canvas& c, Rng& rng, double x, double baseY, double height, double spr
     }
     std::sort(cs.begin(), cs.end(),
               [](const Cluster& a, const Cluster& b) { return a.lit < b.lit; });
-    const double len = std::hypot(lx, ly);
     for (const Cluster& k : cs) {
         const Colour base = vary(rng, scaleColour(leaves, 0.8 + 0.25 * k.lit), 0.06);
-        wobblyBlob(cr, k.x, k.y, k.r, k.r * 0.85, 0.18, static_cast<uint32_t>(rng.next()));
-        linear(cr, k.x + lx / len * k.r, k.y + ly / len * k.r, k.x - lx / len * k.r,
-               k.y - ly / len * k.r, scaleColour(base, 1.25), scaleColour(base, 0.6), true);
-        texture(cr, Grain::Fine, 0.9, 0.5, 0, rng.range(0, 256), rng.range(0, 256));
-        // Leaf glints on the lit edge.
-        for (int i = 0; i < 10; ++i) {
-            const double a = std::atan2(ly, lx) + rng.range(-1.2, 1.2);
-            const double d = k.r * rng.range(0.45, 0.9);
-            cairo_save(cr);
-            cairo_translate(cr, k.x + std::cos(a) * d, k.y + std::sin(a) * d);
-            cairo_rotate(cr, rng.range(0, M_PI));
-            cairo_scale(cr, k.r * 0.12, k.r * 0.06);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            setColour(cr, scaleColour(base, 1.45), 0.55);
-            cairo_fill(cr);
-        }
+        leafClump(cr, rng, k.x, k.y, k.r, k.r * 0.85, base, lx, ly, std::max(4.0, k.r * 0.22));
     }
 }
 
@@ -339,7 +400,31 @@ void pine(Canvas& c, Rng& rng, double x, double baseY, double height, Colour nee
         }
         cairo_close_path(cr);
         linear(cr, x - w, 0, x + w, 0, scaleColour(needles, 1.2), scaleColour(needles, 0.55), true);
-        texture(cr, Grain::Fine, 0.9, 0.5, 0, rng.range(0, 256), rng.range(0, 256));
+        // Sprays of needles drooping from the tier's middle to its edge, lit on the left.
+        cairo_save(cr);
+        cairo_clip(cr);
+        if (height >= 120) {
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, std::max(0.8, height * 0.004));
+            for (int tone = 0; tone < 3; ++tone) {
+                const int sprays = static_cast<int>(w * 0.9);
+                for (int i = 0; i < sprays; ++i) {
+                    const double u = rng.range(-1, 1);
+                    if ((tone == 2) != (u < -0.25) && tone != 1) {
+                        continue;
+                    }
+                    const double sx = x + u * w * 0.9;
+                    const double sy = ty - th * rng.range(0.0, 0.85) * (1 - std::abs(u) * 0.7);
+                    const double l = th * rng.range(0.18, 0.34);
+                    cairo_move_to(cr, sx, sy);
+                    cairo_line_to(cr, sx + u * l * 0.6, sy + l);
+                }
+                setColour(cr, scaleColour(needles, tone == 0 ? 0.45 : (tone == 1 ? 0.85 : 1.45)),
+                          0.8);
+                cairo_stroke(cr);
+            }
+        }
+        cairo_restore(cr);
         if (snow > 0) {
             cairo_move_to(cr, x, ty - th);
             cairo_line_to(cr, x - w * 0.75, ty - th * 0.18);
@@ -355,16 +440,12 @@ void pine(Canvas& c, Rng& rng, double x, double baseY, double height, Colour nee
 void bush(Canvas& c, Rng& rng, double cx, double baseY, double w, double h, Colour leaves,
           double lx, double ly) {
     cairo_t* cr = c.cr();
-    const double len = std::hypot(lx, ly);
     for (int k = 0; k < 9; ++k) {
         const double bx = cx + rng.range(-w * 0.38, w * 0.38);
         const double by = baseY - h * 0.45 + rng.range(-h * 0.25, h * 0.25);
         const double r = std::min(w, h) * rng.range(0.3, 0.45);
-        const Colour base = vary(rng, leaves, 0.08);
-        wobblyBlob(cr, bx, by, r * 1.1, r, 0.16, static_cast<uint32_t>(rng.next()));
-        linear(cr, bx + lx / len * r, by + ly / len * r, bx - lx / len * r, by - ly / len * r,
-               scaleColour(base, 1.3), scaleColour(base, 0.55), true);
-        texture(cr, Grain::Fine, 0.9, 0.5, 0, rng.range(0, 256), rng.range(0, 256));
+        leafClump(cr, rng, bx, by, r * 1.1, r, vary(rng, leaves, 0.08), lx, ly,
+                  std::max(4.0, r * 0.28));
     }
 }
 

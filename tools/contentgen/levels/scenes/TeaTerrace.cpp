@@ -164,8 +164,8 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Branch, 360, 590, 300, 40, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Sill, 10, 350, 462, 42, 0, 0, 0.9));
     s.supports.push_back(flatSupport(SupportKind::Sill, 380, 560, 462, 42, 0, 0, 0.4));
-    s.supports.push_back(flatSupport(SupportKind::Table, 66, 324, 692, 46, 12, 48, 1.1));
-    s.supports.push_back(flatSupport(SupportKind::Table, 426, 554, 742, 44, 6, 0, 0.6));
+    s.supports.push_back(flatSupport(SupportKind::Table, 66, 324, 692, 46, 34, 50, 1.1));
+    s.supports.push_back(flatSupport(SupportKind::Table, 426, 554, 742, 44, 16, 46, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 428, 552, 820, 44, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Floor, 20, 580, 600, 48, 325, 68, 2.0));
 }

@@ -157,6 +157,9 @@ void paintTreehouse(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Sill, 330, 470, 560, 40, 0, 0, 0.4));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 396, 586, 880, 46, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Table, 36, 264, 858, 48, 4, 0, 1.0));
+    // The meadow under the deck, and the grass between the bench and the shelf.
+    s.supports.push_back(flatSupport(SupportKind::Ground, 20, 580, 704, 40, 40, 44, 0.8));
+    s.supports.push_back(flatSupport(SupportKind::Ground, 280, 390, 850, 46, 50, 50, 0.4));
     Support low;
     low.kind = SupportKind::Branch;
     low.line = {{170, 806}, {320, 780}, {550, 752}};
