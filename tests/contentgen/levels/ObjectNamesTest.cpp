@@ -149,6 +149,24 @@ TEST_F(ObjectNamesTest, ThirtyLevelsGetFullDistinctPicksWithLittleRepetition) {
     EXPECT_LE(most, 7) << contentgen::findObjectName(mostUsed)->name;
 }
 
+TEST_F(ObjectNamesTest, LivestockIsHiddenOnlyInTheFarmyardAndTheBarn) {
+    const std::set<std::string> livestock = {"Cow", "Bull", "Horse", "Donkey",  "Pig",   "Sheep",
+                                             "Ram", "Goat", "Hen",   "Rooster", "Turkey"};
+    const std::set<std::string> yards = {"Farmyard", "Barn"};
+    for (int level = 1; level <= 30; ++level) {
+        const std::string scene = contentgen::themeForLevel(level).title;
+        SCOPED_TRACE(scene);
+        const contentgen::LevelPicks& p = picker_->picksFor(20260101, level);
+        for (const auto* list : {&p.items, &p.decoys}) {
+            for (const contentgen::PickedEmoji& e : *list) {
+                if (livestock.count(e.description)) {
+                    EXPECT_TRUE(yards.count(scene)) << e.description;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ObjectNamesTest, AnObjectIsPickedOnlyWhereItBelongsAndHasASupportForItsSize) {
     using contentgen::Setting;
     using contentgen::settingBit;

@@ -50,6 +50,7 @@ constexpr SettingMask Party = settingBit(Setting::Party);
 constexpr SettingMask Picnic = settingBit(Setting::Picnic);
 constexpr SettingMask Baking = settingBit(Setting::Baking);
 constexpr SettingMask Outdoor = settingBit(Setting::Outdoor);
+constexpr SettingMask Yard = settingBit(Setting::Yard);
 
 constexpr SizeClass Tiny = SizeClass::Tiny;
 constexpr SizeClass Small = SizeClass::Small;
@@ -74,20 +75,20 @@ constexpr ObjectName kTable[] = {
     {0x1F405, "Tiger", "tiger", Ground, Nowhere, Large},
     {0x1F406, "Leopard", "leopard", Ground | Branch, Nowhere, Large},
     {0x1FACE, "Moose", "moose", Ground, Wild, Large},
-    {0x1FACF, "Donkey", "donkey", Ground, Farm, Large},
-    {0x1F40E, "Horse", "horse", Ground, Farm, Large},
+    {0x1FACF, "Donkey", "donkey", Ground, Yard, Large},
+    {0x1F40E, "Horse", "horse", Ground, Yard, Large},
     {0x1F984, "Unicorn", "unicorn", Ground, Nowhere, Large},
     {0x1F993, "Zebra", "zebra", Ground, Nowhere, Large},
     {0x1F98C, "Deer", "deer", Ground, Wild, Large},
     {0x1F9AC, "Bison", "cattle", Ground, Nowhere, Large},
-    {0x1F402, "Bull", "cattle", Ground, Farm, Large},
+    {0x1F402, "Bull", "cattle", Ground, Yard, Large},
     {0x1F403, "Buffalo", "cattle", Ground, Nowhere, Large},
-    {0x1F404, "Cow", "cattle", Ground, Farm, Large},
-    {0x1F416, "Pig", "pig", Ground, Farm, Mid},
+    {0x1F404, "Cow", "cattle", Ground, Yard, Large},
+    {0x1F416, "Pig", "pig", Ground, Yard, Mid},
     {0x1F417, "Wild boar", "pig", Ground, Wild, Large},
-    {0x1F40F, "Ram", "sheep", Ground, Farm, Mid},
-    {0x1F411, "Sheep", "sheep", Ground, Farm, Mid},
-    {0x1F410, "Goat", "goat", Ground, Farm, Mid},
+    {0x1F40F, "Ram", "sheep", Ground, Yard, Mid},
+    {0x1F411, "Sheep", "sheep", Ground, Yard, Mid},
+    {0x1F410, "Goat", "goat", Ground, Yard, Mid},
     {0x1F42A, "Camel", "camel", Ground, Nowhere, Large},
     {0x1F999, "Llama", "llama", Ground, Nowhere, Large},
     {0x1F992, "Giraffe", "giraffe", Ground, Nowhere, Huge},
@@ -114,18 +115,18 @@ constexpr ObjectName kTable[] = {
     {0x1F43E, "Paw prints", "paw prints", Ground | Floor, Nowhere, Small},
 
     // ---- Birds ("Bluebird", not "Bird": every bird is a bird)
-    {0x1F983, "Turkey", "turkey", Ground, Farm, Mid},
-    {0x1F414, "Hen", "chicken", Ground, Farm, Mid},
-    {0x1F413, "Rooster", "chicken", Ground, Farm, Mid},
+    {0x1F983, "Turkey", "turkey", Ground, Yard, Mid},
+    {0x1F414, "Hen", "chicken", Ground, Yard, Mid},
+    {0x1F413, "Rooster", "chicken", Ground, Yard, Mid},
     {0x1F423, "Hatching chick", "chick", Ground | Table | Shelf, Farm, Small},
     {0x1F424, "Chick", "chick", Ground | Table | Shelf, Farm | Garden, Small},
     {0x1F426, "Bluebird", "bluebird", Branch | Sky | Ground, Garden | Wild | Outdoor, Small},
     {0x1F427, "Penguin", "penguin", Ground | Water, Nowhere, Mid},
     {0x1F54A, "Dove", "dove", Branch | Sky | Ground, Garden | Outdoor, Small},
     {0x1F985, "Eagle", "eagle", Sky | Branch, Wild, Mid},
-    {0x1F986, "Duck", "waterbird", Water | Ground, Pond | Farm, Mid},
+    {0x1F986, "Duck", "waterbird", Water | Ground, Pond | Yard, Mid},
     {0x1F9A2, "Swan", "waterbird", Water, Pond, Mid},
-    {0x1FABF, "Goose", "waterbird", Water | Ground, Pond | Farm, Mid},
+    {0x1FABF, "Goose", "waterbird", Water | Ground, Pond | Yard, Mid},
     {0x1F989, "Owl", "owl", Branch, Wild | Farm, Small},
     {0x1FAB6, "Feather", "feather", Tabletop | Floor | Ground, Anywhere, Small},
     {0x1F9A9, "Flamingo", "flamingo", Water | Ground, Nowhere, Mid},
@@ -354,7 +355,7 @@ constexpr ObjectName kTable[] = {
     {0x1F3CE, "Race car", "car", Ground | Floor, Toys, Small},
     {0x1F6FB, "Pickup truck", "truck", Ground | Floor, Toys, Small},
     {0x1F69A, "Truck", "truck", Ground | Floor, Toys, Small},
-    {0x1F69C, "Tractor", "tractor", Ground | Floor, Toys | Farm, Large},
+    {0x1F69C, "Tractor", "tractor", Ground | Floor, Toys | Yard, Large},
     {0x1F3CD, "Motorbike", "motorbike", Ground | Floor, Nowhere, Large},
     {0x1F6F5, "Scooter", "scooter", Ground | Floor, Nowhere, Large},
     {0x1F6F4, "Kick scooter", "scooter", Ground | Floor, Toys, Mid},
@@ -601,7 +602,7 @@ constexpr ObjectName kTable[] = {
     {0x1F48C, "Love letter", "envelope", Table | Shelf, Home | Study | Travel | Treasure, Small},
     {0x1F4E6, "Parcel", "box", Floor | Table | Shelf | Ground,
      Travel | Home | Workshop | Toys | Market, Mid},
-    {0x1F4EB, "Mailbox", "mailbox", Ground, Farm | Winter, Large},
+    {0x1F4EB, "Mailbox", "mailbox", Ground, Yard | Winter, Large},
     {0x1F4EE, "Postbox", "mailbox", Ground, Travel | Market, Large},
 
     // ---- Desk things
@@ -755,6 +756,8 @@ std::string_view settingName(Setting setting) {
             return "picnic";
         case Setting::Baking:
             return "baking";
+        case Setting::Yard:
+            return "yard";
         case Setting::Outdoor:
             return "outdoor";
     }

@@ -19,7 +19,7 @@ enum class Setting : uint32_t {
     Anywhere = 1u << 0,
     Home = 1u << 1,       // rooms people live in: the attic, the study, a cabin
     Garden = 1u << 2,     // flowers, garden birds and bugs, pots and tools
-    Farm = 1u << 3,       // farm animals, crops, barns and their tools
+    Farm = 1u << 3,       // crops, small farm creatures, barns and their tools
     Wild = 1u << 4,       // woodland creatures and plants
     Pond = 1u << 5,       // fresh water: ponds, lakes, rivers
     Sea = 1u << 6,        // the coast, harbours, beaches and ships
@@ -38,6 +38,7 @@ enum class Setting : uint32_t {
     Picnic = 1u << 19,   // food that is carried out of doors
     Baking = 1u << 20,   // bread, cakes, sweets, tea and what makes and serves them
     Outdoor = 1u << 21,  // seen out of doors anywhere (a bluebird, a kite, a far house)
+    Yard = 1u << 22,     // livestock and farm machines: only where a farm keeps them
 };
 using SettingMask = uint32_t;
 constexpr SettingMask settingBit(Setting s) {

@@ -39,6 +39,7 @@ constexpr SettingMask sParty = settingBit(Setting::Party);
 constexpr SettingMask sPicnic = settingBit(Setting::Picnic);
 constexpr SettingMask sBaking = settingBit(Setting::Baking);
 constexpr SettingMask sOutdoor = settingBit(Setting::Outdoor);
+constexpr SettingMask sYard = settingBit(Setting::Yard);
 
 std::vector<SceneEntry> makeTable() {
     using namespace scenes;
@@ -61,7 +62,7 @@ std::vector<SceneEntry> makeTable() {
         {8, "Beach", paintBeach, kSky | kBranch | kWater | kShelf | kTable | kHook | kFloor | kGround,
          sSea | sSport | sOutdoor | sPicnic},
         {9, "Farmyard", paintFarmyard, kBranch | kSky | kHook | kFloor | kSill | kTable | kGround,
-         sFarm | sGarden | sWorkshop | sOutdoor},
+         sYard | sFarm | sGarden | sWorkshop | sOutdoor},
         {10, "Garden centre", paintGardenCentre, kHook | kSky | kSill | kShelf | kTable | kGround,
          sGarden | sOutdoor},
         {11, "Railway platform in the rain", paintRailwayPlatform, kHook | kSill | kShelf | kWall | kTable | kFloor,
@@ -77,9 +78,9 @@ std::vector<SceneEntry> makeTable() {
         {16, "Ship's deck", paintShipDeck, kBranch | kHook | kSky | kWater | kSill | kTable | kFloor,
          sSea | sTravel | sWorkshop | sOutdoor},
         {17, "Village market", paintMarket, kSky | kHook | kSill | kShelf | kTable | kGround,
-         sMarket | sFarm | sOutdoor},
+         sMarket | sOutdoor},
         {18, "Glasshouse", paintGlasshouse, kHook | kBranch | kSky | kShelf | kSill | kWater | kFloor,
-         sGarden | sPond | sFarm},
+         sGarden | sPond},
         {19, "Jeweller's shop", paintJeweller, kSill | kWall | kShelf | kTable | kFloor,
          sTreasure | sMuseum | sParty | sMusic},
         {20, "Toymaker's workshop", paintWorkshop, kHook | kSill | kShelf | kWall | kTable | kFloor,
@@ -103,7 +104,7 @@ std::vector<SceneEntry> makeTable() {
         {29, "Campsite", paintCampsite, kBranch | kSky | kHook | kShelf | kWater | kTable | kGround,
          sCamp | sWild | sPond | sPicnic | sOutdoor | sSport},
         {30, "Barn", paintBarn, kBranch | kHook | kFloor | kTable | kSill,
-         sFarm | sWorkshop | sCamp},
+         sYard | sFarm | sWorkshop | sCamp},
     };
     // clang-format on
 }

@@ -130,6 +130,11 @@ cairo_pattern_t* noisePattern(Grain grain, double scale, double angle, double ph
 
 void texture(cairo_t* cr, Grain grain, double strength, double scale, double angle, double phaseX,
              double phaseY) {
+    // Broad cloudy mottling reads as stains and dirt beyond a few percent of value: it is kept
+    // to less than half the strength the finer grains get.
+    if (grain == Grain::Soft) {
+        strength *= 0.4;
+    }
     cairo_save(cr);
     cairo_clip(cr);
     cairo_pattern_t* p = noisePattern(grain, scale, angle, phaseX, phaseY);
