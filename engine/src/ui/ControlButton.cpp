@@ -233,6 +233,11 @@ void ControlButton::needsLayout() {
         if (current_)
             addChild(current_, 0);
     }
+    // A plain face has no pressed or locked picture of its own: it darkens instead.
+    if (current_ && current_->isPlaceholder())
+        current_->setColor(state == ControlState::Disabled      ? kPlaceholderDisabledTint
+                           : state == ControlState::Highlighted ? kPlaceholderPressedTint
+                                                                : Color3B::WHITE);
     Size labelSize;
     if (label_) {
         labelText_->setString(getTitleForState(state));

@@ -420,6 +420,27 @@ TEST_F(UiPixels, ThePlaceholderFaceIsAVisiblePlateOfTheMissingPicturesSize) {
     EXPECT_LT(rim.r + rim.g + rim.b, inside.r + inside.g + inside.b) << "with a darker rim";
     EXPECT_TRUE(near(outside, {0, 0, 0, 255})) << "and nothing beyond its size";
     EXPECT_TRUE(near(pixel(11, 32), {0, 0, 0, 255}));
+
+    // On a button it has no pressed or locked picture: it darkens while pressed, more when locked.
+    ControlButton* button = ControlButton::create(static_cast<engine::NinePatchSprite*>(nullptr));
+    ASSERT_NE(button, nullptr);
+    button->setZoomOnTouchDown(false);
+    button->setPosition(32, 32);
+    auto brightnessAtCentre = [&] {
+        render(button);
+        const engine::Color4B c = pixel(32, 32);
+        return c.r + c.g + c.b;
+    };
+    const int normal = brightnessAtCentre();
+    button->setHighlighted(true);
+    const int pressed = brightnessAtCentre();
+    button->setHighlighted(false);
+    button->setEnabled(false);
+    const int locked = brightnessAtCentre();
+    EXPECT_LT(pressed, normal);
+    EXPECT_LT(locked, pressed);
+    button->setEnabled(true);
+    EXPECT_EQ(brightnessAtCentre(), normal);
 }
 
 TEST_F(UiPixels, ButtonDrawsItsTitleOverItsBackground) {

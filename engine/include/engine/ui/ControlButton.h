@@ -44,6 +44,9 @@ public:
     // default margins otherwise.
     static constexpr float kPlaceholderSide = 80;
     static constexpr Size kPlaceholderTitledMinimum{120, 64};
+    // The placeholder face's tint while pressed and while disabled (a locked button).
+    static constexpr Color3B kPlaceholderPressedTint{200, 200, 200};
+    static constexpr Color3B kPlaceholderDisabledTint{110, 110, 110};
     // The height of a stand-in title on a placeholder face, in points.
     static constexpr float kStandInTitleHeight = 30;
     // The handler gets the button and the one event that happened.
