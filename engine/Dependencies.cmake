@@ -6,8 +6,9 @@ find_package(JPEG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
-target_link_libraries(engine PUBLIC PNG::PNG JPEG::JPEG CURL::libcurl SDL2::SDL2
-                                    SDL2_mixer::SDL2_mixer)
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+target_link_libraries(engine PUBLIC PNG::PNG JPEG::JPEG PkgConfig::DEFLATE CURL::libcurl
+                                    SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 target_compile_definitions(engine PRIVATE
   IRONMEADOW_DEFAULT_ASSET_ROOT="${CMAKE_BINARY_DIR}/assets")
 

@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev lld
   libegl-dev libgles-dev libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev
-  libpng-dev libjpeg62-turbo-dev libfreetype-dev libcairo2-dev
+  libpng-dev libjpeg62-turbo-dev libdeflate-dev libfreetype-dev libcairo2-dev
   libmp3lame-dev lame
   fonts-noto-color-emoji fonts-dejavu-core unicode-data unicode-cldr-core
   libbox2d-dev libcjson-dev libpugixml-dev libcurl4-openssl-dev

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <unordered_set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/services/Image.h"
 
@@ -28,6 +32,29 @@ bool sizeValid(int width, int height) {
 }  // namespace
 
 void premultiplyAlpha(uint8_t* rgba, size_t pixelCount) {
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes, alpha times 255 so that it comes out unchanged;
+    // runs of fully opaque pixels (most pictures) are only looked at.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaOnes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(int32_t(0xff000000u));
+    auto times = [&](__m128i pixels) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+        a = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), alphaOnes);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(pixels, a), half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; pixelCount >= 4; pixelCount -= 4, rgba += 16) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), opaque)) == 0xffff)
+            continue;
+        const __m128i low = times(_mm_unpacklo_epi8(pixels, zero));
+        const __m128i high = times(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rgba), _mm_packus_epi16(low, high));
+    }
+#endif
     for (size_t i = 0; i < pixelCount; ++i, rgba += 4) {
         const unsigned a = rgba[3];
         if (a == 255)

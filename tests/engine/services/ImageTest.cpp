@@ -90,6 +90,100 @@ TEST(ImageTest, EveryStoredLayoutBecomesRgba) {
     }
 }
 
+// Pixels that differ from their neighbours every way, so that each filter's predictor (and each
+// of Paeth's three choices) is taken.
+std::vector<uint8_t> noisyPixels(int width, int height) {
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    uint32_t state = 12345;
+    for (uint8_t& byte : rgba) {
+        state = state * 1103515245u + 12345u;
+        byte = uint8_t(state >> 24);
+    }
+    return rgba;
+}
+
+struct PngWriteTarget {
+    std::string bytes;
+    std::vector<uint8_t> row;
+};
+
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<PngWriteTarget*>(png_get_io_ptr(png))
+        ->bytes.append(reinterpret_cast<const char*>(data), length);
+}
+
+// An 8-bit RGBA or RGB PNG whose every row is stored with `filter`, its compressed stream split
+// into IDAT chunks of at most `chunkBytes`; nothing is written on failure.
+void encodeFilteredPng(PngWriteTarget& target, const std::vector<uint8_t>& rgba, int width,
+                       int height, bool alpha, int filter, size_t chunkBytes) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    target.row.resize(size_t(width) * 4);
+    if (setjmp(png_jmpbuf(png))) {
+        target.bytes.clear();
+        png_destroy_write_struct(&png, &info);
+        return;
+    }
+    png_set_write_fn(png, &target, appendPngBytes, nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, 0, filter);
+    png_set_compression_buffer_size(png, chunkBytes);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* source = &rgba[size_t(y) * size_t(width) * 4];
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < (alpha ? 4 : 3); ++c)
+                target.row[size_t(x) * (alpha ? 4 : 3) + size_t(c)] = source[x * 4 + c];
+        png_write_row(png, target.row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+}
+
+TEST(ImageTest, EveryRowFilterOfAnRgbaOrRgbPngGivesBackItsPixels) {
+    struct Case {
+        const char* name;
+        int filter;
+        bool alpha;
+        size_t chunkBytes;
+    };
+    const Case cases[] = {
+        {"rgba, none", PNG_FILTER_NONE, true, 8192},
+        {"rgba, sub", PNG_FILTER_SUB, true, 8192},
+        {"rgba, up", PNG_FILTER_UP, true, 8192},
+        {"rgba, average", PNG_FILTER_AVG, true, 8192},
+        {"rgba, paeth", PNG_FILTER_PAETH, true, 8192},
+        {"rgba, paeth, many small chunks", PNG_FILTER_PAETH, true, 64},
+        {"rgb, sub", PNG_FILTER_SUB, false, 8192},
+        {"rgb, average", PNG_FILTER_AVG, false, 8192},
+        {"rgb, paeth", PNG_FILTER_PAETH, false, 8192},
+    };
+    constexpr int kWidth = 37, kHeight = 9;
+    const std::vector<uint8_t> pixels = noisyPixels(kWidth, kHeight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PngWriteTarget png;
+        encodeFilteredPng(png, pixels, kWidth, kHeight, c.alpha, c.filter, c.chunkBytes);
+        ASSERT_FALSE(png.bytes.empty());
+        Image image;
+        ASSERT_TRUE(decodeInto(image, png.bytes)) << image.getLastError();
+        ASSERT_EQ(image.getWidth(), kWidth);
+        ASSERT_EQ(image.getHeight(), kHeight);
+        EXPECT_EQ(image.hasAlpha(), c.alpha);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const uint8_t* want = &pixels[(size_t(y) * kWidth + size_t(x)) * 4];
+                const Color4B got = image.getPixel(x, y);
+                wrong += got != Color4B(want[0], want[1], want[2], c.alpha ? want[3] : 255);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(ImageTest, SizesAboveTheLimitAreRefusedFromTheHeader) {
     struct Case {
         const char* name;
