@@ -62,8 +62,8 @@ std::vector<std::string> itemCentres(int levelNumber) {
     std::vector<std::string> centres;
     for (const ItemRecord& item : readItemTable(levelNumber)) {
         engine::Image* image = engine::Image::create();
-        const std::string path = engine::FileUtils::getInstance()->fullPath(
-            itemImagePath(levelNumber, item.id));
+        const std::string path =
+            engine::FileUtils::getInstance()->fullPath(itemImagePath(levelNumber, item.id));
         if (!image->initWithImageFile(path))
             continue;
         const float x = item.x + image->getWidth() * item.scale / 2;
@@ -100,11 +100,10 @@ TEST_F(PlayThrough, AFirstStageIsWonFromTheTitleMenuAndRecorded) {
 
 TEST_F(PlayThrough, BackFromLevelToMapToTitleEndsTheGame) {
     const fs::path lastFrame = dir_ / "last.png";
-    const std::string script = "wait 2\ntap " + std::string(kPlayButton) + "\nwait 2\ntap " +
-                               kFirstBubble + "\nwait 2\ntap " + kFirstStagePlay +
-                               "\nwait 3\nshot " + (dir_ / "level.png").string() +
-                               "\nback\nwait 2\nshot " + (dir_ / "map.png").string() +
-                               "\nback\nwait 2\nback\nwait 2\n";
+    const std::string script =
+        "wait 2\ntap " + std::string(kPlayButton) + "\nwait 2\ntap " + kFirstBubble +
+        "\nwait 2\ntap " + kFirstStagePlay + "\nwait 3\nshot " + (dir_ / "level.png").string() +
+        "\nback\nwait 2\nshot " + (dir_ / "map.png").string() + "\nback\nwait 2\nback\nwait 2\n";
     ASSERT_EQ(play(script, 1200, "--screenshot " + quoted(lastFrame.string())), 0);
     // The last frame is written only when the run reaches it: the game ended before.
     EXPECT_FALSE(fs::exists(lastFrame));

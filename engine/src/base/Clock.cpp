@@ -31,7 +31,9 @@ Clock& Clock::current() {
     return c ? *c : systemClock();
 }
 
-void Clock::install(Clock* clock) { installed.store(clock, std::memory_order_release); }
+void Clock::install(Clock* clock) {
+    installed.store(clock, std::memory_order_release);
+}
 
 void ManualClock::advance(double seconds) {
     totalSeconds_ += seconds;

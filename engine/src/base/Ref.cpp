@@ -7,12 +7,16 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++referenceCount_; }
+void Ref::retain() {
+    ++referenceCount_;
+}
 
 void Ref::release() {
     ENGINE_ASSERT(referenceCount_ > 0, "release of an object with no references");
-    if (referenceCount_ == 0) return;
-    if (--referenceCount_ == 0) delete this;
+    if (referenceCount_ == 0)
+        return;
+    if (--referenceCount_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -25,17 +29,21 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     std::vector<Ref*> pending;
     pending.swap(objects_);
-    for (Ref* object : pending) object->release();
+    for (Ref* object : pending)
+        object->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {
     for (const Ref* o : objects_)
-        if (o == object) return true;
+        if (o == object)
+            return true;
     return false;
 }
 

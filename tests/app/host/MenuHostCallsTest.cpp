@@ -33,8 +33,8 @@ protected:
     // The host calls since the last look.
     static std::vector<std::string> calls() { return twkit_test::hostCalls(); }
     static std::string storePage(const ExtraGame& game) {
-        return "openApplicationDetails(" + game.storeId + ", com.tarnwick." +
-               game.packageSuffix + ")";
+        return "openApplicationDetails(" + game.storeId + ", com.tarnwick." + game.packageSuffix +
+               ")";
     }
 };
 

@@ -93,10 +93,10 @@ TEST_F(NodeActionValues, StartMiddleAndEndOfEveryNodeAction) {
         {"DelayTime", [] { return DelayTime::create(1); }, posX, 10, 10, 10},
         // One arc peaks at half time; with two, the node touches down between them.
         {"JumpBy x", [] { return JumpBy::create(1, Vec2(-30, 40), 50, 1); }, posX, 10, -5, -20},
-        {"JumpBy y, one arc", [] { return JumpBy::create(1, Vec2(-30, 40), 50, 1); }, posY, 20,
-         90, 60},
-        {"JumpTo y, two arcs", [] { return JumpTo::create(1, Vec2(100, -20), 30, 2); }, posY, 20,
-         0, -20},
+        {"JumpBy y, one arc", [] { return JumpBy::create(1, Vec2(-30, 40), 50, 1); }, posY, 20, 90,
+         60},
+        {"JumpTo y, two arcs", [] { return JumpTo::create(1, Vec2(100, -20), 30, 2); }, posY, 20, 0,
+         -20},
         {"JumpTo x", [] { return JumpTo::create(1, Vec2(100, -20), 30, 2); }, posX, 10, 55, 100},
     };
     for (const auto& c : cases) {

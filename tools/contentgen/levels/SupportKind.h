@@ -22,7 +22,11 @@ enum class SupportKind : uint16_t {
 
 using SupportMask = uint16_t;
 
-constexpr SupportMask supportBit(SupportKind kind) { return static_cast<SupportMask>(kind); }
-constexpr bool suits(SupportMask mask, SupportKind kind) { return (mask & supportBit(kind)) != 0; }
+constexpr SupportMask supportBit(SupportKind kind) {
+    return static_cast<SupportMask>(kind);
+}
+constexpr bool suits(SupportMask mask, SupportKind kind) {
+    return (mask & supportBit(kind)) != 0;
+}
 
 }  // namespace contentgen

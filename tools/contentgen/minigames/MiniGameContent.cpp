@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "common/Parallel.h"
-#include "minigames/icecubejump/IceCubeJumpContent.h"
 #include "minigames/catchathief/CatchAThiefContent.h"
+#include "minigames/icecubejump/IceCubeJumpContent.h"
 #include "minigames/matches/MatchesContent.h"
 #include "minigames/movingboxes/MovingBoxesContent.h"
 #include "minigames/quickmatch/QuickMatchContent.h"

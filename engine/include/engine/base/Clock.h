@@ -12,7 +12,8 @@ struct TimeStamp {
 
     // Seconds from `earlier` to this stamp.
     double secondsSince(const TimeStamp& earlier) const {
-        return double(seconds - earlier.seconds) + double(microseconds - earlier.microseconds) / 1e6;
+        return double(seconds - earlier.seconds) +
+               double(microseconds - earlier.microseconds) / 1e6;
     }
 };
 

@@ -33,7 +33,8 @@ void reportAssertion(const char* message, const char* function, int line);
 #define ENGINE_LOG_ERROR(...) ::engine::log(::engine::LogLevel::Error, __VA_ARGS__)
 
 // Reports through the assertion handler when `cond` is false; never aborts.
-#define ENGINE_ASSERT(cond, message)                                \
-    do {                                                            \
-        if (!(cond)) ::engine::reportAssertion((message), __func__, __LINE__); \
+#define ENGINE_ASSERT(cond, message)                                  \
+    do {                                                              \
+        if (!(cond))                                                  \
+            ::engine::reportAssertion((message), __func__, __LINE__); \
     } while (0)

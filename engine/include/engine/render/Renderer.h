@@ -39,13 +39,13 @@ struct Quad {
 };
 
 struct QuadCommand {
-    const Node* node = nullptr;          // who asked, for tests and debugging
-    Texture2D* texture = nullptr;        // null: a plain coloured quad
-    ShaderProgram* program = nullptr;    // null: the default program for textured/coloured quads
+    const Node* node = nullptr;        // who asked, for tests and debugging
+    Texture2D* texture = nullptr;      // null: a plain coloured quad
+    ShaderProgram* program = nullptr;  // null: the default program for textured/coloured quads
     BlendFunc blend;
     const Quad* quads = nullptr;
     size_t quadCount = 0;
-    uint8_t opacity = 255;               // the node's displayed opacity, informational
+    uint8_t opacity = 255;  // the node's displayed opacity, informational
 };
 
 struct TriangleVertex {
