@@ -25,7 +25,7 @@ public:
     void onButtonClicked(engine::Ref* sender, unsigned event) override;
     void onTimerTick(Timer* timer, int secondsLeft) override;
 
-    void onGameOver(const GameStat& stat);
+    void onGameOver(const GameStat& result);
     void removeTime(int seconds);
     void showStats();
     int calcBonus(int score, int longestChain) const;

@@ -21,8 +21,8 @@ public:
 
     // Cell (i, j): i across, j up.
     static engine::Vec2 cellCentre(int i, int j);
-    // The number of blocks of a board at difficulty `level`.
-    static int blockCountFor(float level);
+    // The number of blocks of a board at difficulty `lvl`.
+    static int blockCountFor(float lvl);
     void newGame();
     void onTileClick(engine::Sprite* block);
     void onFinished();

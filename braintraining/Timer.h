@@ -21,9 +21,9 @@ public:
 
     void setStartTime(int seconds) { startTime = seconds; }
     void reset();
-    void setTime(int seconds);
-    static std::string format(int seconds);
-    static std::string formatHHMMSS(int seconds);
+    void setTime(int value);
+    static std::string format(int total);
+    static std::string formatHHMMSS(int total);
     static std::string str(int value);
     void updateString();
     void resetColor();

@@ -32,7 +32,7 @@ public:
 
     static HiddenBoxSprite* create(BoxCell cell, const engine::Vec2& home, engine::Sprite* shadow,
                                    int levelNumber);
-    bool initBox(BoxCell cell, const engine::Vec2& home, engine::Sprite* shadow, int levelNumber);
+    bool initBox(BoxCell cell, const engine::Vec2& home, engine::Sprite* hole, int levelNumber);
 
     // Into panel slot 0..3; with `animate` it rises from below the screen.
     void Place(int slot, bool animate);

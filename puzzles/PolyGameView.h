@@ -24,7 +24,7 @@ public:
     static constexpr int kSwappedZ = 99;
 
     static PolyGameView* create(PuzzleScene* scene, int levelNumber, int stage);
-    bool initPuzzle(PuzzleScene* scene, int levelNumber, int stage);
+    bool initPuzzle(PuzzleScene* owner, int levelNumber, int stage);
 
     // Pieces not yet placed that are away from their home.
     int ItemsToSearch() const;

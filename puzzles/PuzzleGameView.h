@@ -17,7 +17,7 @@ public:
     static constexpr int kPieceZ = 2;
 
     static PuzzleGameView* create(PuzzleScene* scene, int levelNumber);
-    bool initPuzzle(PuzzleScene* scene, int levelNumber);
+    bool initPuzzle(PuzzleScene* owner, int levelNumber);
 
     // Reseeds the generator with `seed` and makes the hole of one panel piece blink.
     void Hint(int seed);

@@ -28,7 +28,7 @@ public:
     // `picture`: a sprite of the level's background, used only as the source of the cut.
     static TWDrawSprite* create(PolyGameView* view, engine::Sprite* picture, int stage, int column,
                                 int row, int kind);
-    bool initPiece(PolyGameView* view, engine::Sprite* picture, int stage, int column, int row,
+    bool initPiece(PolyGameView* owner, engine::Sprite* picture, int stage, int column, int row,
                    int kind);
 
     int getKind() const { return kind; }

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev lld
+  g++ cmake ninja-build pkg-config clang libclang-rt-14-dev lld clang-format clang-tidy
   libegl-dev libgles-dev libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev
   libpng-dev libjpeg62-turbo-dev libdeflate-dev libfreetype-dev libcairo2-dev

@@ -2,6 +2,7 @@
 # Installs what is missing, configures, builds and runs every test suite.
 #   scripts/test.sh                 the normal build in build/
 #   IRONMEADOW_SANITIZE=ON scripts/test.sh   address + undefined sanitizers in build-asan/
+# The plain run also checks the format and runs clang-tidy's cheap checks (scripts/lint.sh).
 # Where emscripten and chromium are installed, the plain run also builds the browser version
 # (build-web/) and plays it in headless chromium (tests/web/); IRONMEADOW_WEB=0 leaves it out.
 set -euo pipefail
@@ -17,6 +18,11 @@ jobs=${IRONMEADOW_JOBS:-$(nproc)}
 
 cmake -S . -B "$build" -G Ninja -DIRONMEADOW_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build" -j "$jobs"
+# The format and clang-tidy checks (under a minute on 2 cores); left out of the sanitizer build and
+# of single-suite runs, and with IRONMEADOW_LINT=0.
+if [ "$sanitize" != "ON" ] && [ $# -eq 0 ] && [ "${IRONMEADOW_LINT:-1}" != "0" ]; then
+  IRONMEADOW_JOBS="$jobs" scripts/lint.sh "$build"
+fi
 (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 "$@")
 
 if [ "$sanitize" = "ON" ] || [ $# -gt 0 ] || [ "${IRONMEADOW_WEB:-1}" = "0" ]; then

@@ -23,7 +23,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
 
     static engine::Vec2 cellCentre(int row, int column);
-    static int mirrorCountFor(float level);
+    static int mirrorCountFor(float lvl);
     void newGame();
     void buildMirrors();
     void addMirror(int row, int column, bool flipped);

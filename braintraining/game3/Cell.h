@@ -17,10 +17,10 @@ enum Direction { Left = 0, Up = 1, Right = 2, Down = 3 };
 
 class Cell : public engine::Sprite {
 public:
-    static Cell* create(int number);
-    bool init(int number);
+    static Cell* create(int value);
+    bool init(int value);
 
-    void setSelected(bool selected);
+    void setSelected(bool value);
     void showLink(Direction direction);
     void clearLinks();
 

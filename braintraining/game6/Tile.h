@@ -17,7 +17,7 @@ public:
     static constexpr int kSymbols = 5;
 
     static Tile* create(int symbol);
-    bool init(int symbol);
+    bool init(int card);
 
     bool isFaceUp() const { return faceUp; }
     // Turns the card over in 0.4 s; the picture changes at the end of the first 0.2 s.

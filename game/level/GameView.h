@@ -34,7 +34,7 @@ public:
     // `touchEnabled` false keeps pinch-zoom and scrolling off; taps are judged either way.
     static GameView* create(GameScene* scene, int levelNumber, bool touchEnabled);
     ~GameView() override;
-    bool init(GameScene* scene, int levelNumber, bool touchEnabled);
+    bool init(GameScene* owner, int levelNumber, bool touchEnabled);
 
     // Removes and returns an item of the pool chosen at random; null when the pool is empty.
     HiddenItem* popRandomItem();

@@ -21,7 +21,7 @@ public:
 
     // Null (logged) when the ring picture is missing; the hint then shows its burst alone.
     static HintMarker* create(HiddenItem* target);
-    bool init(HiddenItem* target);
+    bool init(HiddenItem* hinted);
 
     void update(float dt) override;
 

@@ -33,7 +33,7 @@ public:
                                     int solvedStage);
     ~SelectModeDialog() override;
 
-    bool initWithParent(engine::Layer* layer, int mapIndex, int levelNumber, int solvedStage);
+    bool initWithParent(engine::Layer* layer, int index, int number, int solved);
 
     // Only the dialog's own touch; its buttons keep theirs.
     void setTouchEnabled(bool enabled) override;

@@ -23,7 +23,7 @@ public:
     static constexpr int kTouchPriority = 11;
 
     static Board* create(GameScene* scene);
-    bool init(GameScene* scene);
+    bool init(GameScene* owner);
 
     // False (logged) when the level is missing or holds no thief; the board stays off then.
     bool loadLevel(int n);

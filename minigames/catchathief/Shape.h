@@ -23,7 +23,7 @@ public:
     };
 
     static Shape* create(Board* board, int type, int cell, int partner);
-    bool init(Board* board, int type, int cell, int partner);
+    bool init(Board* owner, int kind, int at, int other);
 
     static std::string getTexurePath(int type);
     // Changes the kind of piece and its picture.

@@ -18,7 +18,7 @@ public:
     static WideInstructionsDialog* create(engine::Layer* parent, const std::string& text);
     bool init(engine::Layer* parent, const std::string& text);
 
-    void setTouchEnabled(bool enabled) override;
+    void setTouchEnabled(bool on) override;
     void controlCallback(engine::Ref* sender, unsigned event);
 
     Button* getCloseButton() const { return closeButton; }

@@ -24,8 +24,8 @@ public:
     // '2' flat border. A code's place here is the number in its piece image names.
     static const std::array<const char*, 64> edgeCodes;
 
-    static Board* create(GameScene* scene);
-    bool init(GameScene* scene);
+    static Board* create(GameScene* owner);
+    bool init(GameScene* owner);
 
     // Cuts new edges, then builds the pieces: cutEdges followed by buildPieces.
     void loadLevel(int level);

@@ -25,7 +25,7 @@ public:
 
     static Puzzle* create(Board* board, engine::Sprite* picture, const std::string& code,
                           int column, int row);
-    bool init(Board* board, engine::Sprite* picture, const std::string& code, int column, int row);
+    bool init(Board* owner, engine::Sprite* picture, const std::string& code, int column, int row);
 
     virtual bool getEnabled() const { return enabled; }
     virtual void setEnabled(bool value) { enabled = value; }

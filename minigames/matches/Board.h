@@ -23,8 +23,8 @@ struct Level {
 
 class Board : public engine::Node {
 public:
-    static Board* create(GameScene* scene);
-    bool init(GameScene* scene);
+    static Board* create(GameScene* owner);
+    bool init(GameScene* owner);
 
     // Line n of "minigames/matchespuzzle/levels"; false (logged, board left empty) when the file
     // or the line is missing or malformed.

@@ -22,7 +22,7 @@ public:
                                                                false, false, true};
 
     static Digit* create(Board* board, int value);
-    bool init(Board* board, int value);
+    bool init(Board* owner, int value);
 
     // The digit 0..9 whose pattern the filled slots make, -1 for any other shape.
     int getValue() const;

@@ -13,7 +13,7 @@ class Digit;
 class Match : public engine::Sprite, public engine::TargetedTouchDelegate {
 public:
     static Match* create(Board* board, Digit* digit);
-    bool init(Board* board, Digit* digit);
+    bool init(Board* owner, Digit* home);
 
     virtual bool getEnabled() const { return enabled; }
     virtual void setEnabled(bool on) { enabled = on; }

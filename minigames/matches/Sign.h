@@ -8,8 +8,8 @@ namespace matchespuzzle {
 class Sign : public engine::Node {
 public:
     // Null for a character that is none of '+', '-', '*', '/', '='.
-    static Sign* create(char sign);
-    bool init(char sign);
+    static Sign* create(char c);
+    bool init(char c);
     bool addMatch(const engine::Vec2& point, float angle);
 
 private:

@@ -21,8 +21,8 @@ public:
     static constexpr int dx[4] = {1, 0, -1, 0};
     static constexpr int dy[4] = {0, 1, 0, -1};
 
-    static Board* create(GameScene* scene);
-    bool init(GameScene* scene);
+    static Board* create(GameScene* owner);
+    bool init(GameScene* owner);
 
     virtual bool getEnabled() const { return enabled; }
     virtual void setEnabled(bool on) { enabled = on; }

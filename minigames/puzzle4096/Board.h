@@ -23,7 +23,7 @@ public:
     static int direction;
 
     static Board* create(GameScene* scene, int unused);
-    bool init(GameScene* scene);
+    bool init(GameScene* owner);
 
     virtual bool getBoardEnabled() const { return boardEnabled; }
     virtual void setBoardEnabled(bool enabled) { boardEnabled = enabled; }

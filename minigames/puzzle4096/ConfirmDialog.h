@@ -12,7 +12,7 @@ namespace puzzle4096 {
 class ConfirmDialog : public tw::TWBaseDialog {
 public:
     static ConfirmDialog* create(engine::Layer* parent, const std::string& text);
-    bool init(engine::Layer* parent, const std::string& text);
+    bool init(engine::Layer* parent, const std::string& message);
 
     void setButtonTexts(const std::string& first, const std::string& second);
     void controlCallback(engine::Ref* sender, unsigned event);

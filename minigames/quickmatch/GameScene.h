@@ -35,7 +35,7 @@ public:
     void nextCandy(bool scored);
     void startProgress();
     void timesUp();
-    void gameOver(bool timeUp);
+    void gameOver(bool byTime);
     void showGameOverDialog();
     void updateTweenAction(float value, const char* key) override;
     void controlCallback(engine::Ref* sender, unsigned event);

@@ -36,13 +36,13 @@ public:
     static constexpr int kRows = 7;
 
     static Board* create(GameScene* scene);
-    bool init(GameScene* scene);
+    bool init(GameScene* owner);
 
-    static LevelRecord levelRecord(int level);
+    static LevelRecord levelRecord(int n);
     static std::string levelFile(int coins);
 
     // False (logged) when the level's record cannot be read; the board is left empty then.
-    bool loadLevel(int level);
+    bool loadLevel(int number);
     void setState(const BoardState& state);
     void saveState();
     BoardState currentState() const;

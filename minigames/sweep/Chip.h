@@ -16,7 +16,7 @@ public:
     static constexpr float kFlickDistance = 30;
 
     static Chip* create(Board* board, int colour, int x, int y);
-    bool init(Board* board, int colour, int x, int y);
+    bool init(Board* owner, int colour, int x, int y);
 
     // Where the coin of cell (x, y) sits in the board picture.
     static engine::Vec2 cellPosition(float x, float y);

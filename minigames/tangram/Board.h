@@ -28,7 +28,7 @@ public:
     static int zOrder;
 
     static Board* create(GameScene* scene);
-    bool init(GameScene* scene);
+    bool init(GameScene* owner);
     ~Board() override;
 
     // The pieces of figure n; empty (logged) when the file or the figure is unusable.

@@ -19,7 +19,7 @@ public:
     static constexpr float kSelectorSeconds = 2.0f;
 
     static Item* create(Board* board, const TangramItem& item);
-    bool init(Board* board, const TangramItem& item);
+    bool init(Board* owner, const TangramItem& item);
 
     void move(engine::Touch* touch);
     void rotate(engine::Touch* touch);

@@ -187,20 +187,20 @@ void TouchDispatcher::setDispatchEvents(bool enabled) {
 }
 
 void TouchDispatcher::handleTouchesBegan(const std::vector<int>& ids,
-                                         const std::vector<Vec2>& points) {
-    dispatch(Phase::Began, ids, points);
+                                         const std::vector<Vec2>& screenPoints) {
+    dispatch(Phase::Began, ids, screenPoints);
 }
 void TouchDispatcher::handleTouchesMoved(const std::vector<int>& ids,
-                                         const std::vector<Vec2>& points) {
-    dispatch(Phase::Moved, ids, points);
+                                         const std::vector<Vec2>& screenPoints) {
+    dispatch(Phase::Moved, ids, screenPoints);
 }
 void TouchDispatcher::handleTouchesEnded(const std::vector<int>& ids,
-                                         const std::vector<Vec2>& points) {
-    dispatch(Phase::Ended, ids, points);
+                                         const std::vector<Vec2>& screenPoints) {
+    dispatch(Phase::Ended, ids, screenPoints);
 }
 void TouchDispatcher::handleTouchesCancelled(const std::vector<int>& ids,
-                                             const std::vector<Vec2>& points) {
-    dispatch(Phase::Cancelled, ids, points);
+                                             const std::vector<Vec2>& screenPoints) {
+    dispatch(Phase::Cancelled, ids, screenPoints);
 }
 
 void TouchDispatcher::cancelAllTouches() {

@@ -32,7 +32,7 @@ public:
     void removeSearch(int id);
     void hideItem(int id);
     // The brother's find shown in this copy: the effects and the found animation.
-    void animateBrother(HiddenItem* item);
+    void animateBrother(HiddenItem* found);
     // The brother locked its input: so does this copy.
     void fadeBrother();
 

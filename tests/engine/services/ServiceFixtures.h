@@ -31,10 +31,10 @@ bool writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 // PNG and JPEG encoders independent of the engine's own writer.
 // `pngFormat` is a libpng simplified-API format (PNG_FORMAT_RGBA, _GRAY, _GA, _RGB, ...) that
-// `pixels` are laid out in; `jpegComponents` is 4 (RGBA in) or 1 (grey in, grey file).
-std::string encodePng(const std::vector<uint8_t>& pixels, int width, int height,
+// `rgba` is laid out in; `jpegComponents` is 4 (RGBA in) or 1 (grey in, grey file).
+std::string encodePng(const std::vector<uint8_t>& rgba, int width, int height,
                       unsigned pngFormat = 3 /* PNG_FORMAT_RGBA */);
-std::string encodeJpeg(const std::vector<uint8_t>& pixels, int width, int height, int quality = 95,
+std::string encodeJpeg(const std::vector<uint8_t>& rgba, int width, int height, int quality = 95,
                        int jpegComponents = 4);
 // Rewrites a PNG's IHDR size (and its CRC) or a baseline JPEG's SOF0 size in place.
 void setPngSize(std::string& png, uint32_t width, uint32_t height);

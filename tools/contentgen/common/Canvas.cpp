@@ -12,11 +12,11 @@ Colour mixColour(Colour a, Colour b, double t) {
             a.a + (b.a - a.a) * t};
 }
 
-Colour scaleColour(Colour c, double f) {
-    if (f <= 1.0) {
-        return {c.r * f, c.g * f, c.b * f, c.a};
+Colour scaleColour(Colour c, double factor) {
+    if (factor <= 1.0) {
+        return {c.r * factor, c.g * factor, c.b * factor, c.a};
     }
-    double t = std::min(1.0, f - 1.0);
+    double t = std::min(1.0, factor - 1.0);
     return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
 }
 
@@ -49,23 +49,23 @@ Canvas::~Canvas() {
     release();
 }
 
-Canvas::Canvas(Canvas&& o) noexcept
-    : surface_(o.surface_), cr_(o.cr_), width_(o.width_), height_(o.height_) {
-    o.surface_ = nullptr;
-    o.cr_ = nullptr;
-    o.width_ = o.height_ = 0;
+Canvas::Canvas(Canvas&& other) noexcept
+    : surface_(other.surface_), cr_(other.cr_), width_(other.width_), height_(other.height_) {
+    other.surface_ = nullptr;
+    other.cr_ = nullptr;
+    other.width_ = other.height_ = 0;
 }
 
-Canvas& Canvas::operator=(Canvas&& o) noexcept {
-    if (this != &o) {
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+    if (this != &other) {
         release();
-        surface_ = o.surface_;
-        cr_ = o.cr_;
-        width_ = o.width_;
-        height_ = o.height_;
-        o.surface_ = nullptr;
-        o.cr_ = nullptr;
-        o.width_ = o.height_ = 0;
+        surface_ = other.surface_;
+        cr_ = other.cr_;
+        width_ = other.width_;
+        height_ = other.height_;
+        other.surface_ = nullptr;
+        other.cr_ = nullptr;
+        other.width_ = other.height_ = 0;
     }
     return *this;
 }

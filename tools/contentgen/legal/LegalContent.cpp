@@ -21,10 +21,10 @@ bool readAll(const char* file, std::string* out) {
 
 }  // namespace
 
-std::string extractOflText(const std::string& copyright) {
+std::string extractOflText(const std::string& debianCopyright) {
     // The text sits in the indented body of a "License: SIL..." stanza, from its first ruler
     // line on; "." lines stand for empty lines.
-    std::istringstream in(copyright);
+    std::istringstream in(debianCopyright);
     std::string line, out;
     bool inSil = false, inText = false;
     while (std::getline(in, line)) {

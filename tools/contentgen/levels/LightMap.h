@@ -31,7 +31,7 @@ public:
 
     Colour at(double x, double y) const;
     // Multiplies every pixel of the canvas (same size as the picture) by the map.
-    void apply(Canvas& c) const;
+    void apply(Canvas& canvas) const;
 
 private:
     int cols_, rows_;

@@ -58,7 +58,7 @@ public:
     std::vector<std::string> paintClutter(const std::vector<PickedEmoji>& picks,
                                           const std::vector<PlacedObject>& items, Rng& rng);
     // The shadow (or reflection) an object throws onto the background.
-    void paintShadow(const PlacedObject& object);
+    void paintShadow(const PlacedObject& o);
 
 private:
     bool trySpot(const PickedEmoji& pick, int supportIndex, double baseX, double baseY, double size,

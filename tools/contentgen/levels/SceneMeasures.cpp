@@ -14,18 +14,18 @@ double luma(const uint8_t* p) {
 
 }  // namespace
 
-double flatShare(const RgbaImage& bg, const RgbaImage& fg, int visibleBottom) {
-    if (!bg.valid()) {
+double flatShare(const RgbaImage& background, const RgbaImage& foreground, int visibleBottom) {
+    if (!background.valid()) {
         return 0;
     }
-    const int w = bg.width, h = bg.height;
+    const int w = background.width, h = background.height;
     std::vector<double> l(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const size_t i = static_cast<size_t>(y) * w + x;
-            double v = luma(&bg.pixels[i * 4]);
-            if (fg.valid() && fg.width == w && fg.height == h) {
-                const uint8_t* f = &fg.pixels[i * 4];
+            double v = luma(&background.pixels[i * 4]);
+            if (foreground.valid() && foreground.width == w && foreground.height == h) {
+                const uint8_t* f = &foreground.pixels[i * 4];
                 const double a = f[3] / 255.0;
                 v = v * (1 - a) + luma(f) * a;
             }
@@ -52,19 +52,20 @@ double flatShare(const RgbaImage& bg, const RgbaImage& fg, int visibleBottom) {
     return tiles ? static_cast<double>(flat) / tiles : 0;
 }
 
-SceneThumb sceneThumb(const RgbaImage& bg) {
+SceneThumb sceneThumb(const RgbaImage& background) {
     SceneThumb t;
     t.cells.assign(static_cast<size_t>(kThumbCols) * kThumbRows, 0);
-    if (!bg.valid()) {
+    if (!background.valid()) {
         return t;
     }
-    const int bw = bg.width / kThumbCols, bh = bg.height / kThumbRows;
+    const int bw = background.width / kThumbCols, bh = background.height / kThumbRows;
     for (int r = 0; r < kThumbRows; ++r) {
         for (int c = 0; c < kThumbCols; ++c) {
             double sum = 0;
             for (int y = r * bh; y < (r + 1) * bh; ++y) {
                 for (int x = c * bw; x < (c + 1) * bw; ++x) {
-                    sum += luma(&bg.pixels[(static_cast<size_t>(y) * bg.width + x) * 4]);
+                    sum += luma(
+                        &background.pixels[(static_cast<size_t>(y) * background.width + x) * 4]);
                 }
             }
             t.cells[static_cast<size_t>(r) * kThumbCols + c] = sum / (bw * bh);

@@ -56,6 +56,6 @@ struct ParticleDef {
     std::string texture;
 };
 
-std::string toPlist(const ParticleDef& def);
+std::string toPlist(const ParticleDef& d);
 
 }  // namespace contentgen::particles

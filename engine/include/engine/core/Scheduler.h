@@ -54,8 +54,8 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }
 
-    // Advances every entry by `dt` seconds; the director calls it once per frame.
-    void update(float dt);
+    // Advances every entry by `frameDt` seconds; the director calls it once per frame.
+    void update(float frameDt);
 
     size_t updateCount() const;
     size_t timerCount() const;

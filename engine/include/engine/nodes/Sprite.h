@@ -76,7 +76,7 @@ public:
 
 private:
     const Color4B& colorFor(const Color3B& color, uint8_t opacity) const;
-    void fillQuad(const AffineTransform& toWorld, Quad& quad) const;
+    void fillQuad(const AffineTransform& toWorld, Quad& q) const;
     void makeCoveredQuads(const AffineTransform& toWorld, const Color4B& color);
 
     RefPtr<Texture2D> texture_;

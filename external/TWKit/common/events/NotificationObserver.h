@@ -21,8 +21,8 @@ public:
     NotificationObserver(const NotificationObserver&) = delete;
     NotificationObserver& operator=(const NotificationObserver&) = delete;
 
-    // Calls the selector with `object`, or with the registered object when `object` is null.
-    void performSelector(engine::Ref* object);
+    // Calls the selector with `posted`, or with the registered object when `posted` is null.
+    void performSelector(engine::Ref* posted);
 
     engine::Ref* getTarget() const { return target.get(); }
     const std::string& getName() const { return name; }

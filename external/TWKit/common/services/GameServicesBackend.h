@@ -28,7 +28,7 @@ public:
 };
 
 // Any thread. A null back end restores the default.
-void setBackend(std::shared_ptr<GameServicesBackend> backend);
+void setBackend(std::shared_ptr<GameServicesBackend> replacement);
 std::shared_ptr<GameServicesBackend> backend();
 
 }  // namespace gamesvc

@@ -32,7 +32,7 @@ public:
     // Cuts `sprite` to `maskFile` and adds the result at the photo's centre.
     void mask(const std::string& maskFile, engine::Sprite* sprite);
     // The downloaded picture has arrived.
-    void onLoad(engine::Ref* sprite);
+    void onLoad(engine::Ref* loaded);
 
     // ---- inspection: tests ----
     const std::string& getMaskFile() const { return maskFile_; }

@@ -28,9 +28,9 @@ public:
     TWBaseDialog() = default;
     ~TWBaseDialog() override;
 
-    bool initWithParentAndBox(engine::Layer* parent, engine::Node* box);
-    bool initWithParentAndBoxAndTransition(engine::Layer* parent, engine::Node* box,
-                                           Transition transition);
+    bool initWithParentAndBox(engine::Layer* parent, engine::Node* content);
+    bool initWithParentAndBoxAndTransition(engine::Layer* parent, engine::Node* content,
+                                           Transition kind);
 
     virtual void show(float delay);
     virtual void show();

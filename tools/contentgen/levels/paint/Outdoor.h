@@ -14,8 +14,8 @@ void sky(Canvas& c, Rng& rng, double y0, double y1, Colour top, Colour horizon);
 // A cumulus cloud centred at (cx, cy), `w` wide: lit top, shaded underside.
 void cloud(Canvas& c, Rng& rng, double cx, double cy, double w, Colour lit, Colour shade,
            double alpha = 1);
-void sun(Canvas& c, double cx, double cy, double r, Colour glow);
-void moon(Canvas& c, double cx, double cy, double r, Colour glow);
+void sun(Canvas& c, double cx, double cy, double r, Colour glowColour);
+void moon(Canvas& c, double cx, double cy, double r, Colour glowColour);
 void stars(Canvas& c, Rng& rng, double y1, int count);
 // A ridge whose top wanders around y, filled to `bottom`; `haze` mixes it toward `hazeColour`.
 void ridge(Canvas& c, Rng& rng, double y, double amplitude, double bottom, Colour colour,
@@ -28,8 +28,8 @@ void grassTufts(Canvas& c, Rng& rng, double x0, double x1, double y0, double y1,
                 double height, Colour dark, Colour light);
 // Sand or dry earth with ripples and pebbles.
 void sand(Canvas& c, Rng& rng, double yTop, double yBottom, Colour far, Colour near);
-// Water filling the rectangle: deep colour far, `near` close, ripples and glints of `sky`.
-void water(Canvas& c, Rng& rng, Rect r, Colour far, Colour near, Colour sky);
+// Water filling the rectangle: deep colour far, `near` close, ripples and glints of `skyColour`.
+void water(Canvas& c, Rng& rng, Rect r, Colour far, Colour near, Colour skyColour);
 // A deciduous tree: trunk from baseY, canopy of leaf clusters lit from (lx, ly).
 void tree(Canvas& c, Rng& rng, double x, double baseY, double height, double spread, Colour leaves,
           Colour bark, double lx = -0.6, double ly = -1);
