@@ -8,6 +8,9 @@
 //   bench_game_frames frame     a level frame against a bare GL ES 2.0 program drawing the same
 //                               pictures (recorded from the engine's own frame), frames of the
 //                               two interleaved, warm-up excluded: the ratio of their medians
+//   bench_game_frames textures  the texture memory of a level's stage and of the map, each shown
+//                               alone from an empty cache: what the GPU side holds (llvmpipe keeps
+//                               it in main memory) and the CPU copies still kept
 //   bench_game_frames load      a level start as the stage picker makes it: the 52 pictures
 //                               loaded through the texture cache against a plain single-thread
 //                               decode of the same files (rounds interleaved), then the frames
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -290,6 +294,31 @@ int frame(engine::GLRenderer& gl) {
     return 0;
 }
 
+void printTextureMemory(const char* what) {
+    const engine::Texture2D::Memory memory = engine::Texture2D::liveTextureMemory();
+    std::printf("textures %s count %zu gpu-kb %zu cpu-kb %zu\n", what, memory.count,
+                memory.gpuBytes / 1024, memory.cpuBytes / 1024);
+}
+
+int textures(engine::GLRenderer& gl) {
+    testing_support::TestDirector harness({600, 1024}, &gl);
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    const auto show = [&](const std::function<engine::Scene*()>& make, const char* what) {
+        // What the scene before held goes first, with the cache's hold on it.
+        harness.run(engine::Scene::create());
+        harness.step(2);
+        cache->removeAllTextures();
+        harness.step(2);
+        harness.run(make());
+        harness.stepSeconds(2.0);
+        glFinish();
+        printTextureMemory(what);
+    };
+    show([] { return GameScene::scene(mapIndexOf(7), 7, 0); }, "level");
+    show([] { return MapScene::scene(-1); }, "map");
+    return 0;
+}
+
 std::vector<std::string> levelFiles(int level) {
     std::vector<std::string> files = {"levels/" + std::to_string(level) + "/background.jpg",
                                       "levels/" + std::to_string(level) + "/foreground.png"};
@@ -395,10 +424,11 @@ int load(engine::GLRenderer& gl) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "draws" && mode != "frame" && mode != "load" && mode != "explain-picker" &&
-        !(mode == "explain" && argc == 4)) {
-        std::fprintf(stderr,
-                     "usage: bench_game_frames draws | explain LEVEL STAGE | frame | load\n");
+    if (mode != "draws" && mode != "frame" && mode != "load" && mode != "textures" &&
+        mode != "explain-picker" && !(mode == "explain" && argc == 4)) {
+        std::fprintf(
+            stderr,
+            "usage: bench_game_frames draws | explain LEVEL STAGE | frame | textures | load\n");
         return 2;
     }
     Context context;
@@ -415,6 +445,7 @@ int main(int argc, char** argv) {
                      : mode == "explain" ? explain(gl, std::atoi(argv[2]), std::atoi(argv[3]))
                      : mode == "explain-picker" ? explainPicker(gl)
                      : mode == "frame"          ? frame(gl)
+                     : mode == "textures"       ? textures(gl)
                                                 : load(gl);
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::Director::reset();

@@ -307,6 +307,12 @@ def session_script(loops=1):
 
 
 def memory(build):
+    out = run([os.path.join(build, "bench/bench_game_frames"), "textures"]).stdout
+    held = {m.group(1): (int(m.group(2)) / 1024, int(m.group(3)) / 1024)
+            for m in re.finditer(r"^textures (\S+) count \d+ gpu-kb (\d+) cpu-kb (\d+)", out, re.M)}
+    row(6, "texture memory: a level's stage / the map (GPU side + CPU copies)",
+        f"{held['level'][0]:.1f} + {held['level'][1]:.1f} MB / "
+        f"{held['map'][0]:.1f} + {held['map'][1]:.1f} MB")
     data = tempfile.mkdtemp(prefix="bench-data-")
     save_every_stage_solved(data)
     frames, _ = game(build, ["--scene", "jigsaw", "--frames", "3700"], session_script(), data=data)

@@ -215,4 +215,16 @@ size_t Texture2D::liveTextureCount() {
     return liveTextures().size();
 }
 
+Texture2D::Memory Texture2D::liveTextureMemory() {
+    Memory memory;
+    for (const Texture2D* texture : liveTextures()) {
+        ++memory.count;
+        const size_t texelBytes = texture->format_ == PixelFormat::RGBA4444 ? 2 : 4;
+        if (texture->name_ != 0)
+            memory.gpuBytes += size_t(texture->width_) * size_t(texture->height_) * texelBytes;
+        memory.cpuBytes += texture->pixels_.size();
+    }
+    return memory;
+}
+
 }  // namespace engine

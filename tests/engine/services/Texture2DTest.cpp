@@ -72,8 +72,15 @@ TEST(Texture2DTest, TexturesMadeFromMemoryKeepPixelsAndDyingOnesFreeTheirHandle)
     EXPECT_EQ(empty->getPixelFormat(), Texture2D::PixelFormat::RGBA4444);
     empty->setName(6);
     const size_t live = Texture2D::liveTextureCount();
+    const Texture2D::Memory before = Texture2D::liveTextureMemory();
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(Texture2D::liveTextureCount(), live - 2);
+    // The kept one held 2x2 texels on each side; the render target 64x32 of two bytes, on the
+    // GPU side only.
+    const Texture2D::Memory after = Texture2D::liveTextureMemory();
+    EXPECT_EQ(before.count - after.count, 2u);
+    EXPECT_EQ(before.gpuBytes - after.gpuBytes, 16u + 64u * 32u * 2u);
+    EXPECT_EQ(before.cpuBytes - after.cpuBytes, 16u);
     std::sort(freed.begin(), freed.end());
     EXPECT_EQ(freed, (std::vector<uint32_t>{5, 6}));
     Texture2D::setNameDeleter({});

@@ -82,6 +82,14 @@ public:
     // How the renderer frees a handle when its texture dies; none by default.
     static void setNameDeleter(std::function<void(uint32_t)> deleter);
     static size_t liveTextureCount();
+    // What the live textures hold: storage on the GPU side (uploaded pictures and render
+    // targets; a software rasterizer keeps it in main memory) and the CPU copies still kept.
+    struct Memory {
+        size_t count = 0;
+        size_t gpuBytes = 0;
+        size_t cpuBytes = 0;
+    };
+    static Memory liveTextureMemory();
 
     Texture2D();
     ~Texture2D() override;
