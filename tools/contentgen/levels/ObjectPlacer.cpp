@@ -236,6 +236,17 @@ bool ObjectPlacer::trySpot(const PickedEmoji& pick, int supportIndex, double bas
         out->y + image.height() > static_cast<int>(kPlayableBottom) - 2) {
         return false;
     }
+    // On a floor or ground band, nothing further back than a piece of furniture's foot may show
+    // over it: it would be drawn in front of what stands before it.
+    if (s.depth > 0) {
+        const double left = out->x + b.x0, right = out->x + b.x1;
+        const double top = out->y + b.y0, bottom = out->y + b.y1;
+        for (const Obstacle& k : scene_.obstacles) {
+            if (baseY < k.y1 && right > k.x0 && left < k.x1 && bottom > k.y0 && top < k.y1) {
+                return false;
+            }
+        }
+    }
     out->pick = pick;
     out->support = supportIndex;
     out->baseX = baseX;

@@ -69,11 +69,19 @@ struct SceneLight {
     double shadowAlpha = 0.38;
 };
 
+// The box of something standing on a floor or ground band (a crate, a bench), from its top to its
+// foot at y1.
+struct Obstacle {
+    double x0, y0, x1, y1;
+};
+
 struct PaintedScene {
     int level = 0;
     Canvas background{600, 1024};
     Canvas foreground{600, 1024};
     std::vector<Support> supports;
+    // Furniture on the floor bands: what rests on a band behind one is not drawn over it.
+    std::vector<Obstacle> obstacles;
     SceneLight light;
 
     SupportMask offers() const;

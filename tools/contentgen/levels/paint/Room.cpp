@@ -265,10 +265,11 @@ void tileFloor(Canvas& c, Rng& rng, double yTop, double yBottom, double vpX, dou
         cairo_line_to(cr, xa, yBottom);
     }
     cairo_stroke(cr);
+    // Each tile keeps its own tone; a faint cloud across them and the stone's fine grain.
     cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
-    texture(cr, Grain::Soft, 0.6, 1.5, 0, rng.range(0, 256), rng.range(0, 256));
+    texture(cr, Grain::Soft, 0.2, 1.5, 0, rng.range(0, 256), rng.range(0, 256));
     cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
-    texture(cr, Grain::Fine, 0.8, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
+    texture(cr, Grain::Fine, 0.6, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
     cairo_restore(cr);
 }
 
@@ -511,7 +512,7 @@ void rug(Canvas& c, Rng& rng, double cx, double cy, double rx, double ry, Colour
 
 void curtain(Canvas& c, Rng& rng, double x0, double x1, double y0, double y1, Colour colour) {
     cairo_t* cr = c.cr();
-    const int folds = std::max(2, static_cast<int>((x1 - x0) / 22));
+    const int folds = std::max(3, static_cast<int>((x1 - x0) / 20));
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y0);
     cairo_curve_to(cr, x1 - (x1 - x0) * 0.1, y0 + (y1 - y0) * 0.5, x1 - (x1 - x0) * 0.35,
@@ -527,7 +528,8 @@ void curtain(Canvas& c, Rng& rng, double x0, double x1, double y0, double y1, Co
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    texture(cr, Grain::Fine, 0.7, 0.8, M_PI / 2, rng.range(0, 256), rng.range(0, 256));
+    // The weave runs down the folds; a speckle would read as noise on a dark cloth.
+    texture(cr, Grain::Fibre, 0.45, 0.6, M_PI / 2, rng.range(0, 256), rng.range(0, 256));
     // The rod.
     cairo_rectangle(cr, x0 - 6, y0 - 6, x1 - x0 + 12, 8);
     linear(cr, 0, y0 - 6, 0, y0 + 2, hexColour(0xD8B060), hexColour(0x6A4A1A));

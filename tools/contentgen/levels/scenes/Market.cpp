@@ -3,6 +3,7 @@
 // and stalls under striped awnings are heaped with crates of produce.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -108,9 +109,12 @@ void paintMarket(PaintedScene& s, Rng& rng) {
         }
         table(c, rng, x0, x1, 640, 16, 740, hexColour(0x9A7A50), true);
     }
+    // On the cobbles: a basket and a sack, crates and a barrel whose tops hold wares.
     basket(c, rng, 300, 820, 70, 46, hexColour(0xB08A50));
     sack(c, rng, 60, 830, 60, 70, hexColour(0xC8B080));
-    crate(c, rng, 540, 840, 80, 60, hexColour(0xA07A4A));
+    crateTop(s, rng, 540, 840, 84, 60, hexColour(0xA07A4A), 46);
+    barrelTop(s, rng, 175, 884, 62, 84, hexColour(0x8A6038), 46);
+    crateTop(s, rng, 410, 906, 96, 58, hexColour(0x9A744A), 48);
 
     // Top: bunting strung across the square.
     for (int k = 0; k < 2; ++k) {
@@ -153,7 +157,15 @@ void paintMarket(PaintedScene& s, Rng& rng) {
     cairo_line_to(fc, 0, 1024);
     cairo_close_path(fc);
     litFill(fc, hexColour(0x2E6A4A), 0.3, -1, 0.2, 0.5, true);
-    texture(fc, Grain::Fine, 0.8, 0.7, 0, 1, 2);
+    texture(fc, Grain::Fibre, 0.4, 0.7, M_PI / 2, 1, 2);
+    // Folds hanging down the cloth.
+    cairo_set_line_width(fc, 5);
+    for (double fx : {24.0, 56.0, 86.0}) {
+        setColour(fc, hexColour(0x1A4230), 0.5);
+        cairo_move_to(fc, fx, 890 + fx * 0.15);
+        cairo_curve_to(fc, fx - 6, 940, fx + 4, 980, fx - 4, 1024);
+        cairo_stroke(fc);
+    }
     crate(f, rng, 530, 1060, 150, 110, hexColour(0x7A5A34));
 
     // Supports.
@@ -170,7 +182,7 @@ void paintMarket(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Shelf, 336, 576, 520, 42, 0, 0, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Table, 14, 276, 642, 46, 12, 50, 0.9));
     s.supports.push_back(flatSupport(SupportKind::Table, 324, 586, 642, 46, 12, 50, 0.9));
-    s.supports.push_back(flatSupport(SupportKind::Ground, 20, 580, 760, 54, 165, 68, 1.6));
+    s.supports.push_back(flatSupport(SupportKind::Ground, 20, 580, 760, 54, 165, 68, 1.0));
 }
 
 }  // namespace contentgen::scenes

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "levels/AmbientEffects.h"
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -150,7 +151,8 @@ void paintMuseumHall(PaintedScene& s, Rng& rng) {
     shelf(c, rng, 46, 244, 736, 6, wood, nullptr, 0);
     plinth(c, rng, 380, 700, 90, 800);
     plinth(c, rng, 520, 760, 80, 860);
-    // Rope barrier on brass posts.
+    // A bench for visitors, and a rope barrier on brass posts.
+    bench(s, rng, 110, 262, 866, 912, hexColour(0x6A4428), 46);
     for (double px : {300.0, 440.0, 580.0}) {
         cairo_rectangle(cr, px - 3, 840, 6, 60);
         linear(cr, px - 3, 0, px + 3, 0, hexColour(0xE8C860), hexColour(0x8A6A20));

@@ -3,6 +3,7 @@
 // with its hatch, posters and a bench on the right, luggage on a trolley and the wet paving.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -83,7 +84,31 @@ void paintRailwayPlatform(PaintedScene& s, Rng& rng) {
     // The train on the left: a carriage with its windows.
     cairo_rectangle(cr, -10, 330, 250, 300);
     linear(cr, -10, 0, 240, 0, hexColour(0x6A2A2A), hexColour(0x4A1818), true);
-    texture(cr, Grain::Fine, 0.6, 0.7, 0, 1, 2);
+    texture(cr, Grain::Fibre, 0.45, 0.8, 0, 1, 2);
+    // Matchboard lining below the waist rail, panel seams and rivets on the carriage side.
+    cairo_set_line_width(cr, 1);
+    for (double ly = 486; ly < 600; ly += 9) {
+        setColour(cr, hexColour(0x2A0E0E), 0.55);
+        cairo_move_to(cr, -10, ly);
+        cairo_line_to(cr, 240, ly);
+        cairo_stroke(cr);
+        setColour(cr, hexColour(0x8A4A40), 0.4);
+        cairo_move_to(cr, -10, ly + 1.5);
+        cairo_line_to(cr, 240, ly + 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_width(cr, 1.5);
+    for (double sx = 50; sx < 240; sx += 110) {
+        setColour(cr, hexColour(0x2A0E0E), 0.8);
+        cairo_move_to(cr, sx + 55, 336);
+        cairo_line_to(cr, sx + 55, 600);
+        cairo_stroke(cr);
+        for (double ry = 350; ry < 600; ry += 24) {
+            cairo_arc(cr, sx + 60, ry, 1.6, 0, 2 * M_PI);
+            setColour(cr, hexColour(0xA86A5A), 0.7);
+            cairo_fill(cr);
+        }
+    }
     cairo_move_to(cr, -10, 330);
     cairo_curve_to(cr, 60, 300, 170, 300, 240, 330);
     cairo_close_path(cr);
@@ -99,6 +124,16 @@ void paintRailwayPlatform(PaintedScene& s, Rng& rng) {
     cairo_rectangle(cr, -10, 600, 250, 40);
     setColour(cr, hexColour(0x1A1A1A));
     cairo_fill(cr);
+    // The gangway's bellows to the next carriage, in the gap before the booking office.
+    cairo_rectangle(cr, 240, 344, 30, 290);
+    linear(cr, 240, 0, 270, 0, hexColour(0x2A2A2E), hexColour(0x121214));
+    cairo_set_line_width(cr, 2);
+    for (double gx = 244; gx < 270; gx += 6) {
+        setColour(cr, hexColour(0x4A4A50), 0.8);
+        cairo_move_to(cr, gx, 344);
+        cairo_line_to(cr, gx, 634);
+        cairo_stroke(cr);
+    }
 
     // The booking office on the right.
     brickWall(c, rng, {270, 200, 600, platform}, hexColour(0x8A5A3E), hexColour(0xB8A890), 16);
@@ -143,6 +178,10 @@ void paintRailwayPlatform(PaintedScene& s, Rng& rng) {
     }
     trunk(c, rng, 310, 740, 80, 50, hexColour(0x5A3A2A), hexColour(0xA89A6A));
     box(c, rng, 382, 740, 56, 40, hexColour(0x9A7A5A));
+
+    // A bench for waiting passengers on the left, a crate of parcels on the right.
+    bench(s, rng, 36, 206, 782, 824, hexColour(0x6A4A2E), 46);
+    crateTop(s, rng, 504, 816, 84, 58, hexColour(0x9A7A4A), 46);
 
     // Top: the canopy, its iron brackets and glass, lamps and the clock.
     cairo_rectangle(cr, 0, 0, 600, 150);
@@ -193,7 +232,10 @@ void paintRailwayPlatform(PaintedScene& s, Rng& rng) {
     cairo_line_to(fc, 84, 1024);
     cairo_close_path(fc);
     linear(fc, 0, 0, 90, 0, hexColour(0x3A5A4A), hexColour(0x1A2A22), true);
-    texture(fc, Grain::Fine, 0.6, 0.6, 0, 5, 6);
+    texture(fc, Grain::Fibre, 0.3, 0.6, M_PI / 2, 5, 6);
+    // The bin's rim.
+    cairo_rectangle(fc, -10, 926, 104, 10);
+    linear(fc, 0, 926, 0, 936, hexColour(0x6A8A7A), hexColour(0x2A3A32));
 
     // Supports.
     s.supports.push_back(flatSupport(SupportKind::Hook, 20, 580, 168, 46, 0, 0, 1.3));
@@ -204,7 +246,7 @@ void paintRailwayPlatform(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Wall, 440, 590, 400, 42, 70, 0, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Table, 454, 586, 562, 46, 6, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Table, 266, 416, 700, 46, 0, 0, 0.5));
-    s.supports.push_back(flatSupport(SupportKind::Floor, 20, 570, 668, 48, 257, 68, 2.4));
+    s.supports.push_back(flatSupport(SupportKind::Floor, 20, 570, 668, 48, 257, 68, 1.6));
 }
 
 }  // namespace contentgen::scenes

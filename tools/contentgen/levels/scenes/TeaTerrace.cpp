@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "levels/AmbientEffects.h"
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -114,6 +115,9 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
         flowerPot(c, rng, px, 900, 70, hexColour(0xB8603A), hexColour(0x4A8A3A),
                   hexColour(0xF4D84D));
     }
+    // A garden bench against the balustrade and a stool between the tables.
+    bench(s, rng, 170, 330, 626, 658, wood, 44);
+    stool(s, rng, 384, 808, 856, 56, scaleColour(wood, 1.1), 46);
 
     // Top: the pergola and its wisteria.
     beam(c, rng, -10, 40, 610, 40, 24, wood);
@@ -167,7 +171,7 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
     s.supports.push_back(flatSupport(SupportKind::Table, 66, 324, 692, 46, 34, 50, 1.1));
     s.supports.push_back(flatSupport(SupportKind::Table, 426, 554, 742, 44, 16, 46, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 428, 552, 820, 44, 0, 0, 0.5));
-    s.supports.push_back(flatSupport(SupportKind::Floor, 20, 580, 600, 48, 325, 68, 2.0));
+    s.supports.push_back(flatSupport(SupportKind::Floor, 20, 580, 600, 48, 325, 68, 1.3));
 }
 
 }  // namespace contentgen::scenes
