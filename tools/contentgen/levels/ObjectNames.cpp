@@ -149,7 +149,7 @@ constexpr ObjectName kTable[] = {
     {0x1F420, "Tropical fish", "fish", Water, Sea, Small},
     {0x1F421, "Pufferfish", "fish", Water, Sea, Small},
     {0x1F988, "Shark", "fish", Water, Sea, Large},
-    {0x1F419, "Octopus", "octopus", Water | Ground, Sea, Mid},
+    {0x1F419, "Octopus", "octopus", Water, Sea, Mid},
     {0x1F41A, "Seashell", "shell", Ground | Tabletop, Sea | Museum, Small},
     {0x1FAB8, "Coral", "coral", Water | Shelf, Sea | Museum, Small},
     {0x1FABC, "Jellyfish", "fish", Water, Sea, Small},

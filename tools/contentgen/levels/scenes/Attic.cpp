@@ -4,6 +4,7 @@
 // rafter in the top left corner.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Props.h"
 #include "levels/paint/Room.h"
@@ -93,7 +94,7 @@ void paintAttic(PaintedScene& s, Rng& rng) {
     occlusion(c, 0, floorY + 2, 600, floorY + 2, 24, 0.55);
     rug(c, rng, 330, 842, 190, 58, hexColour(0x7A3A3A), hexColour(0xC8A058));
     trunk(c, rng, 118, 812, 150, 86, hexColour(0x6A3A22), hexColour(0x9A8A6A));
-    crate(c, rng, 520, 770, 90, 70, hexColour(0xA07A4A));
+    crateTop(s, rng, 520, 770, 90, 70, hexColour(0xA07A4A), 46);
     box(c, rng, 250, 712, 50, 36, hexColour(0x9A8A6A));
     bookStack(c, rng, 312, 712, 44, 3);
     basket(c, rng, 560, 860, 56, 40, hexColour(0xB08A50));

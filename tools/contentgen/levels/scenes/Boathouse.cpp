@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "levels/AmbientEffects.h"
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -137,8 +138,8 @@ void paintBoathouse(PaintedScene& s, Rng& rng) {
     cairo_close_path(cr);
     linear(cr, 0, 640, 0, 770, hexColour(0xC88A4A), hexColour(0x5A3418), true);
     texture(cr, Grain::Fibre, 0.6, 0.6, 0.2, 1, 1);
-    barrel(c, rng, 110, 700, 60, 80, hexColour(0x5A3E24));
-    crate(c, rng, 220, 690, 80, 60, hexColour(0x8A6A44));
+    barrelTop(s, rng, 110, 700, 60, 80, hexColour(0x5A3E24), 44);
+    crateTop(s, rng, 220, 690, 80, 60, hexColour(0x8A6A44), 44);
     ropeCoil(c, 80, 850, 80, hexColour(0xB8A070));
 
     s.light.map.fill({0.64, 0.64, 0.8, 1});

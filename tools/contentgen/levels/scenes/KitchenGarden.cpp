@@ -3,6 +3,7 @@
 // level's beetle crawls, a potting bench, raised beds of vegetables and a wheelbarrow.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -113,7 +114,7 @@ void paintKitchenGarden(PaintedScene& s, Rng& rng) {
     raisedBed(c, rng, 420, 600, 660, 30, hexColour(0x6AA044));
     raisedBed(c, rng, -20, 150, 800, 36, hexColour(0x4A8A34));
     wheelbarrow(c, 500, 850, 110);
-    crate(c, rng, 250, 720, 84, 56, hexColour(0xA08050));
+    crateTop(s, rng, 250, 720, 84, 56, hexColour(0xA08050), 46);
     sack(c, rng, 560, 620, 50, 56, hexColour(0xB8A070));
 
     // Top right: the trellis and the vine over it, where the beetle walks.

@@ -3,6 +3,7 @@
 // keeper's cottage glows at its window and porch, with crates and gear on the jetty.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -149,8 +150,8 @@ void paintLighthouse(PaintedScene& s, Rng& rng) {
     lantern(c, 200, 552, 22, lamp, true);
     boardFloor(c, rng, 720, 1024, 200, 520, hexColour(0x6A5A48), 12);
     occlusion(c, 0, 722, 600, 722, 20, 0.5);
-    crate(c, rng, 420, 800, 90, 70, hexColour(0x8A6A44));
-    barrel(c, rng, 520, 790, 60, 80, hexColour(0x5A4028));
+    crateTop(s, rng, 420, 800, 90, 70, hexColour(0x8A6A44), 46);
+    barrelTop(s, rng, 520, 790, 60, 80, hexColour(0x5A4028), 46);
     ropeCoil(c, 90, 860, 80, hexColour(0xB8A070));
 
     s.light.map.fill({0.64, 0.68, 0.8, 1});

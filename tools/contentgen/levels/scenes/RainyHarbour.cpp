@@ -3,6 +3,7 @@
 // lit windows on the right, and the wet quay with crates, barrels, nets and a fish stall.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -145,9 +146,10 @@ void paintRainyHarbour(PaintedScene& s, Rng& rng) {
         linear(cr, 0, py - 10, 0, py + 10, hexColour(0x8A96A4), hexColour(0x4A5664));
     }
     crate(c, rng, 80, 700, 100, 76, hexColour(0x8A6A44));
-    crate(c, rng, 90, 624, 80, 60, hexColour(0x7A5A3A));
-    barrel(c, rng, 200, 720, 64, 86, hexColour(0x6A4A2A));
-    barrel(c, rng, 520, 680, 60, 80, hexColour(0x5A4028));
+    crateTop(s, rng, 90, 624, 80, 60, hexColour(0x7A5A3A), 44);
+    s.obstacles.push_back({30, 624, 130, 700});
+    barrelTop(s, rng, 200, 720, 64, 86, hexColour(0x6A4A2A), 46);
+    barrelTop(s, rng, 520, 680, 60, 80, hexColour(0x5A4028), 44);
     ropeCoil(c, 330, 760, 70, hexColour(0xB8A070));
     // A heap of net.
     cairo_move_to(cr, 420, 800);

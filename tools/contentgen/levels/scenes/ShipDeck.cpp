@@ -3,6 +3,7 @@
 // barrels, crates, the ship's wheel and a hatch.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -129,9 +130,9 @@ void paintShipDeck(PaintedScene& s, Rng& rng) {
         cairo_line_to(cr, gx, 766);
     }
     cairo_stroke(cr);
-    barrel(c, rng, 70, 700, 70, 90, hexColour(0x6A4828));
-    barrel(c, rng, 540, 690, 64, 84, hexColour(0x5A3E24));
-    crate(c, rng, 460, 760, 90, 70, hexColour(0x9A7A4A));
+    barrelTop(s, rng, 70, 700, 70, 90, hexColour(0x6A4828), 46);
+    barrelTop(s, rng, 540, 690, 64, 84, hexColour(0x5A3E24), 44);
+    crateTop(s, rng, 460, 760, 90, 70, hexColour(0x9A7A4A), 46);
     wheel(c, 320, 640, 38);
     ropeCoil(c, 130, 820, 80, hexColour(0xC8A870));
 

@@ -3,6 +3,7 @@
 // toys waiting for paint, puppets hang from the beam and shavings lie on the boards.
 #include <cmath>
 
+#include "levels/paint/Furniture.h"
 #include "levels/paint/Noise.h"
 #include "levels/paint/Outdoor.h"
 #include "levels/paint/Props.h"
@@ -118,8 +119,8 @@ void paintWorkshop(PaintedScene& s, Rng& rng) {
         cairo_stroke(cr);
     }
     rockingHorse(c, rng, 460, 820, 90);
-    crate(c, rng, 110, 790, 100, 70, hexColour(0xA07A4A));
-    barrel(c, rng, 560, 760, 56, 76, hexColour(0x6A4A2A));
+    crateTop(s, rng, 110, 790, 100, 70, hexColour(0xA07A4A), 46);
+    barrelTop(s, rng, 560, 760, 56, 76, hexColour(0x6A4A2A), 44);
 
     // Top: the roof beams, puppets hanging from the front one.
     beam(c, rng, -10, 40, 610, 40, 30, dark);
