@@ -214,9 +214,16 @@ void GameScene::nextLevel() {
 }
 
 void GameScene::nextFact() {
-    if (wrongAnswers >= lives || GameInfo::facts.empty()) {
-        if (GameInfo::facts.empty())
-            ENGINE_LOG_ERROR("true or false: no facts to ask");
+    if (GameInfo::facts.empty()) {
+        // The facts file is missing or holds no good line: a round would be over before it
+        // began, and Back on its box would only deal another such round.
+        ENGINE_LOG_ERROR("true or false: no facts to ask; back to the map");
+        unschedule("tick");
+        hideControls(true);
+        leaveForMap("True or False's questions could not be loaded");
+        return;
+    }
+    if (wrongAnswers >= lives) {
         unschedule("tick");
         hideControls(true);
         int best = GameInfo::getBestScoreQuick(difficulty);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/FileUtils.h"
+#include "external/TWKit/common/ui/Toast.h"
 #include "game/map/MapScene.h"
 #include "minigames/puzzle4096/ConfirmDialog.h"
 #include "minigames/trueorfalse/GameInfo.h"
@@ -156,6 +157,23 @@ TEST_F(MiniGameTest, TheShippedFactsFileIsWholeAndShuffledTheSameInEveryRun) {
         moved = moved || first[i].id != inFile[i].id;
     }
     EXPECT_TRUE(moved);
+}
+
+// Without a fact to ask (the file missing or without one good line) a round would end before
+// it began, and Back on its box would only deal another: the game goes back to the map instead
+// and says why.
+TEST_F(MiniGameTest, TrueOrFalseWithoutFactsLeavesForTheMapWithAMessage) {
+    GameInfo::init();
+    const std::vector<Fact> kept = GameInfo::facts;
+    GameInfo::facts.clear();
+    ASSERT_NE(show<GameScene>(GameScene::scene()), nullptr);
+    td->stepSeconds(1.5);
+    MapScene* map = runningLayer<MapScene>();
+    GameInfo::facts = kept;
+    ASSERT_NE(map, nullptr) << "still in a quiz with nothing to ask";
+    EXPECT_TRUE(map->getToast()->isVisible());
+    EXPECT_EQ(map->getToast()->getLabel()->getString(),
+              "True or False's questions could not be loaded");
 }
 
 namespace {
