@@ -92,6 +92,9 @@ void Board::clear() {
     for (auto& column : pieces)
         column.fill(nullptr);
     solvedFlag = false;
+    source = nullptr;
+    built = 0;
+    scatter.clear();
 }
 
 void Board::loadLevel(int levelNumber) {
@@ -137,6 +140,11 @@ std::vector<std::string> Board::pieceFiles() const {
 }
 
 void Board::buildPieces(int levelNumber) {
+    if (beginPieces(levelNumber))
+        buildNextPieces(columns * rows);
+}
+
+bool Board::beginPieces(int levelNumber) {
     level = levelNumber;
     clear();
     pieceSize = 201;
@@ -145,44 +153,27 @@ void Board::buildPieces(int levelNumber) {
 
     char file[64];
     std::snprintf(file, sizeof file, "levels/%d/background.jpg", level);
-    Sprite* source = Sprite::create(file);
-    if (!source) {
+    Sprite* picture = Sprite::create(file);
+    if (!picture) {
         ENGINE_LOG_ERROR("jigsaw: no picture %s", file);
-        return;
+        return false;
     }
-    source->setAnchorPoint(Vec2(0, 0));
-    source->setScaleX(static_cast<float>(columns * pieceSize) / 600.0f);
-    source->setScaleY(static_cast<float>(rows * pieceSize) / 1024.0f);
+    picture->setAnchorPoint(Vec2(0, 0));
+    picture->setScaleX(static_cast<float>(columns * pieceSize) / 600.0f);
+    picture->setScaleY(static_cast<float>(rows * pieceSize) / 1024.0f);
+    source = picture;
 
-    std::vector<Puzzle*> list;
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            Puzzle* piece = Puzzle::create(this, source, getCode(c, r), c, r);
-            if (!piece) {
-                ENGINE_LOG_ERROR("jigsaw: piece %d,%d could not be made", c, r);
-                clear();
-                return;
-            }
-            pieces[static_cast<size_t>(c)][static_cast<size_t>(r)] = piece;
-            addChild(piece);
-            list.push_back(piece);
-        }
-    }
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            Puzzle* piece = getPiece(c, r);
-            piece->addNeighbour(getPiece(c, r + 1), Puzzle::Top);
-            piece->addNeighbour(getPiece(c + 1, r), Puzzle::Right);
-            piece->addNeighbour(getPiece(c, r - 1), Puzzle::Bottom);
-            piece->addNeighbour(getPiece(c - 1, r), Puzzle::Left);
-        }
-    }
-    for (size_t k = 1; k < list.size(); ++k)
-        std::swap(list[k], list[static_cast<size_t>(lrand48()) % (k + 1)]);
-
+    // Where each piece lands on the ellipse, drawn now for the whole board: the pieces, cell by
+    // cell, are shuffled into the ellipse's places, each with a little jitter.
+    std::vector<size_t> order(static_cast<size_t>(columns * rows));
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    for (size_t k = 1; k < order.size(); ++k)
+        std::swap(order[k], order[static_cast<size_t>(lrand48()) % (k + 1)]);
+    scatter.assign(order.size(), Vec2());
     float t = 0;
     bool lower = false;
-    for (Puzzle* piece : list) {
+    for (size_t cell : order) {
         t += lower ? -60.0f : 60.0f;
         if (t >= 250) {
             t -= 90;
@@ -196,8 +187,40 @@ void Board::buildPieces(int levelNumber) {
             h = -h;
         const float jitterX = static_cast<float>(50 * (2 * unitRandom() - 1));
         const float jitterY = static_cast<float>(50 * (2 * unitRandom() - 1));
-        piece->setPosition(640 + t + jitterX, 350 + h + jitterY);
+        scatter[cell] = Vec2(640 + t + jitterX, 350 + h + jitterY);
     }
+    return true;
+}
+
+bool Board::buildNextPieces(int count) {
+    if (!source)
+        return true;
+    const int total = columns * rows;
+    for (; count > 0 && built < total; --count, ++built) {
+        const int c = built / rows, r = built % rows;
+        Puzzle* piece = Puzzle::create(this, source.get(), getCode(c, r), c, r);
+        if (!piece) {
+            ENGINE_LOG_ERROR("jigsaw: piece %d,%d could not be made", c, r);
+            clear();
+            return true;
+        }
+        pieces[static_cast<size_t>(c)][static_cast<size_t>(r)] = piece;
+        piece->setPosition(scatter[static_cast<size_t>(built)]);
+        addChild(piece);
+    }
+    if (built < total)
+        return false;
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            Puzzle* piece = getPiece(c, r);
+            piece->addNeighbour(getPiece(c, r + 1), Puzzle::Top);
+            piece->addNeighbour(getPiece(c + 1, r), Puzzle::Right);
+            piece->addNeighbour(getPiece(c, r - 1), Puzzle::Bottom);
+            piece->addNeighbour(getPiece(c - 1, r), Puzzle::Left);
+        }
+    }
+    source = nullptr;
+    return true;
 }
 
 void Board::checkSolved() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Node.h"
 
@@ -36,6 +37,12 @@ public:
     std::vector<std::string> pieceFiles() const;
     // Builds the pieces of `level`'s picture from the current edge codes and scatters them.
     void buildPieces(int level);
+    // The same a few pieces at a time: beginPieces takes the picture and draws where every
+    // piece will lie (false without the picture); each buildNextPieces builds up to `count`
+    // more, true once the board is complete (or given up, logged, with no pieces).
+    bool beginPieces(int level);
+    bool buildNextPieces(int count);
+    bool isBuilding() const { return source != nullptr; }
     // "minigames/jigsaw/<letter>/<letter>-<N>.png" for the code's place N, empty for an unknown
     // code.
     static std::string getFile(const std::string& code, char letter);
@@ -68,6 +75,9 @@ private:
     std::array<std::array<std::string, kMaxRows>, kMaxColumns> codes;
     std::array<std::array<Puzzle*, kMaxRows>, kMaxColumns> pieces = {};
     bool solvedFlag = false;
+    engine::RefPtr<engine::Sprite> source;  // the picture the pieces are cut from, while building
+    int built = 0;                          // pieces built so far, cell by cell
+    std::vector<engine::Vec2> scatter;      // where each cell's piece lies once built
 };
 
 }  // namespace jigsaw

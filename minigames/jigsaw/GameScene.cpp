@@ -100,6 +100,7 @@ std::string GameScene::levelPicture() const {
 void GameScene::restartLevel() {
     solvedShown = false;
     started = false;
+    unschedule("build");
     preview->stopAllActions();
     preview->setScale(0);
     board->clear();
@@ -162,7 +163,22 @@ void GameScene::loaderCallback(Texture2D*) {
 }
 
 void GameScene::start() {
-    board->buildPieces(level);
+    // A few pieces a frame while the whole picture is shown, so that no frame draws them all.
+    if (!board->beginPieces(level)) {
+        finishStart();
+        return;
+    }
+    schedule(
+        [this](float) {
+            if (!board->buildNextPieces(kPiecesPerFrame))
+                return;
+            unschedule("build");
+            finishStart();
+        },
+        "build");
+}
+
+void GameScene::finishStart() {
     // Each piece has drawn its shape, shadow and relief into a texture of its own; the pictures
     // it drew them from are not needed again.
     TextureCache* cache = TextureCache::getInstance();

@@ -17,6 +17,9 @@ class Board;
 
 class GameScene : public BaseMiniGameScene {
 public:
+    // Pieces built a frame while the picture is shown: all 24 within a tenth of its two seconds.
+    static constexpr int kPiecesPerFrame = 4;
+
     static engine::Scene* scene();
     static GameScene* create();
     static std::string getName() { return "Jigsaw"; }
@@ -30,6 +33,7 @@ public:
     virtual void restartLevel();
     void loaderCallback(engine::Texture2D* texture);
     void start();
+    void finishStart();
     void tick(float dt);
     void controlCallback(engine::Ref* sender, unsigned event);
     void onDismiss(tw::TWBaseDialog* dialog, int buttonIndex) override;

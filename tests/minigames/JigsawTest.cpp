@@ -289,6 +289,34 @@ TEST_F(MiniGameTest, JigsawLeftWhileLoadingIsNotCalledAfterItIsGone) {
     board->release();
 }
 
+// Drawing all 24 pieces' textures in one frame held that frame for a tenth of a second: they are
+// built a few a frame while the whole picture is shown, and complete before the board comes in.
+TEST_F(MiniGameTest, JigsawPiecesAreBuiltAFewAFrameWhileThePictureIsShown) {
+    auto* scene = show<GameScene>(GameScene::scene());
+    ASSERT_NE(scene, nullptr);
+    Board* board = scene->getBoard();
+    for (int frame = 0; frame < 600 && !board->isBuilding(); ++frame) {
+        engine::TextureCache::getInstance()->waitForPendingLoads();
+        td->step();
+    }
+    ASSERT_TRUE(board->isBuilding());
+    size_t built = board->allPieces().size();
+    int frames = 0;
+    while (board->isBuilding() && frames < 100) {
+        td->step();
+        ++frames;
+        const size_t now = board->allPieces().size();
+        EXPECT_LE(now - built, size_t(GameScene::kPiecesPerFrame));
+        built = now;
+    }
+    EXPECT_EQ(built, 24u);
+    EXPECT_TRUE(scene->isStarted());
+    EXPECT_LT(frames, 60) << "still building when the board comes in";
+    EXPECT_FLOAT_EQ(board->getScale(), 0.0f);
+    td->stepSeconds(2.5);
+    EXPECT_FLOAT_EQ(board->getScale(), 1.0f);
+}
+
 // Without the level pictures the jigsaw would cut its pieces from nothing: it goes back to the map
 // and says so.
 TEST_F(MiniGameTest, JigsawWithoutItsPictureLeavesForTheMapWithAMessage) {
