@@ -29,18 +29,18 @@ public:
     bool init(GameScene* owner);
 
     // Cuts new edges, then builds the pieces: cutEdges followed by buildPieces.
-    void loadLevel(int level);
+    void loadLevel(int levelNumber);
     // Draws a new random edge code for every cell; the pieces already built stay as they are.
     void cutEdges();
     // The piece pictures the current edge codes need ('p', 's' and 'x' of each distinct code),
     // each once.
     std::vector<std::string> pieceFiles() const;
-    // Builds the pieces of `level`'s picture from the current edge codes and scatters them.
-    void buildPieces(int level);
+    // Builds the pieces of `levelNumber`'s picture from the current edge codes and scatters them.
+    void buildPieces(int levelNumber);
     // The same a few pieces at a time: beginPieces takes the picture and draws where every
     // piece will lie (false without the picture); each buildNextPieces builds up to `count`
     // more, true once the board is complete (or given up, logged, with no pieces).
-    bool beginPieces(int level);
+    bool beginPieces(int levelNumber);
     bool buildNextPieces(int count);
     bool isBuilding() const { return source != nullptr; }
     // "minigames/jigsaw/<letter>/<letter>-<N>.png" for the code's place N, empty for an unknown
