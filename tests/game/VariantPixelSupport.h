@@ -11,6 +11,7 @@
 
 #include "engine/render/GLRenderer.h"
 #include "engine/services/Image.h"
+#include "tests/support/OffscreenGLWindow.h"
 
 namespace variants_test {
 
@@ -19,28 +20,9 @@ public:
     static constexpr int kWidth = 300;
     static constexpr int kHeight = 512;
 
-    static void open() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-        window() = SDL_CreateWindow("variant", 0, 0, kWidth, kHeight,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window())
-            context() = SDL_GL_CreateContext(window());
-    }
-    static void close() {
-        if (context())
-            SDL_GL_DeleteContext(context());
-        if (window())
-            SDL_DestroyWindow(window());
-        context() = nullptr;
-        window() = nullptr;
-    }
-    static bool makeCurrent() { return context() && SDL_GL_MakeCurrent(window(), context()) == 0; }
+    static void open() { gl().open("variant", kWidth, kHeight); }
+    static void close() { gl().close(); }
+    static bool makeCurrent() { return gl().makeCurrent(); }
 
     // The last frame the renderer drew, saved under `name` when asked.
     static engine::Image* read(engine::GLRenderer& renderer, const std::string& name) {
@@ -57,13 +39,9 @@ public:
     }
 
 private:
-    static SDL_Window*& window() {
-        static SDL_Window* w = nullptr;
-        return w;
-    }
-    static SDL_GLContext& context() {
-        static SDL_GLContext c = nullptr;
-        return c;
+    static testing_support::OffscreenGLWindow& gl() {
+        static testing_support::OffscreenGLWindow window;
+        return window;
     }
 };
 

@@ -17,22 +17,14 @@
 #include "game/menu/MenuScene.h"
 #include "game/picker/SelectModeDialog.h"
 #include "tests/game/menu/MenuTestSupport.h"
+#include "tests/support/OffscreenGLWindow.h"
 
 namespace {
 
 class ScreensRenderTest : public MenuTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window =
-            SDL_CreateWindow("screens", 0, 0, 600, 1024, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        context = SDL_GL_CreateContext(window);
-        ASSERT_NE(context, nullptr) << SDL_GetError();
+        ASSERT_TRUE(gl.open("screens", 600, 1024, false)) << SDL_GetError();
         renderer = std::make_unique<engine::GLRenderer>();
         ASSERT_TRUE(renderer->init());
         MenuTest::SetUp();
@@ -41,10 +33,7 @@ protected:
     void TearDown() override {
         MenuTest::TearDown();
         renderer.reset();
-        if (context)
-            SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
+        gl.close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -97,8 +86,7 @@ protected:
                 child->setVisible(false);
     }
 
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    testing_support::OffscreenGLWindow gl;
     std::unique_ptr<engine::GLRenderer> renderer;
 };
 

@@ -25,6 +25,7 @@
 #include "game/level/GameView.h"
 #include "game/level/HiddenItem.h"
 #include "game/progress/GameInfo.h"
+#include "tests/support/OffscreenGLWindow.h"
 #include "tests/support/TestDirector.h"
 
 namespace {
@@ -34,32 +35,13 @@ constexpr int kHeight = 512;
 
 class PlayRenderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-        window =
-            SDL_CreateWindow("play", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window)
-            context = SDL_GL_CreateContext(window);
-    }
-    static void TearDownTestSuite() {
-        if (context)
-            SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
-        context = nullptr;
-        window = nullptr;
-    }
+    static void SetUpTestSuite() { gl.open("play", kWidth, kHeight); }
+    static void TearDownTestSuite() { gl.close(); }
     void SetUp() override {
         if (!engine::FileUtils::getInstance()->isFileExist("texts/1.txt"))
             GTEST_SKIP() << "no generated content";
-        ASSERT_NE(context, nullptr) << SDL_GetError();
-        SDL_GL_MakeCurrent(window, context);
+        ASSERT_TRUE(gl.isOpen()) << SDL_GetError();
+        gl.makeCurrent();
         ASSERT_TRUE(renderer.init());
         GameInfo::setChallenge(true);
     }
@@ -135,8 +117,7 @@ protected:
     }
 
     engine::GLRenderer renderer;
-    static inline SDL_Window* window = nullptr;
-    static inline SDL_GLContext context = nullptr;
+    static inline testing_support::OffscreenGLWindow gl;
 };
 
 TEST_F(PlayRenderTest, EachStageLooksAsAPlayerExpects) {
