@@ -8,7 +8,8 @@
 //   bench_sprites instructions   under callgrind (--instr-atstart=no --separate-threads=yes):
 //                                warmed frames of the engine and the bare loop at two counts,
 //                                each dumped on its own, so the cost per sprite is the
-//                                difference over the extra sprites, the driver's calls apart
+//                                difference over the extra sprites, the driver's calls apart;
+//                                also still sprites, left where they are between frames
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #if __has_include(<valgrind/callgrind.h>)
@@ -67,9 +68,10 @@ public:
         }
         engine::AutoreleasePool::instance().drain();
     }
-    void drawFrame(std::vector<Mover>& movers, bool turning) {
+    // `still`: the sprites are left where they are, as most of a game's are from frame to frame.
+    void drawFrame(std::vector<Mover>& movers, bool turning, bool still = false) {
         const float half = bench::kSpriteSize / 2.0f;
-        for (size_t i = 0; i < sprites_.size(); ++i) {
+        for (size_t i = 0; i < sprites_.size() && !still; ++i) {
             Mover& m = movers[i];
             engine::Sprite* s = sprites_[i];
             if (turning) {
@@ -201,15 +203,21 @@ int instructions(engine::GLRenderer& renderer, bench::BareGlesSprites& bare) {
     }
     glFinish();
     CALLGRIND_START_INSTRUMENTATION;
-    for (bool turning : {false, true}) {
+    for (const char* kind : {"translate", "turning", "still"}) {
+        const bool turning = std::strcmp(kind, "turning") == 0;
+        const bool still = std::strcmp(kind, "still") == 0;
         for (size_t n : counts) {
-            const std::string tag =
-                std::string(turning ? "turning" : "translate") + "-" + std::to_string(n);
+            const std::string tag = std::string(kind) + "-" + std::to_string(n);
             std::vector<Mover> m = bench::makeMovers(int(n));
             engineSprites.resize(n);
-            measured(("engine-" + tag).c_str(), [&] { engineSprites.drawFrame(m, turning); },
+            engineSprites.drawFrame(m, false);  // placed once where the still frames keep them
+            measured(("engine-" + tag).c_str(), [&] { engineSprites.drawFrame(m, turning, still); },
                      kFrames);
+            // The bare loop keeps nothing between frames: it writes its still sprites anew.
             std::vector<Mover> b = bench::makeMovers(int(n));
+            if (still)
+                for (Mover& mover : b)
+                    mover.dx = mover.dy = 0;
             measured(("bare-" + tag).c_str(), [&] { bare.drawFrame(b, turning); }, kFrames);
         }
     }

@@ -170,7 +170,7 @@ def instructions(build):
     frames, small, large = 5, 500, 1500
     per = {}
     for side in ("engine", "bare"):
-        for kind in ("translate", "turning"):
+        for kind in ("translate", "turning", "still"):
             a = phases.get(f"{side}-{kind}-{small}")
             b = phases.get(f"{side}-{kind}-{large}")
             per[side, kind] = (b - a) / (frames * (large - small)) if a and b else float("nan")
@@ -180,6 +180,8 @@ def instructions(build):
     row(1, "instructions per turned and scaled sprite: engine (bare GLES2)",
         f"{per['engine', 'turning']:.0f} ({per['bare', 'turning']:.0f})", "<= 150",
         per["engine", "turning"] <= 150)
+    row(1, "instructions per still sprite: engine (bare GLES2, which writes it anew)",
+        f"{per['engine', 'still']:.0f} ({per['bare', 'still']:.0f})")
 
 
 # ---- 2, 5: the tour of the screens ----

@@ -2,6 +2,7 @@
 #include "engine/nodes/Sprite.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -84,6 +85,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
     uvDirty_ = true;
+    quadPainted_ = false;
 }
 
 void Sprite::setTexture(const std::string& path) {
@@ -98,6 +100,8 @@ void Sprite::setTexture(const std::string& path) {
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
     uvDirty_ = true;
+    quadPainted_ = false;
+    quadPlaced_ = false;
     setContentSize(rect.size);
 }
 
@@ -122,31 +126,50 @@ const Color4B& Sprite::colorFor(const Color3B& color, uint8_t opacity) const {
     return quadColor_;
 }
 
-Quad Sprite::makeQuad(const AffineTransform& toWorld) const {
-    Quad q;
-    fillQuad(toWorld, q);
-    return q;
+void Sprite::refreshUV() const {
+    if (!uvDirty_)
+        return;
+    uv_ = texture_ ? uvFor(textureRect_, texture_->getContentSize()) : QuadUV{};
+    if (flippedX_)
+        std::swap(uv_.left, uv_.right);
+    if (flippedY_)
+        std::swap(uv_.top, uv_.bottom);
+    uvDirty_ = false;
 }
 
-void Sprite::fillQuad(const AffineTransform& toWorld, Quad& q) const {
-    if (uvDirty_) {
-        uv_ = texture_ ? uvFor(textureRect_, texture_->getContentSize()) : QuadUV{};
-        if (flippedX_)
-            std::swap(uv_.left, uv_.right);
-        if (flippedY_)
-            std::swap(uv_.top, uv_.bottom);
-        uvDirty_ = false;
-    }
-    const Color4B color = colorFor(getDisplayedColor(), getDisplayedOpacity());
-    // The corners of (0, 0, w, h) through toWorld: the terms at zero dropped, the rest summed in
-    // the order AffineTransform::apply sums them.
-    const float w = textureRect_.size.width, h = textureRect_.size.height;
-    const AffineTransform& t = toWorld;
+namespace {
+
+// The corners of (0, 0, w, h) through `t`: the terms at zero dropped, the rest summed in the
+// order AffineTransform::apply sums them.
+inline void placeCorners(const AffineTransform& t, float w, float h, Quad& q) {
     const float aw = t.a * w, bw = t.b * w, ch = t.c * h, dh = t.d * h;
-    q.bl = {Vec2(t.tx, t.ty), color, uv_.left, uv_.bottom};
-    q.br = {Vec2(aw + t.tx, bw + t.ty), color, uv_.right, uv_.bottom};
-    q.tl = {Vec2(ch + t.tx, dh + t.ty), color, uv_.left, uv_.top};
-    q.tr = {Vec2(aw + ch + t.tx, bw + dh + t.ty), color, uv_.right, uv_.top};
+    q.bl.position = Vec2(t.tx, t.ty);
+    q.br.position = Vec2(aw + t.tx, bw + t.ty);
+    q.tl.position = Vec2(ch + t.tx, dh + t.ty);
+    q.tr.position = Vec2(aw + ch + t.tx, bw + dh + t.ty);
+}
+
+inline void paintCorners(const QuadUV& uv, const Color4B& color, Quad& q) {
+    q.bl.color = q.br.color = q.tl.color = q.tr.color = color;
+    q.bl.u = q.tl.u = uv.left;
+    q.br.u = q.tr.u = uv.right;
+    q.bl.v = q.br.v = uv.bottom;
+    q.tl.v = q.tr.v = uv.top;
+}
+
+// Bit for bit: a transform that is exactly the one a quad was placed with places it alike.
+inline bool sameBits(const AffineTransform& x, const AffineTransform& y) {
+    return std::memcmp(&x, &y, sizeof(AffineTransform)) == 0;
+}
+
+}  // namespace
+
+Quad Sprite::makeQuad(const AffineTransform& toWorld) const {
+    refreshUV();
+    Quad q;
+    placeCorners(toWorld, textureRect_.size.width, textureRect_.size.height, q);
+    paintCorners(uv_, colorFor(getDisplayedColor(), getDisplayedOpacity()), q);
+    return q;
 }
 
 namespace {
@@ -158,33 +181,107 @@ bool leavesFrameAtZeroAlpha(const BlendFunc& blend) {
 }
 }  // namespace
 
+inline BlendFunc Sprite::blendFor(const Texture2D& texture, uint8_t opacity) const {
+    // An opaque picture drawn fully opaque replaces what is below: the same without blending.
+    if (opacity == 255 && !program_ && texture.isOpaque() &&
+        (blend_ == BlendFunc::premultiplied() || blend_ == BlendFunc::straightAlpha()))
+        return BlendFunc::disabled();
+    return blend_;
+}
+
+namespace {
+inline float lesser(float a, float b) {
+    return b < a ? b : a;
+}
+inline float greater(float a, float b) {
+    return a < b ? b : a;
+}
+}  // namespace
+
+[[gnu::always_inline]] inline void Sprite::refreshQuad(const AffineTransform& toWorld,
+                                                       const Color3B& color, uint8_t opacity) {
+    const AffineTransform& t = toWorld;
+    const uint32_t paint = uint32_t(color.r) | uint32_t(color.g) << 8 | uint32_t(color.b) << 16 |
+                           uint32_t(opacity) << 24;
+    if (!quadPainted_ || paint != quadPaintedWith_) {
+        refreshUV();
+        paintCorners(uv_, colorFor(color, opacity), quad_);
+        quadPaintedWith_ = paint;
+        quadPainted_ = true;
+    }
+    if (quadPlaced_ && sameBits(t, quadPlacedWith_))
+        return;
+    // The corners of (0, 0, w, h) through t: the terms at zero dropped, the rest summed in the
+    // order AffineTransform::apply sums them.
+    const float w = textureRect_.size.width, h = textureRect_.size.height;
+    const float aw = t.a * w, bw = t.b * w, ch = t.c * h, dh = t.d * h;
+    const float x0 = t.tx, x1 = aw + t.tx, x2 = ch + t.tx, x3 = aw + ch + t.tx;
+    const float y0 = t.ty, y1 = bw + t.ty, y2 = dh + t.ty, y3 = bw + dh + t.ty;
+    quad_.bl.position = Vec2(x0, y0);
+    quad_.br.position = Vec2(x1, y1);
+    quad_.tl.position = Vec2(x2, y2);
+    quad_.tr.position = Vec2(x3, y3);
+    uint32_t b, c;
+    std::memcpy(&b, &t.b, 4);
+    std::memcpy(&c, &t.c, 4);
+    if (((b | c) << 1) == 0) {
+        // Not turned (b and c are zero, of either sign): the left and right edges are upright,
+        // the top and bottom level.
+        quadBounds_ = {lesser(x0, x1), lesser(y0, y2), greater(x0, x1), greater(y0, y2)};
+    } else {
+        quadBounds_ = {
+            lesser(lesser(x0, x1), lesser(x2, x3)), lesser(lesser(y0, y1), lesser(y2, y3)),
+            greater(greater(x0, x1), greater(x2, x3)), greater(greater(y0, y1), greater(y2, y3))};
+    }
+    quadPlacedWith_ = t;
+    quadPlaced_ = true;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!texture_)
+    Texture2D* texture = texture_.get();
+    if (!texture)
         return;
     const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0 || texture->getCoverageColumns() > 0) {
+        drawUnusual(renderer, nodeToWorld, opacity);
+        return;
+    }
+    // The usual case: one quad, kept from the last frame as far as it is the same.
+    const BlendFunc blend = blendFor(*texture, opacity);
+    const Node* parent = getParent();
+    if (parent && parent->isCascadeColorEnabled())
+        refreshQuad(nodeToWorld, getDisplayedColor(), opacity);
+    else
+        refreshQuad(nodeToWorld, getColor(), opacity);
+    if (!renderer.joinBatch(texture->getName(), program_.get(), blend, quad_, quadBounds_))
+        send(renderer, &quad_, 1, blend, opacity);
+}
+
+void Sprite::drawUnusual(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {
     if (opacity == 0 && !program_ && leavesFrameAtZeroAlpha(blend_))
         return;
+    const BlendFunc blend = blendFor(*texture_, opacity);
+    if (texture_->getCoverageColumns() > 0 && !flippedX_ && !flippedY_ &&
+        textureRect_ == Rect(Vec2(), texture_->getContentSize())) {
+        makeCoveredQuads(nodeToWorld, colorFor(getDisplayedColor(), opacity));
+        send(renderer, tiles_.data(), tiles_.size(), blend, opacity);
+        return;
+    }
+    refreshQuad(nodeToWorld, getDisplayedColor(), opacity);
+    if (!renderer.joinBatch(texture_->getName(), program_.get(), blend, quad_, quadBounds_))
+        send(renderer, &quad_, 1, blend, opacity);
+}
+
+void Sprite::send(Renderer& renderer, const Quad* quads, size_t count, const BlendFunc& blend,
+                  uint8_t opacity) {
     QuadCommand command;
     command.node = this;
     command.texture = texture_.get();
     command.program = program_.get();
-    command.blend = blend_;
+    command.blend = blend;
+    command.quads = quads;
+    command.quadCount = count;
     command.opacity = opacity;
-    // An opaque picture drawn fully opaque replaces what is below: the same without blending.
-    if (opacity == 255 && !program_ && texture_->isOpaque() &&
-        (blend_ == BlendFunc::premultiplied() || blend_ == BlendFunc::straightAlpha()))
-        command.blend = BlendFunc::disabled();
-    const Size whole = texture_->getContentSize();
-    if (texture_->getCoverageColumns() > 0 && !flippedX_ && !flippedY_ &&
-        textureRect_ == Rect(0, 0, whole.width, whole.height)) {
-        makeCoveredQuads(nodeToWorld, colorFor(getDisplayedColor(), opacity));
-        command.quads = tiles_.data();
-        command.quadCount = tiles_.size();
-    } else {
-        fillQuad(nodeToWorld, quad_);
-        command.quads = &quad_;
-        command.quadCount = 1;
-    }
     renderer.drawQuads(command);
 }
 

@@ -122,8 +122,8 @@ void GLRenderer::createObjects() {
 
 void GLRenderer::handleContextLost() {
     // The old handles belong to a context that is gone: forget them, never delete them.
-    vertexCount_ = 0;
-    batchItems_ = 0;
+    open_.next = vertices_.data();
+    closeBatch();
     vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
     if (initialized_)
         --gLiveRenderers;
@@ -142,6 +142,7 @@ void GLRenderer::beginFrame(const Size& framePixels, const Size& designSize) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     applyTarget();
+    openBatch();
 }
 
 void GLRenderer::clear(const Color4F& color) {
@@ -190,6 +191,7 @@ void GLRenderer::pushClipRect(const Rect& designRect) {
     t.clips.push_back(r);
     t.visible = r;
     applyScissor();
+    openBatch();
 }
 
 void GLRenderer::popClipRect() {
@@ -202,6 +204,7 @@ void GLRenderer::popClipRect() {
     t.clips.pop_back();
     t.visible = t.clips.empty() ? Rect(Vec2(), t.design) : t.clips.back();
     applyScissor();
+    openBatch();
 }
 
 void GLRenderer::pushRenderTarget(uint32_t framebuffer, const Size& pixels, const Size& design) {
@@ -210,6 +213,7 @@ void GLRenderer::pushRenderTarget(uint32_t framebuffer, const Size& pixels, cons
     const Size space = noDesign ? pixels : design;
     targets_.push_back(Target{framebuffer, pixels, space, {}, Rect(Vec2(), space)});
     applyTarget();
+    openBatch();
 }
 
 void GLRenderer::popRenderTarget() {
@@ -220,6 +224,7 @@ void GLRenderer::popRenderTarget() {
     }
     targets_.pop_back();
     applyTarget();
+    openBatch();
 }
 
 void GLRenderer::endFrame() {
@@ -228,6 +233,7 @@ void GLRenderer::endFrame() {
         popRenderTarget();
     targets_[0].clips.clear();
     targets_[0].visible = Rect(Vec2(), targets_[0].design);
+    openBatch();
     glDisable(GL_SCISSOR_TEST);
     lastDrawCalls_ = drawCalls_;
     lastQuads_ = quads_;
@@ -272,12 +278,33 @@ void GLRenderer::setTextureSmooth(Texture2D* texture, bool smooth) {
 
 void GLRenderer::startBatch(Kind kind, uint32_t texture, ShaderProgram* program,
                             const BlendFunc& blend) {
-    if (batchItems_ > 0)
+    if (vertexCount() > 0)
         flush();
     kind_ = kind;
     texture_ = texture;
     program_ = program;
     blend_ = blend;
+    openBatch();
+}
+
+void GLRenderer::openBatch() {
+    if (kind_ != Kind::Quads || texture_ == 0 || !initialized_) {
+        closeBatch();
+        return;
+    }
+    open_.texture = texture_;
+    open_.program = program_;
+    open_.blend = blend_;
+    // A quad batch starts at the buffer's start and goes in fours, so `end` is met exactly.
+    const size_t room = std::min(vertices_.size(), kMaxQuadsPerBatch * 4) & ~size_t(3);
+    open_.end = vertices_.data() + room;
+    const Rect& view = targets_.back().visible;
+    open_.view = {view.getMinX(), view.getMinY(), view.getMaxX(), view.getMaxY()};
+}
+
+void GLRenderer::closeBatch() {
+    open_.texture = 0;
+    open_.end = open_.next;
 }
 
 void GLRenderer::drawQuads(const QuadCommand& command) {
@@ -310,47 +337,48 @@ void GLRenderer::drawQuads(const QuadCommand& command) {
             prepareBatch(Kind::Quads, texture, command.program, command.blend);
             prepared = true;
         }
-        if (batchItems_ == kMaxQuadsPerBatch)
+        if (vertexCount() == kMaxQuadsPerBatch * 4)
             flush();
         std::memcpy(static_cast<void*>(roomFor(4)), &q, sizeof(Quad));
-        ++batchItems_;
-        ++quads_;
     }
 }
 
-QuadVertex* GLRenderer::growFor(size_t count) {
-    vertices_.resize(std::max(vertices_.size() * 2, vertexCount_ + count + 1024));
-    return roomFor(count);
+void GLRenderer::growFor(size_t count) {
+    const size_t used = vertexCount();
+    vertices_.resize(std::max(vertices_.size() * 2, used + count + 1024));
+    open_.next = vertices_.data() + used;
+    capacityEnd_ = vertices_.data() + vertices_.size();
+    if (open_.texture != 0)
+        openBatch();
 }
 
 void GLRenderer::drawTriangles(const TriangleCommand& command) {
     if (!initialized_ || command.vertexCount < 3 || !command.vertices)
         return;
     prepareBatch(Kind::Triangles, whiteTexture_, command.program, command.blend);
-    const size_t triangles = command.vertexCount / 3;
-    for (size_t i = 0; i < triangles * 3; ++i) {
+    const size_t count = command.vertexCount / 3 * 3;
+    QuadVertex* out = roomFor(count);
+    for (size_t i = 0; i < count; ++i) {
         const TriangleVertex& t = command.vertices[i];
-        *roomFor(1) = QuadVertex{t.position, t.color, t.u, t.v};
+        out[i] = QuadVertex{t.position, t.color, t.u, t.v};
     }
-    batchItems_ += triangles;
 }
 
 void GLRenderer::flush() {
-    if (batchItems_ == 0 || !initialized_) {
-        vertexCount_ = 0;
-        batchItems_ = 0;
+    const size_t vertexCount = this->vertexCount();
+    open_.next = vertices_.data();
+    if (vertexCount == 0 || !initialized_)
         return;
-    }
+    const size_t items = kind_ == Kind::Quads ? vertexCount / 4 : vertexCount / 3;
+    if (kind_ == Kind::Quads)
+        quads_ += items;
     ShaderCache* cache = ShaderCache::getInstance();
     ShaderProgram* program = program_;
     if (!program || !program->use()) {
         program = cache->getProgram(kind_ == Kind::Quads ? ShaderCache::kTextureColor
                                                          : ShaderCache::kColor);
-        if (!program || !program->use()) {
-            vertexCount_ = 0;
-            batchItems_ = 0;
+        if (!program || !program->use())
             return;
-        }
     }
     const Target& t = targets_.back();
     const float w = t.design.width > 0 ? t.design.width : 1;
@@ -367,7 +395,7 @@ void GLRenderer::flush() {
         glBlendFunc(blend_.src, blend_.dst);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount_ * sizeof(QuadVertex)), vertices_.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(QuadVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     const auto stride = GLsizei(sizeof(QuadVertex));
     glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
@@ -381,13 +409,11 @@ void GLRenderer::flush() {
                           reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
     if (kind_ == Kind::Quads) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        glDrawElements(GL_TRIANGLES, GLsizei(batchItems_ * 6), GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, GLsizei(items * 6), GL_UNSIGNED_SHORT, nullptr);
     } else {
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(batchItems_ * 3));
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(items * 3));
     }
     ++drawCalls_;
-    vertexCount_ = 0;
-    batchItems_ = 0;
 }
 
 Image* GLRenderer::readPixels() {

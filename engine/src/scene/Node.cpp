@@ -296,7 +296,7 @@ Color3B Node::cascadedColor() const {
 // ---- spaces ----
 
 void Node::updateTransform() const {
-    const Vec2 anchor = getAnchorPointInPoints();
+    const Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
     Vec2 origin = position_;
     if (ignoreAnchorPointForPosition_)
         origin += anchor;
@@ -525,20 +525,27 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_)
         return;
     const AffineTransform world = getNodeToParentTransform().then(parentToWorld);
-    if (children_.empty() && !grid_) {
-        // A leaf: nothing to sort or walk first.
-        draw(renderer, world);
-        if (children_.empty())
-            return;
-        // Children its drawing added are drawn after it, as a walk would have drawn them.
-        ++walking_;
-        for (size_t i = 0; i < children_.size(); ++i)
-            children_[i]->visit(renderer, world);
-        --walking_;
-        if (walking_ == 0 && !deferredRemovals_.empty())
-            applyDeferredRemovals();
+    if (!children_.empty() || grid_) {
+        visitWithChildren(renderer, world);
         return;
     }
+    // A leaf: nothing to sort or walk first.
+    draw(renderer, world);
+    if (!children_.empty())
+        visitAddedChildren(renderer, world);
+}
+
+void Node::visitAddedChildren(Renderer& renderer, const AffineTransform& world) {
+    // Children its drawing added are drawn after it, as a walk would have drawn them.
+    ++walking_;
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->visit(renderer, world);
+    --walking_;
+    if (walking_ == 0 && !deferredRemovals_.empty())
+        applyDeferredRemovals();
+}
+
+void Node::visitWithChildren(Renderer& renderer, const AffineTransform& world) {
     sortChildrenIfNeeded();
     std::optional<GridRenderer> bent;
     if (grid_)

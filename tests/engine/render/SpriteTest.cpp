@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,62 @@ TEST_F(SpriteRender, TextureRectShowsOnlyThatPartAndSizesTheSprite) {
     EXPECT_TRUE(near(pixel(25, 25), kGreen));
     EXPECT_TRUE(near(pixel(38, 38), kGreen));
     EXPECT_TRUE(near(pixel(42, 32), kBlack));
+}
+
+TEST_F(SpriteRender, WhatChangesBetweenFramesIsDrawnInTheNextFrame) {
+    // A 16x16 sprite of the four quadrants at (16, 16) under a parent at the origin; a second
+    // frame after one change must show the change, though the sprite kept its quad.
+    struct Case {
+        const char* name;
+        bool cascade;  // the parent passes its opacity and colour on
+        std::function<void(Sprite*, engine::Node*)> change;
+        int x, y;  // where to look, y from the bottom
+        Color4B seen;
+    };
+    const Color4B cyan{0, 255, 255, 255};
+    const Case cases[] = {
+        {"nothing", false, [](Sprite*, engine::Node*) {}, 12, 20, kRed},
+        {"moved", false, [](Sprite* s, engine::Node*) { s->setPosition(40, 40); }, 36, 44, kRed},
+        {"moved away", false, [](Sprite* s, engine::Node*) { s->setPosition(40, 40); }, 12, 20,
+         kBlack},
+        {"parent moved", false, [](Sprite*, engine::Node* p) { p->setPosition(24, 24); }, 36, 44,
+         kRed},
+        {"scaled", false, [](Sprite* s, engine::Node*) { s->setScale(2); }, 4, 28, kRed},
+        {"turned", false, [](Sprite* s, engine::Node*) { s->setRotation(90); }, 20, 20, kRed},
+        {"tinted", false,
+         [&](Sprite* s, engine::Node*) {
+             s->setColor(Color3B{0, 255, 255});
+         },
+         20, 12, cyan},
+        {"faded out", false, [](Sprite* s, engine::Node*) { s->setOpacity(0); }, 12, 20, kBlack},
+        {"parent faded out", true, [](Sprite*, engine::Node* p) { p->setOpacity(0); }, 12, 20,
+         kBlack},
+        {"parent tinted", true,
+         [&](Sprite*, engine::Node* p) {
+             p->setColor(Color3B{0, 255, 255});
+         },
+         20, 12, cyan},
+        {"texture rectangle", false,
+         [](Sprite* s, engine::Node*) { s->setTextureRect(Rect(8, 0, 8, 8)); }, 16, 16, kGreen},
+        {"flipped", false, [](Sprite* s, engine::Node*) { s->setFlippedX(true); }, 12, 20, kGreen},
+        {"new texture", false,
+         [](Sprite* s, engine::Node*) { s->setTexture(solidTexture(16, 16, kBlue)); }, 12, 20,
+         kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* parent = engine::Node::create();
+        parent->setCascadeOpacityEnabled(c.cascade);
+        parent->setCascadeColorEnabled(c.cascade);
+        Sprite* sprite = Sprite::createWithTexture(quadrantTexture(16));
+        sprite->setPosition(16, 16);
+        parent->addChild(sprite);
+        render(parent);
+        ASSERT_TRUE(near(pixel(12, 20), kRed));
+        c.change(sprite, parent);
+        render(parent);
+        EXPECT_TRUE(near(pixel(c.x, c.y), c.seen));
+    }
 }
 
 TEST_F(SpriteRender, ColourAndOpacityTintOverTheBackground) {

@@ -51,11 +51,13 @@ public:
     void setFlippedX(bool flipped) {
         flippedX_ = flipped;
         uvDirty_ = true;
+        quadPainted_ = false;
     }
     bool isFlippedX() const { return flippedX_; }
     void setFlippedY(bool flipped) {
         flippedY_ = flipped;
         uvDirty_ = true;
+        quadPainted_ = false;
     }
     bool isFlippedY() const { return flippedY_; }
 
@@ -76,7 +78,15 @@ public:
 
 private:
     const Color4B& colorFor(const Color3B& color, uint8_t opacity) const;
-    void fillQuad(const AffineTransform& toWorld, Quad& q) const;
+    void refreshUV() const;
+    BlendFunc blendFor(const Texture2D& texture, uint8_t opacity) const;
+    // Brings quad_ up to date for this frame: its colour and texture coordinates when they
+    // changed, its corners when the transform did.
+    void refreshQuad(const AffineTransform& toWorld, const Color3B& color, uint8_t opacity);
+    // Opacity 0 or a large picture with empty parts.
+    void drawUnusual(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity);
+    void send(Renderer& renderer, const Quad* quads, size_t count, const BlendFunc& blend,
+              uint8_t opacity);
     void makeCoveredQuads(const AffineTransform& toWorld, const Color4B& color);
 
     RefPtr<Texture2D> texture_;
@@ -92,7 +102,14 @@ private:
     mutable Color4B quadColor_ = Color4B(255, 255, 255, 255);
     mutable Color3B quadColorFrom_ = Color3B::WHITE;
     mutable uint8_t quadOpacityFrom_ = 255;
+    // The quad of the last frame, in world space, with its corners' bounds, the transform they
+    // were placed with and the colour and opacity it was painted with.
     Quad quad_;
+    QuadBounds quadBounds_;
+    AffineTransform quadPlacedWith_;
+    bool quadPlaced_ = false;
+    bool quadPainted_ = false;
+    uint32_t quadPaintedWith_ = 0;  // colour and opacity, a byte each
     std::vector<Quad> tiles_;  // a large picture with empty parts: the parts that hold something
 };
 

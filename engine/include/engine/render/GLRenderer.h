@@ -97,21 +97,26 @@ private:
     // Quads and triangles that follow in the same state join the batch; anything else sends it.
     void prepareBatch(Kind kind, uint32_t texture, ShaderProgram* program, const BlendFunc& blend) {
         if (kind != kind_ || texture != texture_ || program != program_ || blend != blend_ ||
-            batchItems_ == 0)
+            vertexCount() == 0)
             startBatch(kind, texture, program, blend);
     }
     void startBatch(Kind kind, uint32_t texture, ShaderProgram* program, const BlendFunc& blend);
     void createObjects();
     uint32_t uploadTexture(Texture2D* texture);
+    // Vertices in the batch so far (quads and joinBatch write at open_.next).
+    size_t vertexCount() const { return size_t(open_.next - vertices_.data()); }
     // Where the next `count` vertices of the batch go.
     QuadVertex* roomFor(size_t count) {
-        if (vertexCount_ + count > vertices_.size())
-            return growFor(count);
-        QuadVertex* out = vertices_.data() + vertexCount_;
-        vertexCount_ += count;
+        if (size_t(capacityEnd_ - open_.next) < count)
+            growFor(count);
+        QuadVertex* out = open_.next;
+        open_.next += count;
         return out;
     }
-    QuadVertex* growFor(size_t count);
+    void growFor(size_t count);
+    // The open batch as joinBatch sees it, after the state, the buffer or the target changed.
+    void openBatch();
+    void closeBatch();
 
     bool initialized_ = false;
     uint32_t vertexBuffer_ = 0;
@@ -125,10 +130,9 @@ private:
     uint32_t texture_ = 0;  // GL name
     ShaderProgram* program_ = nullptr;
     BlendFunc blend_;
-    // The batch's vertices: the first vertexCount_ of a buffer that only grows.
+    // The batch's vertices: the start of a buffer that only grows, up to open_.next.
     std::vector<QuadVertex> vertices_;
-    size_t vertexCount_ = 0;
-    size_t batchItems_ = 0;  // quads or triangles
+    QuadVertex* capacityEnd_ = nullptr;
 
     size_t drawCalls_ = 0;
     size_t quads_ = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/base/Types.h"
 
@@ -36,6 +37,11 @@ struct QuadVertex {
 
 struct Quad {
     QuadVertex bl, br, tl, tr;
+};
+
+// The smallest and largest coordinates of a quad's corners.
+struct QuadBounds {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
 struct QuadCommand {
@@ -79,6 +85,46 @@ public:
     // Figures of the last finished frame.
     virtual size_t drawCallCount() const = 0;
     virtual size_t quadCount() const = 0;
+
+    // Puts one quad straight into the batch the renderer has open, when it is drawn with the
+    // batch's texture (GL name), program and blend and there is room, or leaves it out when it
+    // lies wholly outside what the target shows: what drawQuads would do, without the call. False
+    // when the quad must go through drawQuads instead (another state, no room, or a renderer that
+    // keeps no open batch).
+    bool joinBatch(uint32_t textureName, const ShaderProgram* program, const BlendFunc& blend,
+                   const Quad& quad, const QuadBounds& bounds) {
+        OpenBatch& b = open_;
+        if (textureName != b.texture || textureName == 0 || program != b.program ||
+            blend != b.blend || b.next == b.end)
+            return false;
+        if (bounds.maxX <= b.view.minX || bounds.minX >= b.view.maxX ||
+            bounds.maxY <= b.view.minY || bounds.minY >= b.view.maxY)
+            return true;
+        // In five 16-byte moves (one copy of the 80 bytes becomes a slow string move).
+        static_assert(sizeof(Quad) == 80);
+        auto* to = reinterpret_cast<unsigned char*>(b.next);
+        const auto* from = reinterpret_cast<const unsigned char*>(&quad);
+        std::memcpy(to, from, 16);
+        std::memcpy(to + 16, from + 16, 16);
+        std::memcpy(to + 32, from + 32, 16);
+        std::memcpy(to + 48, from + 48, 16);
+        std::memcpy(to + 64, from + 64, 16);
+        b.next += 4;
+        return true;
+    }
+
+protected:
+    // The quad batch being collected, kept by a renderer that batches (texture 0: none open).
+    // Vertices go at `next`; a quad joins only while `next` is short of `end`.
+    struct OpenBatch {
+        uint32_t texture = 0;
+        const ShaderProgram* program = nullptr;
+        BlendFunc blend;
+        QuadVertex* next = nullptr;
+        QuadVertex* end = nullptr;
+        QuadBounds view;  // what the target shows; quads wholly beyond one edge are not drawn
+    };
+    OpenBatch open_;
 };
 
 }  // namespace engine

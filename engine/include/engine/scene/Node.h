@@ -195,6 +195,9 @@ protected:
 private:
     void detachChild(Node* child, bool cleanup);
     void updateTransform() const;
+    // The parts of visit past a leaf's own drawing.
+    void visitWithChildren(Renderer& renderer, const AffineTransform& world);
+    void visitAddedChildren(Renderer& renderer, const AffineTransform& world);
     uint8_t cascadedOpacity() const;
     Color3B cascadedColor() const;
     void applyDeferredRemovals();
