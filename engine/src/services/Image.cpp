@@ -20,6 +20,25 @@ bool looksLikeJpeg(const uint8_t* data, size_t size) {
     return size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff;
 }
 
+// Whether every chunk of a PNG up to IEND lies within the data. The decoders take a chunk's
+// stated length on trust and may take that much memory before they find the data short
+// (libpng holds an oversized chunk a mere warning), so a few bytes claiming a text chunk of a
+// gigabyte would cost a gigabyte.
+bool pngChunksFitIn(const uint8_t* data, size_t size) {
+    size_t at = 8;
+    while (size - at >= 12) {
+        const uint8_t* p = data + at;
+        const uint32_t length =
+            uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+        if (length > size - at - 12)
+            return false;
+        if (std::memcmp(p + 4, "IEND", 4) == 0)
+            return true;
+        at += size_t(length) + 12;
+    }
+    return true;  // cut off between chunks: the decoder says what is missing
+}
+
 }  // namespace
 
 bool Image::isSizeAllowed(long width, long height) {
@@ -55,8 +74,11 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
     error_.clear();
     if (!data || size == 0)
         return fail("no image data");
-    if (looksLikePng(data, size))
+    if (looksLikePng(data, size)) {
+        if (!pngChunksFitIn(data, size))
+            return fail("damaged PNG: a chunk runs past the end of the data");
         return decodePng(data, size);
+    }
     if (looksLikeJpeg(data, size))
         return decodeJpeg(data, size);
     return fail("not a PNG or JPEG picture");

@@ -237,6 +237,10 @@ TEST(ImageTest, DamagedDataIsAClearErrorNotACrash) {
     std::string flippedPng = png;
     for (size_t i = flippedPng.size() / 2; i < flippedPng.size() / 2 + 16; ++i)
         flippedPng[i] ^= 0x5a;
+    // After the header a text chunk that claims 1.6 GB: libpng would take that much memory
+    // before finding the data short.
+    const std::string lyingPng = png.substr(0, 33) + std::string("\x62\x00\x00\x2ftEXt", 8) +
+                                 "only a few bytes" + png.substr(33);
     struct Case {
         const char* name;
         std::string bytes;
@@ -248,6 +252,8 @@ TEST(ImageTest, DamagedDataIsAClearErrorNotACrash) {
         {"png signature only", png.substr(0, 8), "damaged PNG"},
         {"truncated png", png.substr(0, png.size() / 2), "damaged PNG"},
         {"corrupted png data", flippedPng, "damaged PNG"},
+        {"png chunk longer than the data", lyingPng,
+         "damaged PNG: a chunk runs past the end of the data"},
         {"jpeg markers only", jpeg.substr(0, 3), "damaged JPEG"},
         {"truncated jpeg", jpeg.substr(0, jpeg.size() / 2), "damaged JPEG"},
         {"jpeg with one scan too many", progressiveGreyJpeg(Image::kMaxJpegScans),
