@@ -304,6 +304,33 @@ void sand(Canvas& c, Rng& rng, double yTop, double yBottom, Colour far, Colour n
     }
 }
 
+void gravel(Canvas& c, Rng& rng, double yTop, double yBottom, Colour far, Colour near) {
+    cairo_t* cr = c.cr();
+    const double span = std::max(1.0, yBottom - yTop);
+    cairo_rectangle(cr, 0, yTop, c.width(), span);
+    linear(cr, 0, yTop, 0, yBottom, scaleColour(far, 0.8), scaleColour(near, 0.7), true);
+    texture(cr, Grain::Fine, 0.5, 0.7, 0, rng.range(0, 256), rng.range(0, 256));
+    // Stones in rows from far to near, as many as fit the row at their size.
+    for (double y = yTop; y < yBottom;) {
+        const double depth = (y - yTop) / span;
+        const double r = 1.2 + 4.2 * depth;
+        const Colour base = mixColour(far, near, depth);
+        const int count = static_cast<int>(c.width() / (r * 2.2));
+        for (int i = 0; i < count; ++i) {
+            const double x = rng.range(-r, c.width() + r), sy = y + rng.range(-r, r);
+            const double rx = r * rng.range(0.7, 1.3), ry = rx * rng.range(0.45, 0.7);
+            const Colour stone = vary(rng, scaleColour(base, rng.range(0.8, 1.2)), 0.06);
+            cairo_save(cr);
+            cairo_translate(cr, x, sy);
+            cairo_scale(cr, rx, ry);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            linear(cr, 0, sy - ry, 0, sy + ry, scaleColour(stone, 1.25), scaleColour(stone, 0.7));
+        }
+        y += r * 1.1;
+    }
+}
+
 void water(Canvas& c, Rng& rng, Rect r, Colour far, Colour near, Colour skyColour) {
     cairo_t* cr = c.cr();
     cairo_save(cr);

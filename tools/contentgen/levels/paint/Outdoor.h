@@ -28,6 +28,9 @@ void grassTufts(Canvas& c, Rng& rng, double x0, double x1, double y0, double y1,
                 double height, Colour dark, Colour light);
 // Sand or dry earth with ripples and pebbles.
 void sand(Canvas& c, Rng& rng, double yTop, double yBottom, Colour far, Colour near);
+// A gravel path from yTop (far) to yBottom (near): fine stones packed close, small far off and
+// larger near, each lit on top, over a shaded ground.
+void gravel(Canvas& c, Rng& rng, double yTop, double yBottom, Colour far, Colour near);
 // Water filling the rectangle: deep colour far, `near` close, ripples and glints of `skyColour`.
 void water(Canvas& c, Rng& rng, Rect r, Colour far, Colour near, Colour skyColour);
 // A deciduous tree: trunk from baseY, canopy of leaf clusters lit from (lx, ly).

@@ -68,6 +68,8 @@ void paintGardenCentre(PaintedScene& s, Rng& rng) {
     // Far plane: the sky through the canopy, hedges and the shop.
     sky(c, rng, 0, 420, hexColour(0x7AB4E4), hexColour(0xE8F2E8));
     cloud(c, rng, 420, 250, 170, hexColour(0xFFFFFF), hexColour(0xD0DAE4), 0.9);
+    // A lawn runs back from the gravel to the hedges.
+    grass(c, rng, 418, 570, hexColour(0x8AAA5A), hexColour(0x6A8A3E), 500);
     bush(c, rng, 120, 440, 260, 120, hexColour(0x3A7A34));
     bush(c, rng, 330, 430, 220, 100, hexColour(0x4A8A3A));
     // The shop on the right: glass front, its sign.
@@ -86,7 +88,7 @@ void paintGardenCentre(PaintedScene& s, Rng& rng) {
     table(c, rng, 410, 600, 540, 12, 640, hexColour(0x8A6A48), true);
 
     // The ground: gravel with paving slabs.
-    sand(c, rng, 560, 1024, hexColour(0xB8B0A0), hexColour(0x9A9080));
+    gravel(c, rng, 560, 1024, hexColour(0xB8B0A0), hexColour(0x9A9080));
     // Staging on the left: three tiers of pots.
     const double tiers[] = {430, 510, 590};
     for (int t = 0; t < 3; ++t) {
