@@ -126,6 +126,7 @@ TEST_F(LevelCheckerTest, TheGeneratedLevelHasNoFinding) {
     EXPECT_LE(report.cellMax, 15);
     EXPECT_LE(report.worstInterface, 0.10);
     EXPECT_LE(report.flat, 0.15);
+    EXPECT_EQ(built_->facts.unpainted, 0) << "every pixel of the background is painted";
 }
 
 TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
@@ -301,6 +302,8 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
          "floats: no support under it"},
         {"wrong-kind-of-support", [](const fs::path&) {}, "kind of support that does not suit it",
          [](contentgen::LevelFacts& facts) { facts.resting[4].suits = 0; }},
+        {"unpainted", [](const fs::path&) {}, "3.0% of the background is left unpainted",
+         [](contentgen::LevelFacts& facts) { facts.unpainted = 0.03; }},
         {"no-support", [](const fs::path&) {}, "rests on no support (#8)",
          [](contentgen::LevelFacts& facts) { facts.resting[7].support = -1; }},
         // The attic is a home, not a savannah.

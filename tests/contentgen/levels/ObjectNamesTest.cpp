@@ -167,6 +167,26 @@ TEST_F(ObjectNamesTest, LivestockIsHiddenOnlyInTheFarmyardAndTheBarn) {
     }
 }
 
+TEST_F(ObjectNamesTest, NoCreatureOfWarmWeatherIsHiddenInTheSnow) {
+    const std::set<std::string> warm = {"Snake",  "Ladybug",   "Caterpillar", "Snail", "Frog",
+                                        "Cactus", "Butterfly", "Bee",         "Worm"};
+    const contentgen::SettingMask winter = contentgen::settingBit(contentgen::Setting::Winter);
+    for (int level = 1; level <= 30; ++level) {
+        if ((contentgen::themeForLevel(level).settings & winter) == 0) {
+            continue;
+        }
+        const contentgen::LevelPicks& p = picker_->picksFor(20260101, level);
+        for (const auto* list : {&p.items, &p.decoys}) {
+            for (const contentgen::PickedEmoji& e : *list) {
+                EXPECT_FALSE(warm.count(e.description)) << e.description << " in level " << level;
+            }
+        }
+    }
+    // The same creatures still belong where it is warm.
+    EXPECT_TRUE(contentgen::belongsInScene(*contentgen::findObjectNameByName("Snake"),
+                                           contentgen::settingBit(contentgen::Setting::Wild)));
+}
+
 TEST_F(ObjectNamesTest, AnObjectIsPickedOnlyWhereItBelongsAndHasASupportForItsSize) {
     using contentgen::Setting;
     using contentgen::settingBit;

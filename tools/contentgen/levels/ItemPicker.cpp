@@ -120,7 +120,7 @@ double ItemPicker::panelLikeness(uint32_t a, uint32_t b) {
 }
 
 bool ItemPicker::fits(const ObjectName& name, const LevelTheme& theme) {
-    if (!belongsIn(name.settings, theme.settings)) {
+    if (!belongsInScene(name, theme.settings)) {
         return false;
     }
     const SupportMask sized = supportsForSize(name.supports, name.size);

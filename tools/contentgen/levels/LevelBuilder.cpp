@@ -12,6 +12,23 @@ namespace contentgen {
 
 namespace {
 
+// The share of the picture's pixels that are not fully painted.
+double unpaintedShare(const Canvas& background) {
+    background.flush();
+    cairo_surface_t* surface = background.surface();
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    long holes = 0;
+    for (int y = 0; y < background.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < background.width(); ++x) {
+            holes += (row[x] >> 24) < 250;
+        }
+    }
+    return static_cast<double>(holes) /
+           (static_cast<double>(background.width()) * background.height());
+}
+
 std::string padded(int id) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", id);
@@ -61,6 +78,7 @@ BuiltLevel buildLevel(Context& ctx, EmojiFont& font, ItemPicker& picker, int lev
     Rng paintRng = rng.fork("paint");
     entry.paint(scene, paintRng);
     scene.foreground.flush();
+    out.facts.unpainted = unpaintedShare(scene.background);
 
     ObjectPlacer placer(scene, font, effectClearBoxes(level));
     Rng itemRng = rng.fork("items");

@@ -138,7 +138,7 @@ void checkPlacement(const std::vector<Item>& items, const std::vector<std::strin
             r.id >= 1 && r.id <= static_cast<int>(descriptions.size())
                 ? findObjectNameByName(descriptions[static_cast<size_t>(r.id - 1)])
                 : nullptr;
-        if (facts.settings != 0 && (!entry || !belongsIn(entry->settings, facts.settings))) {
+        if (facts.settings != 0 && (!entry || !belongsInScene(*entry, facts.settings))) {
             report.findings.push_back("does not belong in the scene" + tag);
         }
         // The share of the item's visible pixels inside a rectangle of the picture.
@@ -245,6 +245,10 @@ LevelReport checkLevel(const std::filesystem::path& root, int level, const Level
     }
     if (bg.valid()) {
         report.flat = flatShare(bg, fg);
+        if (facts.unpainted > limits.maxUnpainted) {
+            findings.push_back(
+                format("%.1f%% of the background is left unpainted", facts.unpainted * 100));
+        }
         if (report.flat > limits.maxFlat) {
             findings.push_back(
                 format("%.0f%% of the picture is flat and empty", report.flat * 100));

@@ -53,6 +53,7 @@ struct FairnessLimits {
     int minPerCell = 2, maxPerCell = 15;
     int maxCluster = kMaxCluster;
     double maxFlat = 0.15;
+    double maxUnpainted = 0.0005;
     double maxSimilarity = 0.75;
 };
 
@@ -72,6 +73,9 @@ struct LevelFacts {
     // The scene's settings: every item must belong in one of them (or anywhere), by its entry in
     // the object table. 0: not checked.
     SettingMask settings = 0;
+    // The share of the background's pixels its painter left transparent (the picture file
+    // cannot show it: they come out black or white in it).
+    double unpainted = 0;
 };
 
 // Pixels with at least this alpha count as visible parts of an item or as covering foreground.

@@ -775,6 +775,18 @@ SupportMask supportsForSize(SupportMask supports, SizeClass size) {
     }
 }
 
+bool belongsInScene(const ObjectName& object, SettingMask scene) {
+    if (!belongsIn(object.settings, scene)) {
+        return false;
+    }
+    static constexpr std::string_view kWarmWeather[] = {
+        "frog", "crocodile", "turtle", "lizard",  "snake",    "snail", "butterfly", "caterpillar",
+        "ant",  "bee",       "beetle", "cricket", "mosquito", "fly",   "worm",      "cactus"};
+    return (scene & settingBit(Setting::Winter)) == 0 ||
+           std::find(std::begin(kWarmWeather), std::end(kWarmWeather), object.kind) ==
+               std::end(kWarmWeather);
+}
+
 const ObjectName* findObjectName(uint32_t codepoint) {
     const std::vector<ObjectName>& table = sortedTable();
     auto it = std::lower_bound(

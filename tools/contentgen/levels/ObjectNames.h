@@ -63,6 +63,9 @@ struct ObjectName {
 constexpr bool belongsIn(SettingMask settings, SettingMask scene) {
     return (settings & (scene | settingBit(Setting::Anywhere))) != 0;
 }
+// Whether the object itself belongs in a scene that is `scene`: by its settings, and never a
+// creature or plant of warm weather (a snake, a ladybird, a cactus) in a winter scene.
+bool belongsInScene(const ObjectName& object, SettingMask scene);
 // "garden", for tables; empty for a value that is not one setting.
 std::string_view settingName(Setting setting);
 // The support kinds an object of `size` may use of `supports`: a large one only the floor, the

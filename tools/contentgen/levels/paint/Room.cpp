@@ -238,6 +238,10 @@ void tileFloor(Canvas& c, Rng& rng, double yTop, double yBottom, double vpX, dou
     cairo_save(cr);
     cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
     cairo_clip(cr);
+    // The grout under the tiles, so that no seam between two of them is left unpainted.
+    cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
+    setColour(cr, scaleColour(mixColour(a, b, 0.5), 0.7));
+    cairo_fill(cr);
     const double spread = W * 2;
     const double step = spread / columns;
     for (size_t r = 0; r + 1 < rows.size(); ++r) {

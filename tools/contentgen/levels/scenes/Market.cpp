@@ -72,6 +72,9 @@ void paintMarket(PaintedScene& s, Rng& rng) {
     // Far plane: sky and the houses round the square.
     sky(c, rng, 0, 300, hexColour(0x4A90DA), hexColour(0xE0F0F8));
     cloud(c, rng, 300, 150, 170, hexColour(0xFFFFFF), hexColour(0xC8D4E2), 0.9);
+    // The lanes between the houses, in shadow.
+    cairo_rectangle(c.cr(), 0, 240, 600, 320);
+    linear(c.cr(), 0, 240, 0, 560, hexColour(0x6A6A78), hexColour(0x3A3A44));
     timberHouse(c, rng, -20, 200, 200, 560, hexColour(0xF0E6CC));
     timberHouse(c, rng, 200, 190, 240, 560, hexColour(0xE8D8B8));
     timberHouse(c, rng, 410, 210, 190, 560, hexColour(0xF4EAD4));

@@ -60,7 +60,7 @@ void paintTeaTerrace(PaintedScene& s, Rng& rng) {
     // Far plane: sky, the garden beyond the balustrade.
     sky(c, rng, 0, 440, hexColour(0x6AA4DC), hexColour(0xF4ECD8));
     cloud(c, rng, 200, 230, 180, hexColour(0xFFFFFF), hexColour(0xD8DCE4), 0.85);
-    ridge(c, rng, 400, 20, 470, hexColour(0x7AA06A), 0.6);
+    ridge(c, rng, 400, 20, 545, hexColour(0x7AA06A), 0.6);
     for (int k = 0; k < 5; ++k) {
         tree(c, rng, 40 + k * 130, 440, rng.range(110, 160), 130, hexColour(0x5A8A4A),
              hexColour(0x4A3A2A), -0.5, -1);

@@ -138,7 +138,7 @@ void paintWinterCabin(PaintedScene& s, Rng& rng) {
     // Far plane: the dusk sky, far pines, the hill.
     sky(c, rng, 0, 420, hexColour(0x33416E), hexColour(0xC8A8B8));
     moon(c, 470, 70, 18, hexColour(0xD8E0FF));
-    ridge(c, rng, 300, 30, 480, hexColour(0x8A98BA), 0.5);
+    ridge(c, rng, 300, 30, 660, hexColour(0x8A98BA), 0.5);
     for (int k = 0; k < 9; ++k) {
         pine(c, rng, rng.range(0, 600), 330 + rng.range(-10, 10), rng.range(70, 110),
              hexColour(0x3A4E62), hexColour(0x3A2E2A), 0.7);
