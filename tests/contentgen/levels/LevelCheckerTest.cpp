@@ -306,6 +306,9 @@ TEST_F(LevelCheckerTest, EveryPlantedFaultIsReportedByItsRule) {
          [](contentgen::LevelFacts& facts) { facts.unpainted = 0.03; }},
         {"no-support", [](const fs::path&) {}, "rests on no support (#8)",
          [](contentgen::LevelFacts& facts) { facts.resting[7].support = -1; }},
+        // The attic's spider drops on its thread: a spider to find there would be taken for it.
+        {"like-the-animation", [&](const fs::path& root) { rename(root, 7, "Spider"); },
+         "'Spider' could be taken for the level's animation"},
         // The attic is a home, not a savannah.
         {"does-not-belong", [&](const fs::path& root) { rename(root, 5, "Lion"); },
          "does not belong in the scene (#6)"},

@@ -167,6 +167,32 @@ TEST_F(ObjectNamesTest, LivestockIsHiddenOnlyInTheFarmyardAndTheBarn) {
     }
 }
 
+TEST_F(ObjectNamesTest, NothingToFindLooksLikeTheLevelsAnimation) {
+    struct Case {
+        int level;
+        const char* lookalike;  // in the object table, but never in this level
+    };
+    const Case cases[] = {{3, "Spider"},   {20, "Spider"}, {10, "Butterfly"}, {18, "Butterfly"},
+                          {8, "Bluebird"}, {17, "Dove"},   {13, "Star"},      {2, "Frog"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const contentgen::LevelTheme theme = contentgen::themeForLevel(c.level);
+        EXPECT_FALSE(
+            contentgen::ItemPicker::fits(*contentgen::findObjectNameByName(c.lookalike), theme));
+        const contentgen::LevelPicks& p = picker_->picksFor(20260101, c.level);
+        for (const auto* list : {&p.items, &p.decoys}) {
+            for (const contentgen::PickedEmoji& e : *list) {
+                EXPECT_FALSE(contentgen::mistakableForEffect(
+                    contentgen::findObjectName(e.codepoint)->kind, theme.effect))
+                    << e.description;
+            }
+        }
+    }
+    // Where nothing like it moves, the same creature may be hidden.
+    EXPECT_TRUE(contentgen::ItemPicker::fits(*contentgen::findObjectNameByName("Butterfly"),
+                                             contentgen::themeForLevel(5)));
+}
+
 TEST_F(ObjectNamesTest, NoCreatureOfWarmWeatherIsHiddenInTheSnow) {
     const std::set<std::string> warm = {"Snake",  "Ladybug",   "Caterpillar", "Snail", "Frog",
                                         "Cactus", "Butterfly", "Bee",         "Worm"};

@@ -2,8 +2,10 @@
 // here. Sprite sizes are those of the generated effect art.
 #include "levels/AmbientEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace contentgen {
 
@@ -126,6 +128,32 @@ std::string AmbientEffect::describe() const {
 
 const AmbientEffect& ambientEffect(int level) {
     return kEffects[level >= 1 && level <= 30 ? level : 0];
+}
+
+bool mistakableForEffect(std::string_view kind, EffectKind effect) {
+    auto any = [kind](std::initializer_list<std::string_view> kinds) {
+        return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    };
+    switch (effect) {
+        case EffectKind::Frog:
+            return any({"frog"});
+        case EffectKind::Spider:
+            return any({"spider"});
+        case EffectKind::Bug:
+            return any({"beetle", "ant", "cricket"});
+        case EffectKind::Candle:
+            return any({"candle"});
+        case EffectKind::Bird:
+            return any({"bluebird", "dove", "eagle", "parrot", "owl"});
+        case EffectKind::Butterfly:
+            return any({"butterfly"});
+        case EffectKind::Sparkles:
+            return any({"star"});
+        case EffectKind::Lightning:
+            return any({"lightning"});
+        default:
+            return false;
+    }
 }
 
 std::vector<ClearBox> effectClearBoxes(int level) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace contentgen {
@@ -41,6 +42,9 @@ struct ClearBox {
 };
 
 const AmbientEffect& ambientEffect(int level);
+// Whether an object of `kind` (the object table's kind) could be taken for the animation: a
+// spider to find in the level where a spider drops on its thread, a star where sparkles shine.
+bool mistakableForEffect(std::string_view kind, EffectKind effect);
 // What the animation covers, where no hidden object may lie.
 std::vector<ClearBox> effectClearBoxes(int level);
 

@@ -120,7 +120,7 @@ double ItemPicker::panelLikeness(uint32_t a, uint32_t b) {
 }
 
 bool ItemPicker::fits(const ObjectName& name, const LevelTheme& theme) {
-    if (!belongsInScene(name, theme.settings)) {
+    if (!belongsInScene(name, theme.settings) || mistakableForEffect(name.kind, theme.effect)) {
         return false;
     }
     const SupportMask sized = supportsForSize(name.supports, name.size);

@@ -273,6 +273,10 @@ LevelReport checkLevel(const std::filesystem::path& root, int level, const Level
         if (!seen.insert(lower).second) {
             findings.push_back("two items are described as '" + d + "'");
         }
+        const ObjectName* entry = findObjectNameByName(d);
+        if (entry && mistakableForEffect(entry->kind, ambientEffect(level).kind)) {
+            findings.push_back("'" + d + "' could be taken for the level's animation");
+        }
     }
 
     // Item table, read as the game reads it: five numbers per record until one fails.

@@ -13,6 +13,7 @@ LevelTheme themeForLevel(int level) {
     t.settings = scene.settings;
     t.offers = scene.offers;
     t.distant = scene.distant;
+    t.effect = ambientEffect(level).kind;
     return t;
 }
 

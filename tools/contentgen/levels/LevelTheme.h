@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "levels/AmbientEffects.h"
 #include "levels/ObjectNames.h"
 #include "levels/SupportKind.h"
 
@@ -18,6 +19,8 @@ struct LevelTheme {
     SupportMask offers = 0;
     // The kinds it also offers far off, where a huge object may be hidden small.
     SupportMask distant = 0;
+    // The level's ambient animation: nothing that could be taken for it is hidden there.
+    EffectKind effect = EffectKind::None;
 };
 
 LevelTheme themeForLevel(int level);
