@@ -7,6 +7,18 @@
 namespace variants_test {
 namespace {
 
+// The mean brightness of the 5 x 5 image pixels around a design point: a piece drawn a fraction
+// of a pixel off its place still matches, whatever the picture's fine texture.
+int patchBrightness(engine::Image* image, float designX, float designY) {
+    int sum = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            sum += VariantPixelContext::brightness(image, designX + dx * 2.0f, designY + dy * 2.0f);
+        }
+    }
+    return sum / 25;
+}
+
 class PuzzlePictureTest : public PuzzleTest {
 protected:
     static void SetUpTestSuite() { VariantPixelContext::open(); }
@@ -61,9 +73,8 @@ TEST_F(PuzzlePictureTest, PiecesAreCutFromThePicture) {
             const Vec2 lift(0, piece->getContentSize().height / 5);
             const Vec2 home = piece->GetHomePos(), place = piece->GetPlacePos();
             moved += place != home ? 1 : 0;
-            const int a = VariantPixelContext::brightness(whole, home.x + lift.x, home.y + lift.y);
-            const int b =
-                VariantPixelContext::brightness(dealt, place.x + lift.x, place.y + lift.y);
+            const int a = patchBrightness(whole, home.x + lift.x, home.y + lift.y);
+            const int b = patchBrightness(dealt, place.x + lift.x, place.y + lift.y);
             carried += std::abs(a - b) < 40 ? 1 : 0;
         }
         EXPECT_GE(moved, checked / 2) << "the deal sends the pieces away from home";
