@@ -35,7 +35,8 @@ void knot(cairo_t* cr, double x, double y, double r, Colour wood) {
 
 }  // namespace
 
-void plankWall(Canvas& c, Rng& rng, Rect r, double plank, Colour wood, bool vertical) {
+void plankWall(Canvas& c, Rng& rng, Rect r, double plank, Colour wood, bool vertical,
+               double grain) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
     rect(cr, r);
@@ -53,10 +54,10 @@ void plankWall(Canvas& c, Rng& rng, Rect r, double plank, Colour wood, bool vert
             linear(cr, 0, p.y0, 0, p.y1, scaleColour(base, 1.06), scaleColour(base, 0.9));
         }
         rect(cr, p);
-        texture(cr, Grain::Fibre, 0.7, rng.range(0.6, 1.0), vertical ? M_PI / 2 : 0,
+        texture(cr, Grain::Fibre, grain, rng.range(0.6, 1.0), vertical ? M_PI / 2 : 0,
                 rng.range(0, 256), rng.range(0, 256));
         rect(cr, p);
-        texture(cr, Grain::Fine, 0.5, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
+        texture(cr, Grain::Fine, grain * 0.7, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
         // Seam: a dark groove and a lit edge beside it.
         cairo_set_line_width(cr, 2);
         setColour(cr, scaleColour(base, 0.35), 0.85);
@@ -211,9 +212,9 @@ void boardFloor(Canvas& c, Rng& rng, double yTop, double yBottom, double vpX, do
         cairo_line_to(cr, xa, yBottom);
         cairo_stroke(cr);
     }
-    // Wear and dust over the whole floor.
+    // Wear and dust over the whole floor, light enough to read as use rather than dirt.
     cairo_rectangle(cr, 0, yTop, W, yBottom - yTop);
-    texture(cr, Grain::Fine, 0.7, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
+    texture(cr, Grain::Fine, 0.45, 1.2, 0, rng.range(0, 256), rng.range(0, 256));
     cairo_restore(cr);
 }
 

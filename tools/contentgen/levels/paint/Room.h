@@ -15,8 +15,10 @@ struct Rect {
     double h() const { return y1 - y0; }
 };
 
-// Boards side by side filling the rectangle (vertical: running top to bottom).
-void plankWall(Canvas& c, Rng& rng, Rect r, double plank, Colour wood, bool vertical = true);
+// Boards side by side filling the rectangle (vertical: running top to bottom); `grain` is the
+// strength of the wood's grain (painted boards show less of it).
+void plankWall(Canvas& c, Rng& rng, Rect r, double plank, Colour wood, bool vertical = true,
+               double grain = 0.7);
 // Plaster with soft mottling; `stripes` > 0 paints a wallpaper of that many stripes.
 void plasterWall(Canvas& c, Rng& rng, Rect r, Colour colour, int stripes = 0,
                  Colour stripe = {0, 0, 0, 0});

@@ -36,7 +36,8 @@ void paintClassroom(PaintedScene& s, Rng& rng) {
 
     // Far plane: cream walls above green panelling, the windows on the left.
     plasterWall(c, rng, {0, 0, 600, 430}, hexColour(0xEAE0C4));
-    plankWall(c, rng, {0, 430, 600, floorY}, 50, hexColour(0x5A7A5A));
+    // Painted matchboarding below the dado rail: its grain shows only faintly through the paint.
+    plankWall(c, rng, {0, 430, 600, floorY}, 50, hexColour(0x5A7A5A), true, 0.3);
     cairo_rectangle(cr, 0, 424, 600, 10);
     linear(cr, 0, 424, 0, 434, hexColour(0x8A6A48), hexColour(0x4A3420));
     for (double wy : {40.0, 240.0}) {
