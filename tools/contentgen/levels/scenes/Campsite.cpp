@@ -20,12 +20,30 @@ void tent(Canvas& c, Rng& rng, double x, double baseY, double w, double h, Colou
     cairo_t* cr = c.cr();
     softShadow(c, [&](cairo_t* k) { cairo_rectangle(k, x - w / 2, baseY - 10, w, 16); }, 10, 10, 0,
                {0, 0, 0, 0.45});
-    cairo_move_to(cr, x - w / 2, baseY);
-    cairo_line_to(cr, x, baseY - h);
-    cairo_line_to(cr, x + w / 2, baseY);
-    cairo_close_path(cr);
-    linear(cr, x - w / 2, 0, x + w / 2, 0, scaleColour(cloth, 1.2), scaleColour(cloth, 0.6), true);
-    texture(cr, Grain::Fine, 0.8, 0.6, 0, rng.range(0, 256), 0);
+    // Two sloping panels of canvas, the one toward the fire lit, with seams down them and a
+    // faint weave, and guy lines out to their pegs.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, x, baseY - h);
+        cairo_line_to(cr, x + side * w / 2, baseY);
+        cairo_line_to(cr, x, baseY);
+        cairo_close_path(cr);
+        const Colour panel = scaleColour(cloth, side < 0 ? 0.75 : 1.05);
+        linear(cr, x, baseY - h, x + side * w * 0.3, baseY, scaleColour(panel, 1.1),
+               scaleColour(panel, 0.8), true);
+        texture(cr, Grain::Fibre, 0.3, 0.5, side * 1.1, rng.range(0, 256), 0);
+        cairo_set_line_width(cr, 1.5);
+        for (double t : {0.33, 0.66}) {
+            setColour(cr, scaleColour(panel, 0.6), 0.7);
+            cairo_move_to(cr, x, baseY - h);
+            cairo_line_to(cr, x + side * w / 2 * t, baseY);
+            cairo_stroke(cr);
+        }
+        cairo_set_line_width(cr, 1);
+        setColour(cr, hexColour(0xE8DCC0), 0.8);
+        cairo_move_to(cr, x + side * w * 0.08, baseY - h * 0.85);
+        cairo_line_to(cr, x + side * w * 0.7, baseY + 6);
+        cairo_stroke(cr);
+    }
     cairo_move_to(cr, x - w * 0.12, baseY);
     cairo_line_to(cr, x, baseY - h * 0.7);
     cairo_line_to(cr, x + w * 0.12, baseY);
@@ -180,12 +198,6 @@ void paintCampsite(PaintedScene& s, Rng& rng) {
     foliage(f, rng, {0, 0, 150, 80}, 6, 40, hexColour(0x142E16), hexColour(0x3A5A30));
 
     // Supports.
-    Support branch;
-    branch.kind = SupportKind::Branch;
-    branch.line = {{150, 180}, {240, 170}};
-    branch.sizeFar = branch.sizeNear = 42;
-    branch.weight = 0.5;
-    s.supports.push_back(branch);
     s.supports.push_back(flatSupport(SupportKind::Sky, 150, 420, 60, 44, 150, 0, 0.6));
     s.supports.push_back(flatSupport(SupportKind::Branch, 470, 590, 276, 42, 0, 0, 0.6));
     Support line;
