@@ -102,7 +102,7 @@ std::vector<SceneEntry> makeTable() {
         {28, "Treehouse", paintTreehouse, kBranch | kSky | kWall | kSill | kShelf | kHook | kTable | kGround,
          sToys | sWild | sCamp | sSport | sPicnic | sOutdoor | sParty},
         {29, "Campsite", paintCampsite, kBranch | kSky | kHook | kShelf | kWater | kTable | kGround,
-         sCamp | sPond | sPicnic | sOutdoor | sSport},
+         sCamp | sPond | sPicnic | sOutdoor | sSport | sTravel},
         {30, "Barn", paintBarn, kBranch | kHook | kFloor | kTable | kSill,
          sYard | sFarm | sWorkshop | sCamp},
     };
