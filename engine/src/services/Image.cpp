@@ -26,14 +26,15 @@ bool looksLikeJpeg(const uint8_t* data, size_t size) {
 // gigabyte would cost a gigabyte.
 bool pngChunksFitIn(const uint8_t* data, size_t size) {
     size_t at = 8;
-    while (size - at >= 12) {
+    // Eight bytes are a chunk's length and type, all a decoder needs to go and allocate it.
+    while (size - at >= 8) {
         const uint8_t* p = data + at;
         const uint32_t length =
             uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-        if (length > size - at - 12)
-            return false;
         if (std::memcmp(p + 4, "IEND", 4) == 0)
             return true;
+        if (size_t(length) + 12 > size - at)
+            return false;
         at += size_t(length) + 12;
     }
     return true;  // cut off between chunks: the decoder says what is missing

@@ -237,10 +237,11 @@ TEST(ImageTest, DamagedDataIsAClearErrorNotACrash) {
     std::string flippedPng = png;
     for (size_t i = flippedPng.size() / 2; i < flippedPng.size() / 2 + 16; ++i)
         flippedPng[i] ^= 0x5a;
-    // After the header a text chunk that claims 1.6 GB: libpng would take that much memory
-    // before finding the data short.
-    const std::string lyingPng = png.substr(0, 33) + std::string("\x62\x00\x00\x2ftEXt", 8) +
-                                 "only a few bytes" + png.substr(33);
+    // A text chunk that claims 1.6 GB, after the header or as the file's last eight bytes:
+    // libpng would take that much memory before finding the data short.
+    const std::string hugeText("\x62\x00\x00\x2ftEXt", 8);
+    const std::string lyingPng = png.substr(0, 33) + hugeText + "only a few bytes" + png.substr(33);
+    const std::string lyingTail = png.substr(0, png.size() - 12) + hugeText;
     struct Case {
         const char* name;
         std::string bytes;
@@ -253,6 +254,8 @@ TEST(ImageTest, DamagedDataIsAClearErrorNotACrash) {
         {"truncated png", png.substr(0, png.size() / 2), "damaged PNG"},
         {"corrupted png data", flippedPng, "damaged PNG"},
         {"png chunk longer than the data", lyingPng,
+         "damaged PNG: a chunk runs past the end of the data"},
+        {"png ending in a chunk's header", lyingTail,
          "damaged PNG: a chunk runs past the end of the data"},
         {"jpeg markers only", jpeg.substr(0, 3), "damaged JPEG"},
         {"truncated jpeg", jpeg.substr(0, jpeg.size() / 2), "damaged JPEG"},
