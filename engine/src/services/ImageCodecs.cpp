@@ -222,6 +222,10 @@ bool decodePlainPng(const uint8_t* data, size_t size, PlainPng& out) {
         streamSize = joined.size();
     }
     const size_t stride = size_t(width) * bpp;
+    // Deflate packs at most about 1032 bytes into one: a stream too short for the rows claimed is
+    // damaged, and nothing is allocated for it here.
+    if (streamSize * 1032 < (stride + 1) * size_t(height))
+        return false;
     // Every byte is written by the inflater: no zeroing first.
     std::unique_ptr<uint8_t[]> filtered(new uint8_t[(stride + 1) * height]);
     const size_t filteredSize = (stride + 1) * size_t(height);
