@@ -89,7 +89,7 @@ std::vector<SceneEntry> makeTable() {
          sWild | sPond | sCamp | sOutdoor},
         {22, "Library", paintLibrary, kShelf | kSill | kTable | kFloor,
          sStudy | sMuseum | sHome | sMusic},
-        {23, "Orchard", paintOrchard, kBranch | kSky | kHook | kTable | kGround,
+        {23, "Orchard", paintOrchard, kBranch | kSky | kTable | kGround,
          sFarm | sGarden | sPicnic | sOutdoor},
         {24, "Water mill by moonlight", paintWaterMill, kBranch | kSky | kSill | kHook | kTable | kWall | kFloor | kWater | kGround,
          sFarm | sPond | sWorkshop | sOutdoor},

@@ -162,9 +162,6 @@ void paintOrchard(PaintedScene& s, Rng& rng) {
     far.sizeFar = far.sizeNear = 40;
     far.weight = 0.6;
     s.supports.push_back(far);
-    // Picking bags and hats hung from the boughs.
-    s.supports.push_back(flatSupport(SupportKind::Hook, 40, 230, 330, 42, 0, 0, 0.6));
-    s.supports.push_back(flatSupport(SupportKind::Hook, 410, 590, 262, 42, 0, 0, 0.6));
     Support right;
     right.kind = SupportKind::Branch;
     right.line = {{400, 250}, {500, 226}, {590, 250}};
