@@ -9,5 +9,5 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 export JAVA_HOME=${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}
 cmake -S . -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j "${IRONMEADOW_JOBS:-4}" --target ironmeadow bench_sprites bench_game_frames
+cmake --build "$build" -j "${IRONMEADOW_JOBS:-4}" --target content ironmeadow bench_sprites bench_game_frames
 exec python3 bench/run.py --build "$build"

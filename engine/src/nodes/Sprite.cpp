@@ -237,7 +237,8 @@ inline float greater(float a, float b) {
     quadPlaced_ = true;
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+[[gnu::always_inline]] inline void Sprite::drawSelf(Renderer& renderer,
+                                                    const AffineTransform& nodeToWorld) {
     Texture2D* texture = texture_.get();
     if (!texture)
         return;
@@ -255,6 +256,19 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         refreshQuad(nodeToWorld, getColor(), opacity);
     if (!renderer.joinBatch(texture->getName(), program_.get(), blend, quad_, quadBounds_))
         send(renderer, &quad_, 1, blend, opacity);
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    drawSelf(renderer, nodeToWorld);
+}
+
+void Sprite::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (getChildrenCount() > 0 || getGrid() || !isVisible()) {
+        Node::visit(renderer, parentToWorld);
+        return;
+    }
+    // A leaf, as nearly every sprite is: its own quad, nothing to walk, no call to draw.
+    drawSelf(renderer, getNodeToParentTransform().then(parentToWorld));
 }
 
 void Sprite::drawUnusual(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity) {

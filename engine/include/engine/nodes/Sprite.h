@@ -71,7 +71,9 @@ public:
     void setDisplayFrame(Texture2D* frame) override;
     bool isFrameDisplayed(const Texture2D* frame) const { return texture_ == frame; }
 
-    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    // Final, so that a sprite with no children draws itself without a call through the vtable.
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) final;
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
     // The quad the sprite draws, in the space `toWorld` maps to.
     Quad makeQuad(const AffineTransform& toWorld) const;
@@ -83,6 +85,7 @@ private:
     // Brings quad_ up to date for this frame: its colour and texture coordinates when they
     // changed, its corners when the transform did.
     void refreshQuad(const AffineTransform& toWorld, const Color3B& color, uint8_t opacity);
+    void drawSelf(Renderer& renderer, const AffineTransform& nodeToWorld);
     // Opacity 0 or a large picture with empty parts.
     void drawUnusual(Renderer& renderer, const AffineTransform& nodeToWorld, uint8_t opacity);
     void send(Renderer& renderer, const Quad* quads, size_t count, const BlendFunc& blend,
