@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "common/Context.h"
-#include "common/EmojiCatalogue.h"
-#include "common/EmojiFont.h"
-#include "levels/ItemPicker.h"
-#include "levels/LevelBuilder.h"
-#include "levels/LevelChecker.h"
+#include "tools/contentgen/common/Context.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/levels/ItemPicker.h"
+#include "tools/contentgen/levels/LevelBuilder.h"
+#include "tools/contentgen/levels/LevelChecker.h"
 
 namespace {
 

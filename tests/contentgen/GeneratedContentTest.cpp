@@ -11,12 +11,12 @@
 #include <set>
 #include <sstream>
 
-#include "common/Manifest.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Image.h"
-#include "levels/LevelChecker.h"
-#include "map/MapLayout.h"
-#include "ui/UiManifest.h"
+#include "tools/contentgen/common/Manifest.h"
+#include "tools/contentgen/levels/LevelChecker.h"
+#include "tools/contentgen/map/MapLayout.h"
+#include "tools/contentgen/ui/UiManifest.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "braintraining/BrainTrainingContent.h"
-#include "common/Context.h"
-#include "common/EmojiCatalogue.h"
-#include "common/EmojiFont.h"
-#include "common/Manifest.h"
-#include "legal/LegalContent.h"
-#include "levels/LevelContent.h"
-#include "map/MapContent.h"
-#include "minigames/MiniGameContent.h"
-#include "ui/UiContent.h"
-#include "ui/UiManifest.h"
+#include "tools/contentgen/braintraining_content/BrainTrainingContent.h"
+#include "tools/contentgen/common/Context.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/common/Manifest.h"
+#include "tools/contentgen/legal/LegalContent.h"
+#include "tools/contentgen/levels/LevelContent.h"
+#include "tools/contentgen/map/MapContent.h"
+#include "tools/contentgen/minigame_content/MiniGameContent.h"
+#include "tools/contentgen/ui/UiContent.h"
+#include "tools/contentgen/ui/UiManifest.h"
 
 namespace {
 

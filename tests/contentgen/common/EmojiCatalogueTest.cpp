@@ -2,7 +2,7 @@
 // skin-tone parts never, and the short names replace the test file's own.
 #include <gtest/gtest.h>
 
-#include "common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Expansion of the asset manifest's path patterns.
 #include <gtest/gtest.h>
 
-#include "common/Manifest.h"
+#include "tools/contentgen/common/Manifest.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/TextureCache.h"
 #include "external/TWKit/common/effects/LevelEffects.h"
-#include "levels/AmbientEffects.h"
 #include "tests/support/TestDirector.h"
+#include "tools/contentgen/levels/AmbientEffects.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "levels/ClusterMeasure.h"
+#include "tools/contentgen/levels/ClusterMeasure.h"
 
 namespace {
 

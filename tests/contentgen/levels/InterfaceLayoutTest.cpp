@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/ImageReader.h"
 #include "engine/services/FileUtils.h"
-#include "levels/InterfaceLayout.h"
+#include "tools/contentgen/common/ImageReader.h"
+#include "tools/contentgen/levels/InterfaceLayout.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <functional>
 #include <sstream>
 
-#include "common/Context.h"
-#include "common/EmojiCatalogue.h"
-#include "common/EmojiFont.h"
-#include "common/ImageWriter.h"
-#include "levels/ItemPicker.h"
-#include "levels/LevelBuilder.h"
-#include "levels/LevelChecker.h"
+#include "tools/contentgen/common/Context.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/common/ImageWriter.h"
+#include "tools/contentgen/levels/ItemPicker.h"
+#include "tools/contentgen/levels/LevelBuilder.h"
+#include "tools/contentgen/levels/LevelChecker.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <map>
 #include <sstream>
 
-#include "common/Context.h"
-#include "common/EmojiCatalogue.h"
-#include "common/EmojiFont.h"
-#include "levels/LevelContent.h"
+#include "tools/contentgen/common/Context.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/levels/LevelContent.h"
 
 namespace {
 

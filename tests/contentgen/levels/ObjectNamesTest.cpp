@@ -9,11 +9,11 @@
 #include <set>
 #include <string>
 
-#include "common/EmojiCatalogue.h"
-#include "common/EmojiFont.h"
-#include "levels/ItemPicker.h"
-#include "levels/ObjectNames.h"
-#include "levels/WordRules.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/levels/ItemPicker.h"
+#include "tools/contentgen/levels/ObjectNames.h"
+#include "tools/contentgen/levels/WordRules.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/EmojiFont.h"
-#include "levels/LevelChecker.h"
-#include "levels/ObjectNames.h"
-#include "levels/ObjectPlacer.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/levels/LevelChecker.h"
+#include "tools/contentgen/levels/ObjectNames.h"
+#include "tools/contentgen/levels/ObjectPlacer.h"
 
 namespace {
 

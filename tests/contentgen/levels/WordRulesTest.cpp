@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/nodes/BitmapFont.h"
-#include "fonts/BitmapFontWriter.h"
-#include "fonts/FontContent.h"
-#include "levels/WordRules.h"
+#include "tools/contentgen/fonts/BitmapFontWriter.h"
+#include "tools/contentgen/fonts/FontContent.h"
+#include "tools/contentgen/levels/WordRules.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "map/MapLayout.h"
+#include "tools/contentgen/map/MapLayout.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Cairo surface ownership and pixel helpers.
-#include "common/Canvas.h"
+#include "tools/contentgen/common/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

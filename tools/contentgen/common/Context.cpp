@@ -1,5 +1,5 @@
 // Run-wide state of the generator.
-#include "common/Context.h"
+#include "tools/contentgen/common/Context.h"
 
 #include <cstdio>
 #include <fstream>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Rng.h"
+#include "tools/contentgen/common/Rng.h"
 
 namespace contentgen {
 

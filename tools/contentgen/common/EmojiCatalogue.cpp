@@ -1,5 +1,5 @@
 // Readers of the Unicode emoji test file and of the CLDR English annotations.
-#include "common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
 
 #include <cctype>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "common/TextFiles.h"
+#include "tools/contentgen/common/TextFiles.h"
 
 namespace contentgen {
 

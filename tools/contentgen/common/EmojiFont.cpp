@@ -1,6 +1,6 @@
 // FreeType CBDT loading (FT_LOAD_COLOR gives premultiplied BGRA, the byte order of Cairo's
 // ARGB32 on little-endian machines) and Cairo scaling.
-#include "common/EmojiFont.h"
+#include "tools/contentgen/common/EmojiFont.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

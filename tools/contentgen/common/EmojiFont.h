@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Canvas.h"
+#include "tools/contentgen/common/Canvas.h"
 
 namespace contentgen {
 

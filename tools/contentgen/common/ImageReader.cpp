@@ -1,5 +1,5 @@
 // libpng simplified reading and libjpeg header reading.
-#include "common/ImageReader.h"
+#include "tools/contentgen/common/ImageReader.h"
 
 #include <cstddef>
 #include <cstdio>

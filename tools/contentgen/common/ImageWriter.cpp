@@ -1,5 +1,5 @@
 // libpng (simplified API) and libjpeg-turbo encoders over Cairo image data.
-#include "common/ImageWriter.h"
+#include "tools/contentgen/common/ImageWriter.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -10,7 +10,7 @@
 // clang-format on
 #include <png.h>
 
-#include "common/Context.h"
+#include "tools/contentgen/common/Context.h"
 
 namespace contentgen {
 

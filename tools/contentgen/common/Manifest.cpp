@@ -1,5 +1,5 @@
 // Manifest pattern expansion.
-#include "common/Manifest.h"
+#include "tools/contentgen/common/Manifest.h"
 
 #include <algorithm>
 #include <charconv>

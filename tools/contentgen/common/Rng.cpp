@@ -1,5 +1,5 @@
 // PCG32 (XSH RR) with seeded forking.
-#include "common/Rng.h"
+#include "tools/contentgen/common/Rng.h"
 
 namespace contentgen {
 

@@ -1,4 +1,4 @@
-#include "common/TextFiles.h"
+#include "tools/contentgen/common/TextFiles.h"
 
 #include <cctype>
 #include <fstream>

@@ -1,5 +1,5 @@
 // BMFont generation: FreeType rendering, shelf packing into one power-of-two page, text output.
-#include "fonts/BitmapFontWriter.h"
+#include "tools/contentgen/fonts/BitmapFontWriter.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,7 +11,7 @@
 #include <memory>
 #include <sstream>
 
-#include "ui/UiCanvas.h"
+#include "tools/contentgen/ui/UiCanvas.h"
 
 namespace contentgen::fonts {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/AssetSink.h"
+#include "tools/contentgen/ui/AssetSink.h"
 
 namespace contentgen::fonts {
 

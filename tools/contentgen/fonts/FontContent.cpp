@@ -1,11 +1,11 @@
 // Which face, size and glyph set each of the game's bitmap fonts is made from.
-#include "fonts/FontContent.h"
+#include "tools/contentgen/fonts/FontContent.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "fonts/BitmapFontWriter.h"
+#include "tools/contentgen/fonts/BitmapFontWriter.h"
 
 namespace contentgen::fonts {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "fonts/BitmapFontWriter.h"
-#include "ui/AssetSink.h"
+#include "tools/contentgen/fonts/BitmapFontWriter.h"
+#include "tools/contentgen/ui/AssetSink.h"
 
 namespace contentgen::fonts {
 

@@ -1,11 +1,11 @@
 // Licences are copied from the installed packages' own documentation, so the shipped texts are
 // exactly those the font came with.
-#include "legal/LegalContent.h"
+#include "tools/contentgen/legal/LegalContent.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "common/TextFiles.h"
+#include "tools/contentgen/common/TextFiles.h"
 
 namespace contentgen {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/Context.h"
+#include "tools/contentgen/common/Context.h"
 
 namespace contentgen {
 

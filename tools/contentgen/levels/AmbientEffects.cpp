@@ -1,6 +1,6 @@
 // The game's effect table turned into picture pixels: a point (x, y) there lies at (x, 1024 - y)
 // here. Sprite sizes are those of the generated effect art.
-#include "levels/AmbientEffects.h"
+#include "tools/contentgen/levels/AmbientEffects.h"
 
 #include <algorithm>
 #include <cmath>

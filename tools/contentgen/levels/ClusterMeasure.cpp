@@ -1,7 +1,7 @@
 // A circle holding the most points can always be moved, keeping them all inside, until two of
 // them lie on its edge (or it holds one): so the circles to try are those through each pair of
 // points at most a diameter apart.
-#include "levels/ClusterMeasure.h"
+#include "tools/contentgen/levels/ClusterMeasure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "levels/PaintedScene.h"
+#include "tools/contentgen/levels/PaintedScene.h"
 
 namespace contentgen {
 

@@ -1,12 +1,12 @@
 // Object choice per level, from the reviewed table only.
-#include "levels/ItemPicker.h"
+#include "tools/contentgen/levels/ItemPicker.h"
 
 #include <algorithm>
 #include <bit>
 #include <set>
 
-#include "levels/LevelChecker.h"
-#include "levels/WordRules.h"
+#include "tools/contentgen/levels/LevelChecker.h"
+#include "tools/contentgen/levels/WordRules.h"
 
 namespace contentgen {
 

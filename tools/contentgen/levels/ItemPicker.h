@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "common/EmojiCatalogue.h"
-#include "common/EmojiFont.h"
-#include "common/Rng.h"
-#include "levels/LevelTheme.h"
-#include "levels/ObjectNames.h"
-#include "levels/SupportKind.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/common/Rng.h"
+#include "tools/contentgen/levels/LevelTheme.h"
+#include "tools/contentgen/levels/ObjectNames.h"
+#include "tools/contentgen/levels/SupportKind.h"
 
 namespace contentgen {
 

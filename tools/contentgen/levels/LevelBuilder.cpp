@@ -1,12 +1,12 @@
 // Level assembly: scene, objects, clutter, files, check.
-#include "levels/LevelBuilder.h"
+#include "tools/contentgen/levels/LevelBuilder.h"
 
 #include <cstdio>
 
-#include "common/ImageWriter.h"
-#include "levels/AmbientEffects.h"
-#include "levels/ObjectPlacer.h"
-#include "levels/SceneTable.h"
+#include "tools/contentgen/common/ImageWriter.h"
+#include "tools/contentgen/levels/AmbientEffects.h"
+#include "tools/contentgen/levels/ObjectPlacer.h"
+#include "tools/contentgen/levels/SceneTable.h"
 
 namespace contentgen {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Canvas.h"
-#include "common/Context.h"
-#include "common/EmojiFont.h"
-#include "levels/ItemPicker.h"
-#include "levels/LevelChecker.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/Context.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/levels/ItemPicker.h"
+#include "tools/contentgen/levels/LevelChecker.h"
 
 namespace contentgen {
 

@@ -1,5 +1,5 @@
 // Level file checks; every finding is one readable line naming the item and the rule.
-#include "levels/LevelChecker.h"
+#include "tools/contentgen/levels/LevelChecker.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,11 +10,11 @@
 #include <set>
 #include <sstream>
 
-#include "common/ImageReader.h"
-#include "common/TextFiles.h"
-#include "levels/AmbientEffects.h"
-#include "levels/InterfaceLayout.h"
-#include "levels/SceneMeasures.h"
+#include "tools/contentgen/common/ImageReader.h"
+#include "tools/contentgen/common/TextFiles.h"
+#include "tools/contentgen/levels/AmbientEffects.h"
+#include "tools/contentgen/levels/InterfaceLayout.h"
+#include "tools/contentgen/levels/SceneMeasures.h"
 
 namespace contentgen {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "levels/ClusterMeasure.h"
-#include "levels/ObjectNames.h"
-#include "levels/PaintedScene.h"
-#include "levels/WordRules.h"
+#include "tools/contentgen/levels/ClusterMeasure.h"
+#include "tools/contentgen/levels/ObjectNames.h"
+#include "tools/contentgen/levels/PaintedScene.h"
+#include "tools/contentgen/levels/WordRules.h"
 
 namespace contentgen {
 

@@ -1,20 +1,20 @@
 // Level generation driver: builds the levels on the worker threads, writes the map's bubble
 // icons from the finished pictures, the contact sheets on request, and prints the fairness
 // summary.
-#include "levels/LevelContent.h"
+#include "tools/contentgen/levels/LevelContent.h"
 
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 
-#include "common/EmojiCatalogue.h"
-#include "common/EmojiFont.h"
-#include "common/ImageWriter.h"
-#include "common/Parallel.h"
-#include "levels/ItemPicker.h"
-#include "levels/LevelBuilder.h"
-#include "levels/SceneTable.h"
+#include "tools/contentgen/common/EmojiCatalogue.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/common/ImageWriter.h"
+#include "tools/contentgen/common/Parallel.h"
+#include "tools/contentgen/levels/ItemPicker.h"
+#include "tools/contentgen/levels/LevelBuilder.h"
+#include "tools/contentgen/levels/SceneTable.h"
 
 namespace contentgen {
 

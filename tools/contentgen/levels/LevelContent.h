@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
-#include "levels/LevelChecker.h"
+#include "tools/contentgen/common/Context.h"
+#include "tools/contentgen/levels/LevelChecker.h"
 
 namespace contentgen {
 

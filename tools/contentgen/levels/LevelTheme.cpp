@@ -1,7 +1,7 @@
 // A level's theme, read from the scene table.
-#include "levels/LevelTheme.h"
+#include "tools/contentgen/levels/LevelTheme.h"
 
-#include "levels/SceneTable.h"
+#include "tools/contentgen/levels/SceneTable.h"
 
 namespace contentgen {
 

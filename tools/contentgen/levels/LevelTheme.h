@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "levels/AmbientEffects.h"
-#include "levels/ObjectNames.h"
-#include "levels/SupportKind.h"
+#include "tools/contentgen/levels/AmbientEffects.h"
+#include "tools/contentgen/levels/ObjectNames.h"
+#include "tools/contentgen/levels/SupportKind.h"
 
 namespace contentgen {
 

@@ -1,5 +1,5 @@
 // Light grid: per-cell colour multipliers, bilinear between cell centres.
-#include "levels/LightMap.h"
+#include "tools/contentgen/levels/LightMap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "common/Canvas.h"
+#include "tools/contentgen/common/Canvas.h"
 
 namespace contentgen {
 

@@ -4,7 +4,7 @@
 // away, weather, rides and street furniture belong nowhere: no scene of ours is their place, and
 // a vehicle belongs with the toys, where a bus at the size of a cup reads as what it is. Nothing
 // here is a weapon, tobacco, alcohol, a drug, an injury or death.
-#include "levels/ObjectNames.h"
+#include "tools/contentgen/levels/ObjectNames.h"
 
 #include <algorithm>
 #include <cctype>

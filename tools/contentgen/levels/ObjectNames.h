@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "levels/SupportKind.h"
+#include "tools/contentgen/levels/SupportKind.h"
 
 namespace contentgen {
 

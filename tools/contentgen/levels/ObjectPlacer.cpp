@@ -1,14 +1,14 @@
 // Placement works on pixel masks: each object's visible pixels are marked in a picture-sized
 // map, so the overlap and foreground-cover rules are judged on what shows, not on boxes.
-#include "levels/ObjectPlacer.h"
+#include "tools/contentgen/levels/ObjectPlacer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levels/ClusterMeasure.h"
-#include "levels/InterfaceLayout.h"
-#include "levels/LevelChecker.h"
-#include "levels/paint/Shade.h"
+#include "tools/contentgen/levels/ClusterMeasure.h"
+#include "tools/contentgen/levels/InterfaceLayout.h"
+#include "tools/contentgen/levels/LevelChecker.h"
+#include "tools/contentgen/levels/paint/Shade.h"
 
 namespace contentgen {
 

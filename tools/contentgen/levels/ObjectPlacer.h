@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/EmojiFont.h"
-#include "common/Rng.h"
-#include "levels/AmbientEffects.h"
-#include "levels/ItemPicker.h"
-#include "levels/PaintedScene.h"
+#include "tools/contentgen/common/EmojiFont.h"
+#include "tools/contentgen/common/Rng.h"
+#include "tools/contentgen/levels/AmbientEffects.h"
+#include "tools/contentgen/levels/ItemPicker.h"
+#include "tools/contentgen/levels/PaintedScene.h"
 
 namespace contentgen {
 

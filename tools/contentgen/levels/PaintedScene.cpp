@@ -1,5 +1,5 @@
 // Support geometry.
-#include "levels/PaintedScene.h"
+#include "tools/contentgen/levels/PaintedScene.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "common/Canvas.h"
-#include "levels/LightMap.h"
-#include "levels/SupportKind.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/levels/LightMap.h"
+#include "tools/contentgen/levels/SupportKind.h"
 
 namespace contentgen {
 

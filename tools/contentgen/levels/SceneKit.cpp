@@ -1,5 +1,5 @@
 // Painting primitives of the level scenes.
-#include "levels/SceneKit.h"
+#include "tools/contentgen/levels/SceneKit.h"
 
 #include <algorithm>
 #include <cmath>

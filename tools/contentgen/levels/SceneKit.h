@@ -4,8 +4,8 @@
 // passed in so a scene is the same for the same seed.
 #pragma once
 
-#include "common/Canvas.h"
-#include "common/Rng.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/Rng.h"
 
 namespace contentgen::kit {
 

@@ -1,5 +1,5 @@
 // Flatness and likeness of scenes.
-#include "levels/SceneMeasures.h"
+#include "tools/contentgen/levels/SceneMeasures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/ImageReader.h"
+#include "tools/contentgen/common/ImageReader.h"
 
 namespace contentgen {
 

@@ -1,7 +1,7 @@
 // The level-to-scene table.
-#include "levels/SceneTable.h"
+#include "tools/contentgen/levels/SceneTable.h"
 
-#include "levels/scenes/ScenePainters.h"
+#include "tools/contentgen/levels/scenes/ScenePainters.h"
 
 namespace contentgen {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Rng.h"
-#include "levels/ObjectNames.h"
-#include "levels/PaintedScene.h"
+#include "tools/contentgen/common/Rng.h"
+#include "tools/contentgen/levels/ObjectNames.h"
+#include "tools/contentgen/levels/PaintedScene.h"
 
 namespace contentgen {
 

@@ -1,6 +1,6 @@
 // Word and panel-picture rules. Names are judged through the reviewed table (a name the table
 // does not hold is itself a finding), so a level's words are checked from its files alone.
-#include "levels/WordRules.h"
+#include "tools/contentgen/levels/WordRules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,9 +11,9 @@
 #include <set>
 #include <sstream>
 
-#include "fonts/FontContent.h"
-#include "levels/LevelChecker.h"
-#include "levels/ObjectNames.h"
+#include "tools/contentgen/fonts/FontContent.h"
+#include "tools/contentgen/levels/LevelChecker.h"
+#include "tools/contentgen/levels/ObjectNames.h"
 
 namespace contentgen {
 

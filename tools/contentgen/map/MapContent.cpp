@@ -1,16 +1,16 @@
 // Paints the map as a valley seen from above: meadows at the start, woods and a river in the
 // middle, snowy hills at the top where the last places lie; the dirt path under the footprints
 // and the side trails to the mini-game buttons are painted into the picture.
-#include "map/MapContent.h"
+#include "tools/contentgen/map/MapContent.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "common/Canvas.h"
-#include "common/ImageWriter.h"
-#include "levels/SceneKit.h"
-#include "map/MapLayout.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/ImageWriter.h"
+#include "tools/contentgen/levels/SceneKit.h"
+#include "tools/contentgen/map/MapLayout.h"
 
 namespace contentgen {
 

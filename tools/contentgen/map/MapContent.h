@@ -1,7 +1,7 @@
 // The level map's picture and data files: "map/bg.jpg", "map/levels.dat", "map/steps.dat".
 #pragma once
 
-#include "common/Context.h"
+#include "tools/contentgen/common/Context.h"
 
 namespace contentgen {
 

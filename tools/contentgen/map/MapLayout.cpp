@@ -1,7 +1,7 @@
 // The map's path: a smooth curve through hand-placed waypoints, split into three runs that end
 // at the bubbles next to the mini-game trails (places 9, 19 and 29); bubbles sit at equal
 // distances along each run and footprints fill the gaps, clear of the bubbles.
-#include "map/MapLayout.h"
+#include "tools/contentgen/map/MapLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 // The game's particle effects: the reward and failure bursts of play ("particles/") and the
 // endless weather of some level pictures ("effects/"), each with its own small texture.
-#include "particles/ParticleContent.h"
+#include "tools/contentgen/particles/ParticleContent.h"
 
 #include <cmath>
 #include <string>
 
-#include "particles/ParticleFile.h"
-#include "ui/UiCanvas.h"
-#include "ui/UiShapes.h"
+#include "tools/contentgen/particles/ParticleFile.h"
+#include "tools/contentgen/ui/UiCanvas.h"
+#include "tools/contentgen/ui/UiShapes.h"
 
 namespace contentgen::particles {
 

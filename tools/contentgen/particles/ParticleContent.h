@@ -1,7 +1,7 @@
 // The particle files of the game with their textures.
 #pragma once
 
-#include "ui/AssetSink.h"
+#include "tools/contentgen/ui/AssetSink.h"
 
 namespace contentgen::particles {
 

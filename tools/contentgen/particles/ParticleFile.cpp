@@ -1,5 +1,5 @@
 // Writes a ParticleDef as a plist dictionary, keys in a fixed order so output is stable.
-#include "particles/ParticleFile.h"
+#include "tools/contentgen/particles/ParticleFile.h"
 
 #include <cmath>
 #include <cstdio>

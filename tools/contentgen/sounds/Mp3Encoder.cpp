@@ -1,5 +1,5 @@
 // libmp3lame wrapper: float samples in, one complete MP3 stream out.
-#include "sounds/Mp3Encoder.h"
+#include "tools/contentgen/sounds/Mp3Encoder.h"
 
 #include <lame/lame.h>
 

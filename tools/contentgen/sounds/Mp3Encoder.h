@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sounds/Synth.h"
+#include "tools/contentgen/sounds/Synth.h"
 
 namespace contentgen::sounds {
 

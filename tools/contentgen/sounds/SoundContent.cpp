@@ -1,7 +1,7 @@
 // The game's sound effects and its background tune, synthesised and encoded as MP3:
 // click, swoosh, find chime, wrong-tap thud, footsteps, win fanfare, game-over fall, correct
 // ding, welcome jingle, clock tick, jigsaw snap, and a calm loop that repeats without a seam.
-#include "sounds/SoundContent.h"
+#include "tools/contentgen/sounds/SoundContent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "sounds/Mp3Encoder.h"
-#include "sounds/Synth.h"
+#include "tools/contentgen/sounds/Mp3Encoder.h"
+#include "tools/contentgen/sounds/Synth.h"
 
 namespace contentgen::sounds {
 

@@ -1,7 +1,7 @@
 // The eleven sound effects and the background music, made from scratch at build time.
 #pragma once
 
-#include "ui/AssetSink.h"
+#include "tools/contentgen/ui/AssetSink.h"
 
 namespace contentgen::sounds {
 

@@ -1,5 +1,5 @@
 // Oscillators, envelopes, filters and reverb of the offline synthesiser.
-#include "sounds/Synth.h"
+#include "tools/contentgen/sounds/Synth.h"
 
 #include <algorithm>
 #include <cmath>

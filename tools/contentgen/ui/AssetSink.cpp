@@ -1,11 +1,11 @@
 // File output of the UI-side painters through the run's writers; a failed write is logged,
 // counted and recorded, never fatal.
-#include "ui/AssetSink.h"
+#include "tools/contentgen/ui/AssetSink.h"
 
 #include <cstdio>
 
-#include "common/ImageWriter.h"
-#include "ui/UiCanvas.h"
+#include "tools/contentgen/common/ImageWriter.h"
+#include "tools/contentgen/ui/UiCanvas.h"
 
 namespace contentgen::ui {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Context.h"
+#include "tools/contentgen/common/Context.h"
 
 namespace contentgen::ui {
 

@@ -3,8 +3,8 @@
 // and a strip of meadow along the bottom of the screen ("logo/bottom.png").
 #include <cmath>
 
-#include "ui/UiArt.h"
-#include "ui/UiShapes.h"
+#include "tools/contentgen/ui/UiArt.h"
+#include "tools/contentgen/ui/UiShapes.h"
 
 namespace contentgen::ui {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "ui/UiArt.h"
-#include "ui/UiShapes.h"
+#include "tools/contentgen/ui/UiArt.h"
+#include "tools/contentgen/ui/UiShapes.h"
 
 namespace contentgen::ui {
 

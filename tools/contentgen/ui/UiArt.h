@@ -3,7 +3,7 @@
 // its buttons where the dialog code places them, the corner pane is 213 x 228, and so on).
 #pragma once
 
-#include "ui/AssetSink.h"
+#include "tools/contentgen/ui/AssetSink.h"
 
 namespace contentgen::ui {
 

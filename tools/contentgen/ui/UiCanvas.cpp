@@ -1,11 +1,11 @@
 // Cairo painting helpers for the UI pictures.
 // Fonts come from the DejaVu TTF files through FreeType, so no font configuration is needed.
-#include "ui/UiCanvas.h"
+#include "tools/contentgen/ui/UiCanvas.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
 
-#include "common/Canvas.h"
+#include "tools/contentgen/common/Canvas.h"
 #include FT_FREETYPE_H
 
 #include <algorithm>

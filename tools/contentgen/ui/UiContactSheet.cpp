@@ -1,14 +1,14 @@
 // Interface contact sheet: fixed-size cells, each picture scaled to fit (never enlarged) over a
 // checker so transparency shows, with its path underneath.
-#include "ui/UiContactSheet.h"
+#include "tools/contentgen/ui/UiContactSheet.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "common/ImageWriter.h"
-#include "ui/UiCanvas.h"
+#include "tools/contentgen/common/ImageWriter.h"
+#include "tools/contentgen/ui/UiCanvas.h"
 
 namespace contentgen::ui {
 

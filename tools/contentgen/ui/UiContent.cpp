@@ -1,7 +1,7 @@
 // The interface content of one run: every UI picture family, the bitmap fonts, the sounds and
 // the particle files, as independent jobs spread over the run's worker threads (they write
 // distinct files; the sounds are the longest job, so they start first).
-#include "ui/UiContent.h"
+#include "tools/contentgen/ui/UiContent.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/Parallel.h"
-#include "fonts/FontContent.h"
-#include "particles/ParticleContent.h"
-#include "sounds/SoundContent.h"
-#include "ui/AssetSink.h"
-#include "ui/UiArt.h"
-#include "ui/UiContactSheet.h"
-#include "ui/UiManifest.h"
+#include "tools/contentgen/common/Parallel.h"
+#include "tools/contentgen/fonts/FontContent.h"
+#include "tools/contentgen/particles/ParticleContent.h"
+#include "tools/contentgen/sounds/SoundContent.h"
+#include "tools/contentgen/ui/AssetSink.h"
+#include "tools/contentgen/ui/UiArt.h"
+#include "tools/contentgen/ui/UiContactSheet.h"
+#include "tools/contentgen/ui/UiManifest.h"
 
 namespace contentgen {
 

@@ -3,7 +3,7 @@
 // what it wrote with ctx.recordWrite (or ctx.writeText / savePng, which record themselves).
 #pragma once
 
-#include "common/Context.h"
+#include "tools/contentgen/common/Context.h"
 
 namespace contentgen {
 

@@ -1,9 +1,9 @@
 // Every interface asset path, as the screens name them.
-#include "ui/UiManifest.h"
+#include "tools/contentgen/ui/UiManifest.h"
 
 #include <string>
 
-#include "ui/UiArt.h"
+#include "tools/contentgen/ui/UiArt.h"
 
 namespace contentgen::ui {
 

@@ -1,5 +1,5 @@
 // Painted interface pieces shared by the menu, map, dialog and play-screen pictures.
-#include "ui/UiShapes.h"
+#include "tools/contentgen/ui/UiShapes.h"
 
 #include <algorithm>
 #include <cmath>

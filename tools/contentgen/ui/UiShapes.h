@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/UiCanvas.h"
+#include "tools/contentgen/ui/UiCanvas.h"
 
 namespace contentgen::ui {
 

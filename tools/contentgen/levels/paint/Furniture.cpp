@@ -1,13 +1,13 @@
 // Low furniture: each piece casts its shadow on the floor first, is shaded from above (its top
 // lit, its front darker toward the floor) and gives the top it offers as a table support.
-#include "levels/paint/Furniture.h"
+#include "tools/contentgen/levels/paint/Furniture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levels/paint/Noise.h"
-#include "levels/paint/Props.h"
-#include "levels/paint/Shade.h"
+#include "tools/contentgen/levels/paint/Noise.h"
+#include "tools/contentgen/levels/paint/Props.h"
+#include "tools/contentgen/levels/paint/Shade.h"
 
 namespace contentgen::paint {
 

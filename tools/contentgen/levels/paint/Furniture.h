@@ -5,9 +5,9 @@
 // objects on the floor behind it keep clear of.
 #pragma once
 
-#include "common/Canvas.h"
-#include "common/Rng.h"
-#include "levels/PaintedScene.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/Rng.h"
+#include "tools/contentgen/levels/PaintedScene.h"
 
 namespace contentgen::paint {
 

@@ -1,6 +1,6 @@
 // Tileable value noise: random values on a lattice that wraps around the tile, blended with a
 // quintic curve, summed over octaves.
-#include "levels/paint/Noise.h"
+#include "tools/contentgen/levels/paint/Noise.h"
 
 #include <algorithm>
 #include <cmath>

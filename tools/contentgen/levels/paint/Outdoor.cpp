@@ -1,12 +1,12 @@
 // Outdoor painting.
-#include "levels/paint/Outdoor.h"
+#include "tools/contentgen/levels/paint/Outdoor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "levels/paint/Noise.h"
-#include "levels/paint/Shade.h"
+#include "tools/contentgen/levels/paint/Noise.h"
+#include "tools/contentgen/levels/paint/Shade.h"
 
 namespace contentgen::paint {
 

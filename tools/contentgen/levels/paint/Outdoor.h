@@ -3,9 +3,9 @@
 // lanterns. Light comes from (lx, ly), the direction from a shape toward the light.
 #pragma once
 
-#include "common/Canvas.h"
-#include "common/Rng.h"
-#include "levels/paint/Room.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/Rng.h"
+#include "tools/contentgen/levels/paint/Room.h"
 
 namespace contentgen::paint {
 

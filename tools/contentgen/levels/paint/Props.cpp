@@ -1,12 +1,12 @@
 // Painted props. Colours come in muted families so that the clutter reads as part of the room
 // and the hidden objects, drawn in full colour, are found by looking.
-#include "levels/paint/Props.h"
+#include "tools/contentgen/levels/paint/Props.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levels/paint/Noise.h"
-#include "levels/paint/Shade.h"
+#include "tools/contentgen/levels/paint/Noise.h"
+#include "tools/contentgen/levels/paint/Shade.h"
 
 namespace contentgen::paint {
 

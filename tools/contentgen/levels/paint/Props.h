@@ -3,8 +3,8 @@
 // lamps, frames, plants). Each stands with its base at (x, baseY) unless said otherwise.
 #pragma once
 
-#include "common/Canvas.h"
-#include "common/Rng.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/Rng.h"
 
 namespace contentgen::paint {
 

@@ -1,11 +1,11 @@
 // Interior painting.
-#include "levels/paint/Room.h"
+#include "tools/contentgen/levels/paint/Room.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levels/paint/Noise.h"
-#include "levels/paint/Shade.h"
+#include "tools/contentgen/levels/paint/Noise.h"
+#include "tools/contentgen/levels/paint/Shade.h"
 
 namespace contentgen::paint {
 

@@ -4,8 +4,8 @@
 // them, and paint texture from the noise tiles.
 #pragma once
 
-#include "common/Canvas.h"
-#include "common/Rng.h"
+#include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/Rng.h"
 
 namespace contentgen::paint {
 

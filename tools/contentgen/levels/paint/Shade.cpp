@@ -1,5 +1,5 @@
 // Shading helpers over Cairo.
-#include "levels/paint/Shade.h"
+#include "tools/contentgen/levels/paint/Shade.h"
 
 #include <algorithm>
 #include <cmath>

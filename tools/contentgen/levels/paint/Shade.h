@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "common/Canvas.h"
+#include "tools/contentgen/common/Canvas.h"
 
 namespace contentgen::paint {
 

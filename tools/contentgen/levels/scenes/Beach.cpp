@@ -3,11 +3,11 @@
 // kiosk under its awning, towels and a sandcastle on the sand.
 #include <cmath>
 
-#include "levels/paint/Noise.h"
-#include "levels/paint/Outdoor.h"
-#include "levels/paint/Props.h"
-#include "levels/paint/Shade.h"
-#include "levels/scenes/ScenePainters.h"
+#include "tools/contentgen/levels/paint/Noise.h"
+#include "tools/contentgen/levels/paint/Outdoor.h"
+#include "tools/contentgen/levels/paint/Props.h"
+#include "tools/contentgen/levels/paint/Shade.h"
+#include "tools/contentgen/levels/scenes/ScenePainters.h"
 
 namespace contentgen::scenes {
 

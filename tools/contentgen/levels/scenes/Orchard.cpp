@@ -4,12 +4,12 @@
 // cart.
 #include <cmath>
 
-#include "levels/paint/Noise.h"
-#include "levels/paint/Outdoor.h"
-#include "levels/paint/Props.h"
-#include "levels/paint/Room.h"
-#include "levels/paint/Shade.h"
-#include "levels/scenes/ScenePainters.h"
+#include "tools/contentgen/levels/paint/Noise.h"
+#include "tools/contentgen/levels/paint/Outdoor.h"
+#include "tools/contentgen/levels/paint/Props.h"
+#include "tools/contentgen/levels/paint/Room.h"
+#include "tools/contentgen/levels/paint/Shade.h"
+#include "tools/contentgen/levels/scenes/ScenePainters.h"
 
 namespace contentgen::scenes {
 

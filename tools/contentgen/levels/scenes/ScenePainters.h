@@ -2,8 +2,8 @@
 // supports and builds its light map; the scene table says which level each belongs to.
 #pragma once
 
-#include "common/Rng.h"
-#include "levels/PaintedScene.h"
+#include "tools/contentgen/common/Rng.h"
+#include "tools/contentgen/levels/PaintedScene.h"
 
 namespace contentgen::scenes {
 
