@@ -213,6 +213,46 @@ TEST_F(ObjectNamesTest, NoCreatureOfWarmWeatherIsHiddenInTheSnow) {
                                            contentgen::settingBit(contentgen::Setting::Wild)));
 }
 
+TEST_F(ObjectNamesTest, NothingOfASummerDayIsHiddenInRainStormOrSnow) {
+    using contentgen::Setting;
+    using contentgen::settingBit;
+    const contentgen::SettingMask beach = settingBit(Setting::Sea) | settingBit(Setting::Picnic);
+    const contentgen::SettingMask storm = beach | settingBit(Setting::FoulWeather);
+    const contentgen::SettingMask snow = beach | settingBit(Setting::Winter);
+    struct Case {
+        const char* name;
+        contentgen::SettingMask scene;
+        bool belongs;
+    };
+    const Case cases[] = {
+        {"Sunglasses", beach, true},
+        {"Sunglasses", storm, false},
+        {"Sunglasses", snow, false},
+        {"Beach umbrella", storm, false},
+        {"Ice cream cone", storm, false},
+        {"Ice cream cone", beach, true},
+        // Of the same kinds, but nothing to do with the weather.
+        {"Goggles", storm | settingBit(Setting::Workshop), true},
+        {"Anchor", storm, true},
+    };
+    for (const Case& c : cases) {
+        const ObjectName* object = contentgen::findObjectNameByName(c.name);
+        ASSERT_NE(object, nullptr) << c.name;
+        EXPECT_EQ(contentgen::belongsInScene(*object, c.scene), c.belongs) << c.name;
+    }
+    // The harbour and the platform in the rain, the lighthouse in a storm, the winter cabin.
+    const std::set<std::string> summer = {"Sunglasses",     "Ice cream cone", "Ice cream",
+                                          "Beach umbrella", "Butterfly",      "Kite"};
+    for (int level : {1, 4, 11, 25}) {
+        const contentgen::LevelPicks& p = picker_->picksFor(20260101, level);
+        for (const auto* list : {&p.items, &p.decoys}) {
+            for (const contentgen::PickedEmoji& e : *list) {
+                EXPECT_FALSE(summer.count(e.description)) << e.description << " in level " << level;
+            }
+        }
+    }
+}
+
 TEST_F(ObjectNamesTest, AnObjectIsPickedOnlyWhereItBelongsAndHasASupportForItsSize) {
     using contentgen::Setting;
     using contentgen::settingBit;

@@ -136,11 +136,24 @@ const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level) {
     if (!picksMade_ || picksSeed_ != seed) {
         picks_.clear();
         std::map<uint32_t, int> usage;
+        // The scenes with the fewest objects of their own choose first, so that what they must
+        // share is not already spent by those that had plenty.
+        std::vector<std::pair<int, int>> order;
         for (int n = 1; n <= 30; ++n) {
+            const LevelTheme theme = themeForLevel(n);
+            const auto fitting =
+                std::count_if(eligible_.begin(), eligible_.end(),
+                              [&](const Candidate& c) { return fits(*c.name, theme); });
+            order.emplace_back(static_cast<int>(fitting), n);
+        }
+        std::sort(order.begin(), order.end());
+        picks_.assign(30, LevelPicks{});
+        for (const auto& [fitting, n] : order) {
             Rng rng = Rng(seed, Rng::hash("level/" + std::to_string(n))).fork("pick");
-            picks_.push_back(pick(themeForLevel(n), rng, kPickedPerLevel, 40, &usage));
-            for (size_t i = 0; i < picks_.back().items.size() && i < 50; ++i) {
-                ++usage[picks_.back().items[i].codepoint];
+            LevelPicks& level = picks_[static_cast<size_t>(n - 1)];
+            level = pick(themeForLevel(n), rng, kPickedPerLevel, 40, &usage);
+            for (size_t i = 0; i < level.items.size() && i < 50; ++i) {
+                ++usage[level.items[i].codepoint];
             }
         }
         picksMade_ = true;
@@ -214,7 +227,8 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
         return true;
     };
     // The least used first, whatever their setting; the everyday things only up to their share
-    // and nothing already in a fifth of the levels, unless the place runs out of its own.
+    // and nothing already in a fifth of the levels, unless the place runs out of its own: then
+    // what is in one level more, and only at the last whatever is left.
     std::vector<const Candidate*> all = preferred;
     all.insert(all.end(), general.begin(), general.end());
     shuffle(all);
@@ -222,14 +236,17 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
         std::stable_sort(all.begin(), all.end(), fresher);
     }
     int everyday = 0;
-    for (int pass = 0; pass < 2; ++pass) {
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass) {
         for (const Candidate* c : all) {
             if (static_cast<int>(picks.items.size()) >= itemCount) {
                 break;
             }
             const bool anywhere = (c->name->settings & theme.settings) == 0;
-            if (pass == 0 && ((anywhere && everyday >= kMostEverydayPicks) ||
-                              (usage && timesUsed(c) >= kMostLevelsPerObject))) {
+            if (pass == 0 && anywhere && everyday >= kMostEverydayPicks) {
+                continue;
+            }
+            if (pass < kPasses - 1 && usage && timesUsed(c) >= kMostLevelsPerObject + pass) {
                 continue;
             }
             everyday += tryItem(c) && anywhere;

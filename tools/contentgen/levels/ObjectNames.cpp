@@ -760,6 +760,8 @@ std::string_view settingName(Setting setting) {
             return "yard";
         case Setting::Outdoor:
             return "outdoor";
+        case Setting::FoulWeather:
+            return "foul weather";
     }
     return {};
 }
@@ -782,9 +784,19 @@ bool belongsInScene(const ObjectName& object, SettingMask scene) {
     static constexpr std::string_view kWarmWeather[] = {
         "frog", "crocodile", "turtle", "lizard",  "snake",    "snail", "butterfly", "caterpillar",
         "ant",  "bee",       "beetle", "cricket", "mosquito", "fly",   "worm",      "cactus"};
-    return (scene & settingBit(Setting::Winter)) == 0 ||
-           std::find(std::begin(kWarmWeather), std::end(kWarmWeather), object.kind) ==
-               std::end(kWarmWeather);
+    const bool winter = (scene & settingBit(Setting::Winter)) != 0;
+    if (winter && std::find(std::begin(kWarmWeather), std::end(kWarmWeather), object.kind) !=
+                      std::end(kWarmWeather)) {
+        return false;
+    }
+    // By name, not kind: goggles are glasses too, and a sandal a shoe, but only these say summer.
+    static constexpr std::string_view kFineDays[] = {
+        "Sunglasses", "Ice cream cone", "Ice cream", "Beach umbrella", "Butterfly",
+        "Swimsuit",   "Flip-flop",      "Sandal",    "Shorts",         "Sun hat",
+        "Watermelon", "Kite",           "Bee",       "Ladybug"};
+    const bool foul = winter || (scene & settingBit(Setting::FoulWeather)) != 0;
+    return !foul || std::find(std::begin(kFineDays), std::end(kFineDays), object.name) ==
+                        std::end(kFineDays);
 }
 
 const ObjectName* findObjectName(uint32_t codepoint) {

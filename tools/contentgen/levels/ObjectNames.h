@@ -39,6 +39,9 @@ enum class Setting : uint32_t {
     Baking = 1u << 20,   // bread, cakes, sweets, tea and what makes and serves them
     Outdoor = 1u << 21,  // seen out of doors anywhere (a bluebird, a kite, a far house)
     Yard = 1u << 22,     // livestock and farm machines: only where a farm keeps them
+    // Not a place but its weather: rain or a storm, where nothing of a summer's day is left
+    // out (no sunglasses, no ice cream). Objects never carry it.
+    FoulWeather = 1u << 23,
 };
 using SettingMask = uint32_t;
 constexpr SettingMask settingBit(Setting s) {
@@ -63,8 +66,10 @@ struct ObjectName {
 constexpr bool belongsIn(SettingMask settings, SettingMask scene) {
     return (settings & (scene | settingBit(Setting::Anywhere))) != 0;
 }
-// Whether the object itself belongs in a scene that is `scene`: by its settings, and never a
-// creature or plant of warm weather (a snake, a ladybird, a cactus) in a winter scene.
+// Whether the object itself belongs in a scene that is `scene`: by its settings, never a
+// creature or plant of warm weather (a snake, a ladybird, a cactus) in a winter scene, and never
+// a thing of fine summer days (sunglasses, an ice cream, a beach umbrella) in a winter scene or
+// one of foul weather.
 bool belongsInScene(const ObjectName& object, SettingMask scene);
 // "garden", for tables; empty for a value that is not one setting.
 std::string_view settingName(Setting setting);

@@ -40,6 +40,7 @@ constexpr SettingMask sPicnic = settingBit(Setting::Picnic);
 constexpr SettingMask sBaking = settingBit(Setting::Baking);
 constexpr SettingMask sOutdoor = settingBit(Setting::Outdoor);
 constexpr SettingMask sYard = settingBit(Setting::Yard);
+constexpr SettingMask sFoul = settingBit(Setting::FoulWeather);
 
 std::vector<SceneEntry> makeTable() {
     using namespace scenes;
@@ -52,7 +53,7 @@ std::vector<SceneEntry> makeTable() {
         {3, "Attic", paintAttic, kShelf | kTable | kFloor | kHook | kWall | kSill | kBranch,
          sHome | sToys | sMusic | sSport | sTravel},
         {4, "Harbour in the rain", paintRainyHarbour, kBranch | kHook | kSky | kSill | kTable | kWater | kShelf | kGround,
-         sSea | sWorkshop | sTravel | sOutdoor},
+         sSea | sWorkshop | sTravel | sOutdoor | sFoul},
         {5, "Kitchen garden", paintKitchenGarden, kSky | kBranch | kSill | kHook | kTable | kShelf | kGround,
          sGarden | sFarm | sOutdoor},
         {6, "Boathouse at night", paintBoathouse, kBranch | kHook | kShelf | kWall | kTable | kWater | kFloor,
@@ -66,7 +67,7 @@ std::vector<SceneEntry> makeTable() {
         {10, "Garden centre", paintGardenCentre, kHook | kSky | kSill | kShelf | kTable | kGround,
          sGarden | sOutdoor},
         {11, "Railway platform in the rain", paintRailwayPlatform, kHook | kSill | kShelf | kWall | kTable | kFloor,
-         sTravel | sPicnic | sMarket | sStudy},
+         sTravel | sPicnic | sMarket | sStudy | sFoul},
         {12, "Lakeside jetty", paintLakesideJetty, kBranch | kSky | kHook | kShelf | kFloor | kWater | kTable | kGround,
          sPond | sCamp | sSport | sPicnic | sOutdoor},
         {13, "Castle treasury", paintTreasury, kHook | kShelf | kWall | kTable | kFloor,
@@ -94,7 +95,7 @@ std::vector<SceneEntry> makeTable() {
         {24, "Water mill by moonlight", paintWaterMill, kBranch | kSky | kSill | kHook | kTable | kWall | kFloor | kWater | kGround,
          sFarm | sPond | sWorkshop | sOutdoor},
         {25, "Lighthouse in a storm", paintLighthouse, kSky | kSill | kWater | kGround | kHook | kTable | kFloor,
-         sSea | sWorkshop | sOutdoor},
+         sSea | sWorkshop | sOutdoor | sFoul},
         {26, "Tea on the terrace", paintTeaTerrace, kBranch | kHook | kSky | kSill | kTable | kShelf | kFloor,
          sBaking | sGarden | sParty | sOutdoor},
         {27, "Classroom", paintClassroom, kSill | kWall | kShelf | kHook | kTable | kFloor,

@@ -181,7 +181,7 @@ void paintLighthouse(PaintedScene& s, Rng& rng) {
 
     // Supports.
     s.supports.push_back(flatSupport(SupportKind::Sky, 30, 380, 40, 42, 130, 0, 0.6));
-    s.supports.push_back(flatSupport(SupportKind::Sill, tx - 40, tx + 40, top + 34, 38, 0, 0, 0.5));
+    // Nothing on the lantern gallery: anything of an object's size would dwarf the lantern.
     s.supports.push_back(flatSupport(SupportKind::Water, 20, 300, seaTop + 30, 42, 90, 48, 1.2));
     // Lobster pots stacked on the rocks by the cottage.
     s.supports.push_back(flatSupport(SupportKind::Table, 340, 420, 520, 42, 0, 0, 0.6));
