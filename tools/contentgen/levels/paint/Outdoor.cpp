@@ -12,6 +12,10 @@ namespace contentgen::paint {
 
 namespace {
 
+struct Pt2 {
+    double x, y;
+};
+
 Colour vary(Rng& rng, Colour c, double amount) {
     const double k = 1 + rng.range(-amount, amount);
     return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0),
@@ -519,13 +523,66 @@ void rock(Canvas& c, Rng& rng, double cx, double baseY, double w, double h, Colo
                },
                5, 0, 0, {0, 0, 0, 0.35});
     const uint32_t seed = rng.next();
+    const double cy = baseY - h * 0.45;
     cairo_save(cr);
-    wobblyBlob(cr, cx, baseY - h * 0.45, w / 2, h / 2, 0.14, seed, 18);
+    wobblyBlob(cr, cx, cy, w / 2, h / 2, 0.14, seed, 18);
     cairo_clip_preserve(cr);
     linear(cr, cx - w * 0.3, baseY - h, cx + w * 0.3, baseY, scaleColour(stone, 1.3),
            scaleColour(stone, 0.5), true);
-    texture(cr, Grain::Fine, 0.9, 0.7, 0, rng.range(0, 256), rng.range(0, 256));
+    // A fine stone grain at the rock's own scale, not a cloud: a big near rock read as noise.
+    const double grain = std::clamp(w / 600, 0.12, 0.5);
+    texture(cr, Grain::Fine, 0.45, grain, 0, rng.range(0, 256), rng.range(0, 256));
+    // The lit crown and the shadowed foot give it a body.
+    cairo_pattern_t* crown = cairo_pattern_create_radial(cx - w * 0.15, cy - h * 0.3, 0,
+                                                         cx - w * 0.15, cy - h * 0.3, w * 0.45);
+    const Colour lit = scaleColour(stone, 1.6);
+    cairo_pattern_add_color_stop_rgba(crown, 0, lit.r, lit.g, lit.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(crown, 1, lit.r, lit.g, lit.b, 0);
+    cairo_set_source(cr, crown);
+    cairo_paint(cr);
+    cairo_pattern_destroy(crown);
+    cairo_pattern_t* foot = cairo_pattern_create_linear(0, cy, 0, baseY + h * 0.05);
+    cairo_pattern_add_color_stop_rgba(foot, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(foot, 1, 0, 0, 0, 0.45);
+    cairo_set_source(cr, foot);
+    cairo_paint(cr);
+    cairo_pattern_destroy(foot);
+    // A few cracks, each dark with a lit lip below, drawn from the rock's own seed so that the
+    // scene's stream of draws is what it was.
+    if (w >= 60) {
+        Rng cracks(seed, 0xC4AC);
+        const int count = 2 + static_cast<int>(w / 90);
+        for (int k = 0; k < count; ++k) {
+            double x = cx + cracks.range(-w * 0.3, w * 0.3);
+            double y = cy + cracks.range(-h * 0.35, h * 0.1);
+            const double dir = cracks.range(0.5, 1.3) * (cracks.uniform() < 0.5 ? 1 : -1);
+            std::vector<Pt2> path{{x, y}};
+            const int steps = 3 + static_cast<int>(cracks.range(0, 3));
+            for (int i = 0; i < steps; ++i) {
+                x += dir * cracks.range(4, w * 0.06);
+                y += cracks.range(h * 0.04, h * 0.12);
+                path.push_back({x, y});
+            }
+            for (int pass = 0; pass < 2; ++pass) {
+                const double off = pass == 0 ? 1.2 : 0;
+                cairo_move_to(cr, path[0].x, path[0].y + off);
+                for (size_t i = 1; i < path.size(); ++i) {
+                    cairo_line_to(cr, path[i].x, path[i].y + off);
+                }
+                cairo_set_line_width(cr, pass == 0 ? 1.2 : std::max(1.4, w / 110));
+                const Colour edge = pass == 0 ? lit : scaleColour(stone, 0.3);
+                cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, pass == 0 ? 0.35 : 0.8);
+                cairo_stroke(cr);
+            }
+        }
+    }
     cairo_restore(cr);
+    // A dark rim where it meets what is behind it.
+    wobblyBlob(cr, cx, cy, w / 2, h / 2, 0.14, seed, 18);
+    const Colour rim = scaleColour(stone, 0.35);
+    cairo_set_source_rgba(cr, rim.r, rim.g, rim.b, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
 }
 
 void fence(Canvas& c, Rng& rng, double x0, double x1, double baseY, double height, Colour wood,

@@ -159,16 +159,34 @@ void paintMarket(PaintedScene& s, Rng& rng) {
     cairo_line_to(fc, 100, 1024);
     cairo_line_to(fc, 0, 1024);
     cairo_close_path(fc);
-    litFill(fc, hexColour(0x2E6A4A), 0.3, -1, 0.2, 0.5, true);
-    texture(fc, Grain::Fibre, 0.4, 0.7, M_PI / 2, 1, 2);
-    // Folds hanging down the cloth.
-    cairo_set_line_width(fc, 5);
-    for (double fx : {24.0, 56.0, 86.0}) {
-        setColour(fc, hexColour(0x1A4230), 0.5);
-        cairo_move_to(fc, fx, 890 + fx * 0.15);
-        cairo_curve_to(fc, fx - 6, 940, fx + 4, 980, fx - 4, 1024);
-        cairo_stroke(fc);
+    cairo_save(fc);
+    cairo_clip(fc);
+    // Striped like the stalls' own valances, green on cream, hanging in soft folds: each fold
+    // lit on its left and shadowed into the next.
+    for (int k = 0; k < 7; ++k) {
+        const double x0 = k * 18.0;
+        cairo_move_to(fc, x0, 870);
+        cairo_curve_to(fc, x0 - 4, 940, x0 + 4, 980, x0 - 3, 1030);
+        cairo_line_to(fc, x0 + 15, 1030);
+        cairo_curve_to(fc, x0 + 22, 980, x0 + 14, 940, x0 + 18, 870);
+        cairo_close_path(fc);
+        setColour(fc, k % 2 ? hexColour(0xE8E0C8) : hexColour(0x2E6A4A));
+        cairo_fill(fc);
     }
+    for (double fx : {0.0, 36.0, 72.0, 108.0}) {
+        cairo_rectangle(fc, fx, 870, 36, 160);
+        linear(fc, fx, 0, fx + 36, 0, {1, 1, 1, 0.12}, {0, 0, 0, 0.38});
+    }
+    cairo_rectangle(fc, 0, 870, 130, 160);
+    linear(fc, 0, 880, 0, 1024, {0, 0, 0, 0}, {0, 0, 0, 0.3}, true);
+    texture(fc, Grain::Fibre, 0.2, 0.4, M_PI / 2, 1, 2);
+    cairo_restore(fc);
+    // The hem along its top edge.
+    cairo_move_to(fc, 0, 881);
+    cairo_line_to(fc, 120, 901);
+    cairo_set_line_width(fc, 4);
+    setColour(fc, hexColour(0x1A4230));
+    cairo_stroke(fc);
     crate(f, rng, 530, 1060, 150, 110, hexColour(0x7A5A34));
 
     // Supports.

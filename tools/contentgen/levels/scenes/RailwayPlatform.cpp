@@ -232,10 +232,38 @@ void paintRailwayPlatform(PaintedScene& s, Rng& rng) {
     cairo_line_to(fc, 84, 1024);
     cairo_close_path(fc);
     linear(fc, 0, 0, 90, 0, hexColour(0x3A5A4A), hexColour(0x1A2A22), true);
-    texture(fc, Grain::Fibre, 0.3, 0.6, M_PI / 2, 5, 6);
-    // The bin's rim.
+    cairo_save(fc);
+    cairo_clip_preserve(fc);
+    texture(fc, Grain::Fibre, 0.15, 0.3, M_PI / 2, 5, 6);
+    // Pressed ribs down the painted metal, each with its lit and its shadowed side, and the sheen
+    // of the canopy's light on the curve toward it.
+    for (double rx = 2; rx < 90; rx += 14) {
+        const double lean = (rx / 90) * -6;
+        cairo_move_to(fc, rx, 936);
+        cairo_line_to(fc, rx + lean, 1024);
+        cairo_set_line_width(fc, 2.5);
+        setColour(fc, hexColour(0x0E1812), 0.55);
+        cairo_stroke(fc);
+        cairo_move_to(fc, rx + 2.5, 936);
+        cairo_line_to(fc, rx + 2.5 + lean, 1024);
+        cairo_set_line_width(fc, 1.5);
+        setColour(fc, hexColour(0x8AAA9A), 0.45);
+        cairo_stroke(fc);
+    }
+    cairo_rectangle(fc, 12, 930, 16, 100);
+    linear(fc, 12, 0, 28, 0, {0.8, 0.9, 0.85, 0}, {0.8, 0.9, 0.85, 0.22});
+    cairo_restore(fc);
+    // The bin's rim, rolled metal with a dark slot under it.
     cairo_rectangle(fc, -10, 926, 104, 10);
-    linear(fc, 0, 926, 0, 936, hexColour(0x6A8A7A), hexColour(0x2A3A32));
+    linear(fc, 0, 926, 0, 936, hexColour(0x7A9A8A), hexColour(0x2A3A32));
+    cairo_move_to(fc, -10, 927.5);
+    cairo_line_to(fc, 94, 927.5);
+    cairo_set_line_width(fc, 1.5);
+    setColour(fc, hexColour(0xB8D0C4), 0.6);
+    cairo_stroke(fc);
+    cairo_rectangle(fc, -10, 936, 100, 4);
+    setColour(fc, hexColour(0x0A120E), 0.6);
+    cairo_fill(fc);
 
     // Supports.
     s.supports.push_back(flatSupport(SupportKind::Hook, 20, 580, 168, 46, 0, 0, 1.3));
