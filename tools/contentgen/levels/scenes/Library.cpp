@@ -123,7 +123,35 @@ void paintLibrary(PaintedScene& s, Rng& rng) {
     cairo_line_to(fc, 140, 1024);
     cairo_close_path(fc);
     litFill(fc, hexColour(0x6A1A24), 0.7, -0.6, 0.25, 0.5, true);
-    texture(fc, Grain::Fine, 0.8, 0.6, 0, 1, 2);
+    cairo_save(fc);
+    cairo_clip_preserve(fc);
+    texture(fc, Grain::Fine, 0.35, 0.2, 0, 1, 2);
+    // Buttoned leather: each button sunk in its dimple, the creases running between them.
+    cairo_set_line_width(fc, 1.5);
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const double bx = 14 + col * 40 + (row % 2) * 20, by = 880 + row * 40;
+            cairo_move_to(fc, bx - 20, by + 20);
+            cairo_line_to(fc, bx, by);
+            cairo_line_to(fc, bx + 20, by + 20);
+            setColour(fc, hexColour(0x2A060C), 0.45);
+            cairo_stroke(fc);
+            cairo_arc(fc, bx, by, 6, 0, 2 * M_PI);
+            setColour(fc, hexColour(0x3A0A12), 0.45);
+            cairo_fill(fc);
+            cairo_arc(fc, bx - 0.5, by - 0.5, 2.5, 0, 2 * M_PI);
+            setColour(fc, hexColour(0xA04450));
+            cairo_fill(fc);
+        }
+    }
+    cairo_restore(fc);
+    // Piping along the wing's edge.
+    cairo_move_to(fc, -10, 840);
+    cairo_curve_to(fc, 40, 800, 110, 820, 130, 880);
+    cairo_line_to(fc, 140, 1024);
+    cairo_set_line_width(fc, 4);
+    setColour(fc, hexColour(0x8A2A34));
+    cairo_stroke(fc);
     cairo_rectangle(fc, 578, 0, 22, 1024);
     linear(fc, 578, 0, 600, 0, hexColour(0x4A2A18), hexColour(0x1A0C06));
 

@@ -188,7 +188,15 @@ void paintRainyHarbour(PaintedScene& s, Rng& rng) {
     cairo_line_to(fc, 110, 1024);
     cairo_close_path(fc);
     linear(fc, 20, 0, 110, 0, hexColour(0x3A3E44), hexColour(0x16181C), true);
-    texture(fc, Grain::Fine, 0.6, 0.6, 0, 1, 2);
+    cairo_save(fc);
+    cairo_clip_preserve(fc);
+    texture(fc, Grain::Fine, 0.3, 0.2, 0, 1, 2);
+    // Wet cast iron: a sheen down the side toward the light and a collar below the cap.
+    cairo_rectangle(fc, 34, 900, 14, 130);
+    linear(fc, 34, 0, 48, 0, {0.8, 0.85, 0.9, 0.05}, {0.8, 0.85, 0.9, 0.3});
+    cairo_rectangle(fc, 0, 932, 120, 10);
+    linear(fc, 0, 932, 0, 942, hexColour(0x5A5E64), hexColour(0x1A1C20));
+    cairo_restore(fc);
     cairo_set_line_width(fc, 9);
     setColour(fc, hexColour(0x9A8A60));
     cairo_move_to(fc, 104, 950);
