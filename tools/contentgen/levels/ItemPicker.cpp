@@ -12,6 +12,9 @@ namespace contentgen {
 
 namespace {
 
+// One of a level's fifty against one of its spares, in the usage counts.
+constexpr int kSpareWeight = 64;
+
 // The builder rotates objects a little, which moves silhouettes by a few points: the picker
 // keeps a margin under the checker's limits so what it picks passes as drawn.
 constexpr double kMaxBoxSimilarity = 0.80;
@@ -152,8 +155,10 @@ const LevelPicks& ItemPicker::picksFor(uint32_t seed, int level) {
             Rng rng = Rng(seed, Rng::hash("level/" + std::to_string(n))).fork("pick");
             LevelPicks& level = picks_[static_cast<size_t>(n - 1)];
             level = pick(themeForLevel(n), rng, kPickedPerLevel, 40, &usage);
-            for (size_t i = 0; i < level.items.size() && i < 50; ++i) {
-                ++usage[level.items[i].codepoint];
+            // The fifty count whole; a spare, shown only where one of them cannot be placed, only
+            // breaks ties between objects of the same count.
+            for (size_t i = 0; i < level.items.size(); ++i) {
+                usage[level.items[i].codepoint] += i < 50 ? kSpareWeight : 1;
             }
         }
         picksMade_ = true;
@@ -179,12 +184,14 @@ LevelPicks ItemPicker::pick(const LevelTheme& theme, Rng& rng, int itemCount, in
     };
     shuffle(preferred);
     shuffle(general);
-    auto timesUsed = [usage](const Candidate* c) {
+    // In levels and spares (see picksFor); the least used come first, counting spares.
+    auto weightUsed = [usage](const Candidate* c) {
         auto it = usage->find(c->emoji->codepoint);
         return it == usage->end() ? 0 : it->second;
     };
-    auto fresher = [&timesUsed](const Candidate* a, const Candidate* b) {
-        return timesUsed(a) < timesUsed(b);
+    auto timesUsed = [&weightUsed](const Candidate* c) { return weightUsed(c) / kSpareWeight; };
+    auto fresher = [&weightUsed](const Candidate* a, const Candidate* b) {
+        return weightUsed(a) < weightUsed(b);
     };
     if (usage) {
         std::stable_sort(preferred.begin(), preferred.end(), fresher);
