@@ -265,9 +265,9 @@ void paintRailwayPlatform(PaintedScene& s, Rng& rng) {
     setColour(fc, hexColour(0x0A120E), 0.6);
     cairo_fill(fc);
 
-    // Supports.
+    // Supports. The canopy's girder is left bare: food or a test tube up on the roof, out of
+    // anyone's reach, looked placed rather than left there.
     s.supports.push_back(flatSupport(SupportKind::Hook, 20, 580, 168, 46, 0, 0, 1.3));
-    s.supports.push_back(flatSupport(SupportKind::Sill, 20, 580, 141, 40, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Sill, 4, 226, 452, 42, 0, 0, 0.8));
     s.supports.push_back(flatSupport(SupportKind::Shelf, 310, 410, 390, 42, 0, 0, 0.5));
     s.supports.push_back(flatSupport(SupportKind::Sill, 292, 428, 452, 42, 0, 0, 0.6));
