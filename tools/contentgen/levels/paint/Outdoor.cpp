@@ -16,12 +16,6 @@ struct Pt2 {
     double x, y;
 };
 
-Colour vary(Rng& rng, Colour c, double amount) {
-    const double k = 1 + rng.range(-amount, amount);
-    return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0),
-            std::clamp(c.b * k, 0.0, 1.0), c.a};
-}
-
 // A closed shape around (cx, cy) whose edge wanders by `rough` of its radius.
 void wobblyBlob(cairo_t* cr, double cx, double cy, double rx, double ry, double rough,
                 uint32_t seed, int points = 28) {

@@ -16,12 +16,6 @@ const Colour kBookColours[] = {hexColour(0x7A2E24), hexColour(0x2E4A6A), hexColo
                                hexColour(0x8A6A2A), hexColour(0x5A3A5A), hexColour(0x6A5A4A),
                                hexColour(0x2A3A3A), hexColour(0x9A7A5A), hexColour(0x4A2A1A)};
 
-Colour vary(Rng& rng, Colour c, double amount) {
-    const double k = 1 + rng.range(-amount, amount);
-    return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0),
-            std::clamp(c.b * k, 0.0, 1.0), c.a};
-}
-
 void contact(Canvas& c, double x, double baseY, double w) {
     cairo_t* cr = c.cr();
     cairo_save(cr);

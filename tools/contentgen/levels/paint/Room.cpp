@@ -11,12 +11,6 @@ namespace contentgen::paint {
 
 namespace {
 
-Colour vary(Rng& rng, Colour c, double amount) {
-    const double k = 1 + rng.range(-amount, amount);
-    return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0),
-            std::clamp(c.b * k, 0.0, 1.0), c.a};
-}
-
 void rect(cairo_t* cr, Rect r) {
     cairo_rectangle(cr, r.x0, r.y0, r.w(), r.h());
 }

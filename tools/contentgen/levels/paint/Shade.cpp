@@ -10,6 +10,12 @@ void setColour(cairo_t* cr, Colour colour, double alpha) {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha < 0 ? colour.a : alpha);
 }
 
+Colour vary(Rng& rng, Colour c, double amount) {
+    const double k = 1 + rng.range(-amount, amount);
+    return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0),
+            std::clamp(c.b * k, 0.0, 1.0), c.a};
+}
+
 void softShadow(Canvas& c, const PathFn& path, double blur, double dx, double dy, Colour colour) {
     cairo_t* cr = c.cr();
     cairo_save(cr);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tools/contentgen/common/Canvas.h"
+#include "tools/contentgen/common/Rng.h"
 
 namespace contentgen::paint {
 
@@ -36,5 +37,8 @@ void litFill(cairo_t* cr, Colour colour, double lx, double ly, double lift = 0.1
              double shade = 0.7, bool preserve = false);
 
 void setColour(cairo_t* cr, Colour colour, double alpha = -1);
+
+// The colour made lighter or darker by a random share of up to `amount`, clamped to 0..1.
+Colour vary(Rng& rng, Colour c, double amount);
 
 }  // namespace contentgen::paint
