@@ -190,7 +190,7 @@ void checkPlacement(const std::vector<Item>& items, const std::vector<std::strin
             report.findings.push_back("rests on a kind of support that does not suit it" + tag);
         } else if (!suits(supportsForSize(supportBit(s.kind), size), s.kind)) {
             report.findings.push_back("too big in life for a support of its kind" + tag);
-        } else if (size == SizeClass::Huge && !s.distant && s.kind != SupportKind::Sky) {
+        } else if (size == SizeClass::Huge && !s.showsHugeThings()) {
             report.findings.push_back("huge in life and not far off" + tag);
         } else if (!s.holds(left, top, right, bottom)) {
             report.findings.push_back(

@@ -127,7 +127,7 @@ bool supportTakes(const Support& s, const PickedEmoji& pick) {
         return false;
     }
     // Something huge shows at a findable size only when it is far off.
-    return pick.size != SizeClass::Huge || s.distant || s.kind == SupportKind::Sky;
+    return pick.size != SizeClass::Huge || s.showsHugeThings();
 }
 
 int supportCapacity(const Support& s) {
@@ -328,7 +328,7 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
         for (size_t si = 0; si < scene_.supports.size(); ++si) {
             const Support& s = scene_.supports[si];
             if (!suits(k.wideMask, s.kind) || s.weight <= 0 || s.line.size() < 2 ||
-                (picks[i].size == SizeClass::Huge && !s.distant && s.kind != SupportKind::Sky)) {
+                (picks[i].size == SizeClass::Huge && !s.showsHugeThings())) {
                 continue;
             }
             const bool own = suits(mask, s.kind);

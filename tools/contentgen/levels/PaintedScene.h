@@ -41,6 +41,8 @@ struct Support {
     // heap; 0 leaves it to the placer's rule by length.
     int capacity = 0;
 
+    // Whether something huge in life may be hidden here, small: far off, or in the open sky.
+    bool showsHugeThings() const { return distant || kind == SupportKind::Sky; }
     double x0() const { return line.empty() ? 0 : line.front().x; }
     double x1() const { return line.empty() ? 0 : line.back().x; }
     // The line's y at x (held flat beyond its ends).
