@@ -43,6 +43,12 @@ double sizeFactor(SizeClass size) {
     return 1;
 }
 
+// The share of a floor or ground band's depth an object's resting point may use: large things
+// keep to the back of it, where they are farthest and smallest.
+double depthShare(SizeClass size) {
+    return size == SizeClass::Large ? 0.35 : 1.0;
+}
+
 double leanFor(SupportKind kind, Rng& rng) {
     switch (anchorOf(kind)) {
         case Anchor::Base:
@@ -428,9 +434,7 @@ std::vector<PlacedObject> ObjectPlacer::placeItems(const std::vector<PickedEmoji
                 continue;
             }
             const double baseX = rng.range(xa, xb);
-            // Large things keep to the back of a band, where they are farthest and smallest.
-            const double depthUsed = pick.size == SizeClass::Large ? 0.35 : 1.0;
-            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth * depthUsed;
+            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth * depthShare(pick.size);
             const double size =
                 s.sizeAt(baseY, baseX) * rng.range(0.9, 1.1) * sizeFactor(pick.size) * shrink;
             // Cheap tests on the estimated box before anything is drawn.
@@ -676,8 +680,7 @@ std::vector<std::string> ObjectPlacer::paintClutter(const std::vector<PickedEmoj
             const int si = usable[chosen];
             const Support& s = scene_.supports[static_cast<size_t>(si)];
             const double baseX = rng.range(s.x0(), s.x1());
-            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth *
-                                                    (pick.size == SizeClass::Large ? 0.35 : 1.0);
+            const double baseY = s.yAt(baseX) + rng.uniform() * s.depth * depthShare(pick.size);
             const double size =
                 s.sizeAt(baseY, baseX) * rng.range(0.8, 1.05) * sizeFactor(pick.size);
             PlacedObject o;
