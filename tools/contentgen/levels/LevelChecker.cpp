@@ -119,6 +119,8 @@ void checkPlacement(const std::vector<Item>& items, const std::vector<std::strin
     int cells[kSpreadCols * kSpreadRows] = {0};
     int onSupport = 0;
     std::vector<Pt> centres;
+    // The level's animation plays over the picture: nothing to find may lie under it.
+    const std::vector<ClearBox> effectBoxes = effectClearBoxes(report.level);
     for (const Item& item : items) {
         if (!item.image.valid() || item.visibleCount == 0) {
             continue;
@@ -161,8 +163,7 @@ void checkPlacement(const std::vector<Item>& items, const std::vector<std::strin
                                           tag);
             }
         }
-        // The level's animation plays over the picture: nothing to find may lie under it.
-        for (const ClearBox& box : effectClearBoxes(report.level)) {
+        for (const ClearBox& box : effectBoxes) {
             const double share = shareIn(box.x0, box.y0, box.x1, box.y1);
             if (share > limits.maxInterface) {
                 report.findings.push_back(format("%.0f%% under the ", share * 100) +
