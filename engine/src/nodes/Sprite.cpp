@@ -211,16 +211,11 @@ inline float greater(float a, float b) {
     }
     if (quadPlaced_ && sameBits(t, quadPlacedWith_))
         return;
-    // The corners of (0, 0, w, h) through t: the terms at zero dropped, the rest summed in the
-    // order AffineTransform::apply sums them.
-    const float w = textureRect_.size.width, h = textureRect_.size.height;
-    const float aw = t.a * w, bw = t.b * w, ch = t.c * h, dh = t.d * h;
-    const float x0 = t.tx, x1 = aw + t.tx, x2 = ch + t.tx, x3 = aw + ch + t.tx;
-    const float y0 = t.ty, y1 = bw + t.ty, y2 = dh + t.ty, y3 = bw + dh + t.ty;
-    quad_.bl.position = Vec2(x0, y0);
-    quad_.br.position = Vec2(x1, y1);
-    quad_.tl.position = Vec2(x2, y2);
-    quad_.tr.position = Vec2(x3, y3);
+    placeCorners(t, textureRect_.size.width, textureRect_.size.height, quad_);
+    const float x0 = quad_.bl.position.x, x1 = quad_.br.position.x, x2 = quad_.tl.position.x,
+                x3 = quad_.tr.position.x;
+    const float y0 = quad_.bl.position.y, y1 = quad_.br.position.y, y2 = quad_.tl.position.y,
+                y3 = quad_.tr.position.y;
     uint32_t b, c;
     std::memcpy(&b, &t.b, 4);
     std::memcpy(&c, &t.c, 4);
