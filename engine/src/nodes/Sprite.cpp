@@ -244,11 +244,7 @@ inline float greater(float a, float b) {
     }
     // The usual case: one quad, kept from the last frame as far as it is the same.
     const BlendFunc blend = blendFor(*texture, opacity);
-    const Node* parent = getParent();
-    if (parent && parent->isCascadeColorEnabled())
-        refreshQuad(nodeToWorld, getDisplayedColor(), opacity);
-    else
-        refreshQuad(nodeToWorld, getColor(), opacity);
+    refreshQuad(nodeToWorld, getDisplayedColor(), opacity);
     if (!renderer.joinBatch(texture->getName(), program_.get(), blend, quad_, quadBounds_))
         send(renderer, &quad_, 1, blend, opacity);
 }
