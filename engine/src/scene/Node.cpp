@@ -296,7 +296,7 @@ Color3B Node::cascadedColor() const {
 // ---- spaces ----
 
 void Node::updateTransform() const {
-    const Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+    const Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = position_;
     if (ignoreAnchorPointForPosition_)
         origin += anchor;
