@@ -117,15 +117,6 @@ void Sprite::setDisplayFrame(Texture2D* frame) {
     setTextureRect(Rect(0, 0, s.width, s.height));
 }
 
-const Color4B& Sprite::colorFor(const Color3B& color, uint8_t opacity) const {
-    if (!(color == quadColorFrom_) || opacity != quadOpacityFrom_) {
-        quadColor_ = premultipliedColor(color, opacity);
-        quadColorFrom_ = color;
-        quadOpacityFrom_ = opacity;
-    }
-    return quadColor_;
-}
-
 void Sprite::refreshUV() const {
     if (!uvDirty_)
         return;
@@ -168,7 +159,7 @@ Quad Sprite::makeQuad(const AffineTransform& toWorld) const {
     refreshUV();
     Quad q;
     placeCorners(toWorld, textureRect_.size.width, textureRect_.size.height, q);
-    paintCorners(uv_, colorFor(getDisplayedColor(), getDisplayedOpacity()), q);
+    paintCorners(uv_, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()), q);
     return q;
 }
 
@@ -205,7 +196,7 @@ inline float greater(float a, float b) {
                            uint32_t(opacity) << 24;
     if (!quadPainted_ || paint != quadPaintedWith_) {
         refreshUV();
-        paintCorners(uv_, colorFor(color, opacity), quad_);
+        paintCorners(uv_, premultipliedColor(color, opacity), quad_);
         quadPaintedWith_ = paint;
         quadPainted_ = true;
     }
@@ -268,7 +259,7 @@ void Sprite::drawUnusual(Renderer& renderer, const AffineTransform& nodeToWorld,
     const BlendFunc blend = blendFor(*texture_, opacity);
     if (texture_->getCoverageColumns() > 0 && !flippedX_ && !flippedY_ &&
         textureRect_ == Rect(Vec2(), texture_->getContentSize())) {
-        makeCoveredQuads(nodeToWorld, colorFor(getDisplayedColor(), opacity));
+        makeCoveredQuads(nodeToWorld, premultipliedColor(getDisplayedColor(), opacity));
         send(renderer, tiles_.data(), tiles_.size(), blend, opacity);
         return;
     }

@@ -79,7 +79,6 @@ public:
     Quad makeQuad(const AffineTransform& toWorld) const;
 
 private:
-    const Color4B& colorFor(const Color3B& color, uint8_t opacity) const;
     void refreshUV() const;
     BlendFunc blendFor(const Texture2D& texture, uint8_t opacity) const;
     // Brings quad_ up to date for this frame: its colour and texture coordinates when they
@@ -98,13 +97,10 @@ private:
     BlendFunc blend_;
     bool flippedX_ = false;
     bool flippedY_ = false;
-    // Kept between frames: the texture coordinates (made again when the texture, its rectangle or
-    // a flip changes) and the vertex colour with the colour and opacity it was made from.
+    // Kept between frames: the texture coordinates, made again when the texture, its rectangle or
+    // a flip changes.
     mutable QuadUV uv_;
     mutable bool uvDirty_ = true;
-    mutable Color4B quadColor_ = Color4B(255, 255, 255, 255);
-    mutable Color3B quadColorFrom_ = Color3B::WHITE;
-    mutable uint8_t quadOpacityFrom_ = 255;
     // The quad of the last frame, in world space, with its corners' bounds, the transform they
     // were placed with and the colour and opacity it was painted with.
     Quad quad_;
