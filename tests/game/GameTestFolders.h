@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,28 @@ public:
 
     const std::string& writable() const { return writable_; }
     const std::string& assets() const { return assets_; }
+
+    // Links the generated folders of `generatedRoot` into this asset root, which a test may
+    // add levels to; `levels` are real generated levels to link as well.
+    void linkGenerated(const std::string& generatedRoot, std::initializer_list<int> levels) const {
+        namespace fs = std::filesystem;
+        for (const char* folder : {"common", "dialogs", "effects", "fonts", "game", "map", "menu",
+                                   "particles", "sounds", "shaders"}) {
+            if (fs::exists(fs::path(generatedRoot) / folder))
+                fs::create_directory_symlink(fs::path(generatedRoot) / folder,
+                                             fs::path(assets_) / folder);
+        }
+        for (int level : levels) {
+            const std::string n = std::to_string(level);
+            fs::create_directories(assets_ + "levels");
+            fs::create_directory_symlink(fs::path(generatedRoot) / ("levels/" + n),
+                                         fs::path(assets_) / ("levels/" + n));
+            for (const std::string& file : {"maps/" + n + ".dat", "texts/" + n + ".txt"}) {
+                fs::create_directories(fs::path(assets_ + file).parent_path());
+                fs::copy_file(fs::path(generatedRoot) / file, assets_ + file);
+            }
+        }
+    }
 
     void writeAsset(const std::string& relative, const std::string& bytes) const {
         writeFile(assets_ + relative, bytes);

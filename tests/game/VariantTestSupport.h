@@ -25,23 +25,7 @@ protected:
     // Links the generated folders into the test's own asset root, which a test may add levels
     // to; `levels` are real generated levels to link as well.
     void linkGeneratedAssets(std::initializer_list<int> levels) {
-        namespace fs = std::filesystem;
-        for (const char* folder : {"common", "dialogs", "effects", "fonts", "game", "map", "menu",
-                                   "particles", "sounds", "shaders"}) {
-            if (fs::exists(fs::path(realRoot) / folder))
-                fs::create_directory_symlink(fs::path(realRoot) / folder,
-                                             fs::path(folders.assets()) / folder);
-        }
-        for (int level : levels) {
-            const std::string n = std::to_string(level);
-            fs::create_directories(folders.assets() + "levels");
-            fs::create_directory_symlink(fs::path(realRoot) / ("levels/" + n),
-                                         fs::path(folders.assets()) / ("levels/" + n));
-            for (const std::string& file : {"maps/" + n + ".dat", "texts/" + n + ".txt"}) {
-                fs::create_directories(fs::path(folders.assets() + file).parent_path());
-                fs::copy_file(fs::path(realRoot) / file, folders.assets() + file);
-            }
-        }
+        folders.linkGenerated(realRoot, levels);
     }
     bool haveGeneratedContent() const {
         return std::filesystem::exists(std::filesystem::path(realRoot) / "texts/1.txt");

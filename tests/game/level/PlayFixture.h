@@ -46,19 +46,7 @@ protected:
         namespace fs = std::filesystem;
         if (!fs::exists(fs::path(realRoot) / "texts/1.txt"))
             GTEST_SKIP() << "no generated content at " << realRoot;
-        for (const char* folder : {"common", "dialogs", "effects", "fonts", "game", "map", "menu",
-                                   "particles", "sounds", "shaders"}) {
-            if (fs::exists(fs::path(realRoot) / folder))
-                fs::create_directory_symlink(fs::path(realRoot) / folder,
-                                             fs::path(folders.assets()) / folder);
-        }
-        fs::create_directories(folders.assets() + "levels");
-        fs::create_directory_symlink(fs::path(realRoot) / "levels/1",
-                                     fs::path(folders.assets()) / "levels/1");
-        fs::create_directories(folders.assets() + "maps");
-        fs::create_directories(folders.assets() + "texts");
-        fs::copy_file(fs::path(realRoot) / "maps/1.dat", folders.assets() + "maps/1.dat");
-        fs::copy_file(fs::path(realRoot) / "texts/1.txt", folders.assets() + "texts/1.txt");
+        folders.linkGenerated(realRoot, {1});
         writeGridLevel(2, 18);
         writeGridLevel(3, 4);
         engine::AudioEngine::getInstance()->setBackend(&audio);
