@@ -25,11 +25,6 @@ std::string quoted(const std::string& s) {
     return "'" + s + "'";
 }
 
-// Where the screens put what the script taps, in design points.
-constexpr const char* kPlayButton = "335 540";
-constexpr const char* kFirstBubble = "150 84";
-constexpr const char* kFirstStagePlay = "116 441";
-
 }  // namespace
 
 bool GameRun::hasAssertionLine() const {
@@ -90,8 +85,7 @@ GameRun runGame(const std::string& args, const std::string& environment, int tim
     return run;
 }
 
-Script winFirstStageAndLeave() {
-    const int levelNumber = firstLevels[0];  // the level of the first bubble
+std::vector<std::string> itemCentres(int levelNumber) {
     std::vector<std::string> centres;
     for (const ItemRecord& item : readItemTable(levelNumber)) {
         engine::Image* image = engine::Image::create();
@@ -104,6 +98,12 @@ Script winFirstStageAndLeave() {
         centres.push_back(std::to_string(int(x)) + " " + std::to_string(int(y)));
         image->release();
     }
+    return centres;
+}
+
+Script winFirstStageAndLeave() {
+    // The level of the first bubble.
+    const std::vector<std::string> centres = itemCentres(firstLevels[0]);
     Script script;
     script.text = "wait 2\ntap " + std::string(kPlayButton) + "\nwait 2\ntap " + kFirstBubble +
                   "\nwait 2\ntap " + kFirstStagePlay + "\nwait 3\n";

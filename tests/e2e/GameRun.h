@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -22,6 +23,14 @@ struct GameRun {
 // before it. The log is the game's stdout and stderr.
 GameRun runGame(const std::string& args, const std::string& environment = "",
                 int timeLimitSeconds = 120);
+
+// Where the screens put what a script taps, in design points.
+inline constexpr const char* kPlayButton = "335 540";
+inline constexpr const char* kFirstBubble = "150 84";
+inline constexpr const char* kFirstStagePlay = "116 441";
+
+// The centre of every hidden object of a level, in design points, in item-table order.
+std::vector<std::string> itemCentres(int levelNumber);
 
 // A script from the title menu through the map and the first bubble's stage picker into its
 // first stage, tapping every object pass after pass until the stage is won, then Back to the

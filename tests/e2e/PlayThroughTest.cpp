@@ -12,17 +12,17 @@
 
 #include "config/BuildConfig.h"
 #include "engine/services/FileUtils.h"
-#include "engine/services/Image.h"
 #include "game/level/LevelData.h"
+#include "tests/e2e/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Where the screens put what the script taps, in design points.
-constexpr const char* kPlayButton = "335 540";
-constexpr const char* kFirstBubble = "150 84";
-constexpr const char* kFirstStagePlay = "116 441";
+using e2e::itemCentres;
+using e2e::kFirstBubble;
+using e2e::kFirstStagePlay;
+using e2e::kPlayButton;
 
 std::string quoted(const std::string& s) {
     return "'" + s + "'";
@@ -56,23 +56,6 @@ protected:
 
     fs::path dir_;
 };
-
-// The centre of every hidden object of a level, in design points, in item-table order.
-std::vector<std::string> itemCentres(int levelNumber) {
-    std::vector<std::string> centres;
-    for (const ItemRecord& item : readItemTable(levelNumber)) {
-        engine::Image* image = engine::Image::create();
-        const std::string path =
-            engine::FileUtils::getInstance()->fullPath(itemImagePath(levelNumber, item.id));
-        if (!image->initWithImageFile(path))
-            continue;
-        const float x = item.x + image->getWidth() * item.scale / 2;
-        const float y = kLevelPictureHeight - (item.y + image->getHeight() * item.scale / 2);
-        centres.push_back(std::to_string(int(x)) + " " + std::to_string(int(y)));
-        image->release();
-    }
-    return centres;
-}
 
 TEST_F(PlayThrough, AFirstStageIsWonFromTheTitleMenuAndRecorded) {
     const int levelNumber = firstLevels[0];  // the level of the first bubble
