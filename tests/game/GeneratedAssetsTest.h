@@ -62,9 +62,3 @@ private:
     std::string previousWritable_;
     std::string writable_;
 };
-
-// A node's centre in world (design) coordinates.
-inline engine::Vec2 worldCentre(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-}

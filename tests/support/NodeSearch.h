@@ -1,5 +1,6 @@
 // Looking through a scene in tests: the nodes of a type below a root, a node's first child of a
-// type, the label that shows a text, and the effects a recording backend has played.
+// type, the label that shows a text, a node's centre on the screen, and the effects a recording
+// backend has played.
 #pragma once
 
 #include <string>
@@ -58,6 +59,12 @@ inline engine::BitmapLabel* findLabel(engine::Node* root, const std::string& pre
             return found;
     }
     return nullptr;
+}
+
+// A node's centre in world (design) coordinates.
+inline engine::Vec2 worldCentre(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
 }
 
 // How many effects a recording backend has played whose file name holds `name`.

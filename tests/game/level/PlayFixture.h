@@ -103,10 +103,7 @@ protected:
             node = game->getView()->getBackground()->getChildByTag(id);
         return dynamic_cast<HiddenItem*>(node);
     }
-    static Vec2 centre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-    }
+    static Vec2 centre(const engine::Node* node) { return worldCentre(node); }
     bool insideSearched(Vec2 at, int except = -1) const {
         for (int i = 0; i < GameScene::kSlotCount; ++i) {
             const int id = game->slotTag(i);

@@ -66,10 +66,7 @@ protected:
             node = copy->getBackground()->getChildByTag(id);
         return dynamic_cast<HiddenItem*>(node);
     }
-    static Vec2 centre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-    }
+    static Vec2 centre(const engine::Node* node) { return worldCentre(node); }
     std::vector<int> searchIds(FtdGameView* copy) const {
         std::vector<int> ids;
         for (HiddenItem* item : copy->getSearchList())
